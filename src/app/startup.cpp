@@ -1,0 +1,66 @@
+#include "startup.h"
+
+#include "backend.h"
+#include "formatting.h"
+#include "language_manager.h"
+#include "preferences_sources.h"
+#include "source_logger.h"
+
+#include <QFontDatabase>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QSettings>
+
+namespace ostrelo {
+
+std::shared_ptr<PreferenceStore> openPreferenceStore() {
+    return std::make_shared<SettingsPreferenceStore>(std::make_unique<QSettings>(
+        QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Ostrelo"),
+        QStringLiteral("Ostrelo")));
+}
+
+namespace {
+void loadBundledFonts() {
+    for (const char* file : {":/Ostrelo/assets/fonts/Inter-Regular.otf",
+                             ":/Ostrelo/assets/fonts/Inter-Bold.otf",
+                             ":/Ostrelo/assets/fonts/JetBrainsMono-Regular.ttf"})
+        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+}
+} // namespace
+
+Startup::Startup(StartupOptions options) {
+    // Locale data of the three languages.
+    loadFormattingData();
+    loadBundledFonts();
+    // The preference store.
+    std::shared_ptr<PreferenceStore> preferences =
+        options.preferences ? options.preferences : openPreferenceStore();
+    // The hosted service's client exists only with the remote backend.
+    if (!isLocal(buildBackend()))
+        validateServiceSettings(buildServiceSettings());
+    // The registry: the store as its override, the source logger as its observer.
+    std::vector<Override> overrides = std::move(options.overrides);
+    overrides.push_back(Override::value(sharedPreferences, preferences));
+    m_logger = std::make_unique<SourceLogger>();
+    m_registry = std::make_unique<Registry>(std::move(overrides), m_logger.get());
+
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_registry->attachToEngine(m_engine.get());
+    m_languages =
+        std::make_unique<LanguageManager>(m_registry->read(localeController), m_engine.get());
+    m_engine->load(QUrl(QStringLiteral("qrc:/Ostrelo/app/OstreloApp.qml")));
+}
+
+Startup::~Startup() {
+    // The view goes before the sources it watches.
+    m_engine.reset();
+    m_languages.reset();
+    m_registry.reset();
+}
+
+QQuickWindow* Startup::window() const {
+    const auto roots = m_engine->rootObjects();
+    return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
+}
+
+} // namespace ostrelo

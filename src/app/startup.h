@@ -1,0 +1,47 @@
+#pragma once
+
+#include "preference_store.h"
+#include "registry.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QQmlApplicationEngine;
+class QQuickWindow;
+
+namespace ostrelo {
+
+class LanguageManager;
+class SourceLogger;
+
+struct StartupOptions {
+    // The opened preference store; null opens the user's store on disk.
+    std::shared_ptr<PreferenceStore> preferences;
+    // Further fixed sources (tests and screenshots pin the clock, for example).
+    std::vector<Override> overrides;
+};
+
+// Starts the application after the toolkit is up: locale data, preferences, the backend
+// client when the remote backend is chosen, the registry, and the root view.
+class Startup {
+public:
+    explicit Startup(StartupOptions options = {});
+    ~Startup();
+
+    Registry& registry() const { return *m_registry; }
+    QQmlApplicationEngine& engine() const { return *m_engine; }
+    QQuickWindow* window() const;
+
+private:
+    std::unique_ptr<SourceLogger> m_logger;
+    std::unique_ptr<Registry> m_registry;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    std::unique_ptr<LanguageManager> m_languages;
+};
+
+// The store on disk: QSettings in INI form under the user's configuration folder.
+std::shared_ptr<PreferenceStore> openPreferenceStore();
+
+} // namespace ostrelo

@@ -1,0 +1,16 @@
+#include "source_logger.h"
+
+#include "logging.h"
+
+namespace ostrelo {
+
+Q_LOGGING_CATEGORY(lcDev, "ostrelo.dev", QtWarningMsg)
+
+void SourceLogger::didFail(const QString& name, const ErrorInfo& error) {
+    const QString source = name.isEmpty() ? QStringLiteral("source") : name;
+    qCWarning(lcDev).noquote() << source + QStringLiteral(" failed") << '\n'
+                               << error.text << '\n'
+                               << error.stack;
+}
+
+} // namespace ostrelo

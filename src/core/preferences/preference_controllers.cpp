@@ -1,0 +1,44 @@
+#include "preference_controllers.h"
+
+namespace ostrelo {
+
+namespace {
+// Runs a preference write started from QML, where nobody can await it. A failed write only
+// means the choice is not remembered at the next start; the choice itself already applies.
+void detach(QCoro::Task<void> task) {
+    task.then([] {}, [](const std::exception&) {});
+}
+} // namespace
+
+LocaleController::LocaleController(std::shared_ptr<PreferencesService> preferences)
+    : m_preferences(std::move(preferences))
+    , m_language(m_preferences->readLocale().value_or(QStringLiteral("de"))) {}
+
+QCoro::Task<void> LocaleController::set(const QString& language) {
+    if (language != m_language) {
+        m_language = language;
+        emit languageChanged();
+    }
+    co_await m_preferences->writeLocale(language);
+}
+
+void LocaleController::setLanguage(const QString& language) {
+    detach(set(language));
+}
+
+ThemeModeController::ThemeModeController(std::shared_ptr<PreferencesService> preferences)
+    : m_preferences(std::move(preferences)), m_mode(m_preferences->readThemeMode()) {}
+
+QCoro::Task<void> ThemeModeController::set(ThemeMode mode) {
+    if (mode != m_mode) {
+        m_mode = mode;
+        emit modeChanged();
+    }
+    co_await m_preferences->writeThemeMode(mode);
+}
+
+void ThemeModeController::setMode(const QString& name) {
+    detach(set(themeModeFromName(name)));
+}
+
+} // namespace ostrelo

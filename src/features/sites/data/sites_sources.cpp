@@ -1,0 +1,32 @@
+#include "sites_sources.h"
+
+#include "backend.h"
+#include "local_sites_repository.h"
+
+namespace ostrelo {
+
+const SourceDef<std::shared_ptr<SitesRepository>> sitesRepository(
+    QStringLiteral("sitesRepository"), Lifetime::Kept,
+    [](Ref& ref) -> std::shared_ptr<SitesRepository> {
+        if (!isLocal(ref.watch(backend)))
+            throw Failure(QStringLiteral("this build has no remote sites repository"));
+        auto repository = std::make_shared<LocalSitesRepository>(*ref.watch(appClock));
+        ref.onDispose([repository] { repository->dispose(); });
+        return repository;
+    });
+
+const SourceDef<AsyncValue<QList<Site>>> allSites = streamSource<QList<Site>>(
+    QStringLiteral("allSites"), Lifetime::AutoDispose,
+    [](Ref& ref) { return ref.watch(sitesRepository)->watchAll(); });
+
+const SourceFamily<AsyncValue<std::optional<Site>>, QString> siteStream =
+    streamFamily<std::optional<Site>, QString>(
+        QStringLiteral("siteStream"),
+        [](Ref& ref, const QString& siteId) { return ref.watch(sitesRepository)->watchSite(siteId); });
+
+const SourceDef<std::shared_ptr<SitesController>> sitesController =
+    controllerSource<SitesController>(QStringLiteral("sitesController"), [](Ref& ref) {
+        return makeController<SitesController>(ref.watch(sitesRepository));
+    });
+
+} // namespace ostrelo

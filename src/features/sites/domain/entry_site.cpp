@@ -1,0 +1,29 @@
+#include "entry_site.h"
+
+#include "ids.h"
+
+namespace ostrelo {
+
+// Arguments of awaited calls are built as named locals first: g++ 12 may destroy a temporary
+// that is created inside a co_await expression twice.
+QCoro::Task<Site> resolveEntrySite(SitesRepository& repository, EntrySiteRequest request) {
+    const QString name = request.typedName.trimmed();
+    if (request.openedSite) {
+        const Site site = *request.openedSite;
+        if (!request.canManageSites)
+            co_return site; // a worker cannot rename a site by typing
+        if (site.name.compare(name, Qt::CaseInsensitive) == 0)
+            co_return site;
+        const Site renamed = site.copyWith(name);
+        const Site saved = co_await repository.save(renamed);
+        co_return saved;
+    }
+    const std::optional<Site> found = co_await repository.findByName(name, request.year, request.month);
+    if (found)
+        co_return *found;
+    const Site created{newId(), name, request.year, request.month};
+    const Site saved = co_await repository.save(created);
+    co_return saved;
+}
+
+} // namespace ostrelo

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "preference_store.h"
+#include "preferences_sources.h"
+#include "backend.h"
+#include "clock.h"
+#include "registry.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QTest>
+
+#include <qcoro/qcorotask.h>
+
+#include <memory>
+
+namespace ostrelo::test {
+
+// The date every test runs on unless it says otherwise: Monday, 15 March 2027, 09:30.
+inline QDateTime pinnedNow() { return QDateTime(QDate(2027, 3, 15), QTime(9, 30)); }
+
+// A registry like the application's, with memory preferences and a fixed clock.
+struct TestRegistry {
+    explicit TestRegistry(std::vector<Override> extra = {},
+                          std::shared_ptr<FixedClock> fixedClock = nullptr,
+                          std::shared_ptr<MemoryPreferenceStore> store = nullptr)
+        : clock(fixedClock ? fixedClock : std::make_shared<FixedClock>(pinnedNow()))
+        , preferences(store ? store : std::make_shared<MemoryPreferenceStore>()) {
+        extra.push_back(Override::value(sharedPreferences,
+                                        std::shared_ptr<PreferenceStore>(preferences)));
+        extra.push_back(Override::value(ostrelo::appClock, std::shared_ptr<const Clock>(clock)));
+        registry = std::make_unique<Registry>(std::move(extra));
+    }
+    Registry* operator->() const { return registry.get(); }
+    Registry& operator*() const { return *registry; }
+
+    std::shared_ptr<FixedClock> clock;
+    std::shared_ptr<MemoryPreferenceStore> preferences;
+    std::unique_ptr<Registry> registry;
+};
+
+// Runs every event that is queued now (and the ones those queue), so deferred deliveries
+// have arrived. Bounded: a stream that keeps re-posting forever fails the test.
+inline void drainEvents() {
+    for (int i = 0; i < 100; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+// Runs the event loop until `task` has finished; returns its result or rethrows its error.
+// (QCoro::waitFor of this QCoro version never returns when the task throws.)
+template <typename T> T await(QCoro::Task<T>&& task) {
+    std::optional<std::conditional_t<std::is_void_v<T>, bool, T>> result;
+    std::exception_ptr error;
+    bool done = false;
+    auto runner = [&]() -> QCoro::Task<void> {
+        try {
+            if constexpr (std::is_void_v<T>) {
+                co_await std::move(task);
+                result.emplace(true);
+            } else {
+                result.emplace(co_await std::move(task));
+            }
+        } catch (...) {
+            error = std::current_exception();
+        }
+        done = true;
+    };
+    auto running = runner();
+    QDeadlineTimer deadline(30000);
+    while (!done && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    if (!done)
+        throw std::runtime_error("task did not finish within 30 s");
+    if (error)
+        std::rethrow_exception(error);
+    if constexpr (!std::is_void_v<T>)
+        return std::move(*result);
+}
+
+} // namespace ostrelo::test
