@@ -41,7 +41,7 @@ QString StartViewModel::monthLabel() const {
 QStringList StartViewModel::siteNames() const {
     if (!m_handles)
         return {};
-    const auto& sites = m_handles->sites.value().valueOrNone();
+    const std::optional<QList<Site>> sites = m_handles->sites.value().valueOrNone();
     if (!sites)
         return {};
     const QDate today = m_handles->clock->today();

@@ -13,7 +13,7 @@ using namespace ostrelo;
 
 namespace {
 QString textOf(QQuickWindow* window, const char* objectName) {
-    auto* item = window->contentItem()->findChild<QQuickItem*>(QLatin1String(objectName));
+    QQuickItem* item = test::findItem(window, QLatin1String(objectName));
     return item ? item->property("text").toString() : QStringLiteral("<missing %1>").arg(objectName);
 }
 
@@ -37,7 +37,7 @@ private slots:
         QVERIFY(isLocal(startup.registry().read(backend)));
         QCOMPARE(textOf(window, "monthLabel"), QStringLiteral("März 2027"));
         QCOMPARE(textOf(window, "tagline"), QStringLiteral("Das Bautagebuch für das Handwerk"));
-        QTRY_COMPARE(window->contentItem()->findChildren<QQuickItem*>("siteCard").size(), 2);
+        QTRY_COMPARE(test::findItems(window->contentItem(), "siteCard").size(), 2);
         // The local backend never creates a network client.
         QVERIFY(startup.engine().findChildren<QNetworkAccessManager*>().isEmpty());
     }

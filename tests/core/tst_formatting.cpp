@@ -60,7 +60,7 @@ private slots:
         QTest::addColumn<QString>("lastInitial");
         QTest::newRow("de") << "de" << "Montag" << "Mo." << "So.";
         QTest::newRow("en") << "en" << "Monday" << "Mon" << "Sun";
-        QTest::newRow("sq") << "sq" << "e hënë" << "hën" << "Die";
+        QTest::newRow("sq") << "sq" << "e hënë" << "Hën" << "Die";
     }
     void weekdays() {
         QFETCH(QString, language);

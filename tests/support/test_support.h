@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
 
 #include <qcoro/qcorotask.h>
@@ -39,6 +41,22 @@ struct TestRegistry {
     std::shared_ptr<MemoryPreferenceStore> preferences;
     std::unique_ptr<Registry> registry;
 };
+
+// Every item under `root` (visual tree, which also holds delegates) with that objectName.
+inline QList<QQuickItem*> findItems(QQuickItem* root, const QString& objectName) {
+    QList<QQuickItem*> found;
+    if (!root)
+        return found;
+    if (root->objectName() == objectName)
+        found << root;
+    for (QQuickItem* child : root->childItems())
+        found << findItems(child, objectName);
+    return found;
+}
+inline QQuickItem* findItem(QQuickWindow* window, const QString& objectName) {
+    const auto items = findItems(window->contentItem(), objectName);
+    return items.isEmpty() ? nullptr : items.first();
+}
 
 // Runs every event that is queued now (and the ones those queue), so deferred deliveries
 // have arrived. Bounded: a stream that keeps re-posting forever fails the test.

@@ -40,14 +40,17 @@ public:
     bool hasValue() const { return m_value.has_value(); }
 
     // The current or last known data; nothing when none ever arrived.
-    const std::optional<T>& valueOrNone() const { return m_value; }
+    // (On a temporary the value is returned by copy, so no reference outlives it.)
+    const std::optional<T>& valueOrNone() const& { return m_value; }
+    std::optional<T> valueOrNone() && { return std::move(m_value); }
     // The data; rethrows the error when there is none, throws when still loading.
-    const T& requireValue() const {
-        if (m_value)
-            return *m_value;
-        if (hasError())
-            m_error.rethrow();
-        throw Failure(QStringLiteral("value requested while still loading"));
+    const T& requireValue() const& {
+        checkValue();
+        return *m_value;
+    }
+    T requireValue() && {
+        checkValue();
+        return std::move(*m_value);
     }
     const ErrorInfo& error() const { return m_error; }
 
@@ -55,6 +58,14 @@ public:
     AsyncValue asLoading() const { return loading(m_value); }
 
 private:
+    void checkValue() const {
+        if (m_value)
+            return;
+        if (hasError())
+            m_error.rethrow();
+        throw Failure(QStringLiteral("value requested while still loading"));
+    }
+
     Kind m_kind = Kind::Loading;
     std::optional<T> m_value;
     ErrorInfo m_error;
