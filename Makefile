@@ -1,0 +1,49 @@
+# The two set-up commands of the README, plus a few developer shortcuts.
+# Everything builds with CMake presets into build/<preset>.
+
+.PHONY: run test check deps build-debug build-asan build-release bench screenshot format translations
+
+deps:
+	bash scripts/install-deps.sh
+
+build-debug:
+	cmake --preset debug
+	cmake --build --preset debug
+
+build-asan:
+	cmake --preset asan
+	cmake --build --preset asan
+
+build-release:
+	cmake --preset release -DOSTRELO_BUILD_BENCH=ON
+	cmake --build --preset release
+
+# Build and start the application (local backend with demo data).
+run: deps build-release
+	./build/release/src/ostrelo
+
+# Build and run the whole test suite: once plain, once under AddressSanitizer and
+# UndefinedBehaviorSanitizer. Offscreen; needs no display.
+test: deps build-debug build-asan
+	ctest --preset debug
+	ctest --preset asan
+
+# The plain suite only (quick loop while developing).
+check: build-debug
+	ctest --preset debug
+
+bench: build-release
+	./build/release/bench/bench_in_memory_table
+	./build/release/bench/bench_formatting
+
+# make screenshot OUT=shot.png
+OUT ?= screenshot.png
+screenshot: build-debug
+	./build/debug/src/ostrelo --screenshot $(OUT)
+
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+# Collect new texts from the sources into l10n/*.ts (then translate them there).
+translations: build-debug
+	cmake --build --preset debug --target update_translations
