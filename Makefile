@@ -15,7 +15,7 @@ build-asan:
 	cmake --build --preset asan
 
 build-release:
-	cmake --preset release -DOSTRELO_BUILD_BENCH=ON
+	cmake --preset release
 	cmake --build --preset release
 
 # Build and start the application (local backend with demo data).
@@ -32,9 +32,11 @@ test: deps build-debug build-asan
 check: build-debug
 	ctest --preset debug
 
-bench: build-release
-	./build/release/bench/bench_in_memory_table
-	./build/release/bench/bench_formatting
+bench:
+	cmake --preset bench
+	cmake --build --preset bench
+	./build/bench/bench/bench_in_memory_table
+	./build/bench/bench/bench_formatting
 
 # make screenshot OUT=shot.png
 OUT ?= screenshot.png

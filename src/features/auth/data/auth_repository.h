@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app_user.h"
+#include "stream.h"
+
+#include <qcoro/qcorotask.h>
+
+#include <optional>
+
+namespace ostrelo {
+
+// Accounts, sessions and team administration. Every e-mail argument is trimmed and compared
+// ignoring case. Failures are AuthExceptions.
+class AuthRepository {
+public:
+    virtual ~AuthRepository() = default;
+
+    // The signed-in account (absent when signed out) on listening, then on every change.
+    virtual Stream<std::optional<AppUser>> authStateChanges() = 0;
+    // Every account of the signed-in user's company, again on every change.
+    virtual Stream<QList<AppUser>> watchAccounts() = 0;
+
+    virtual QCoro::Task<SignInCode> requestSignInCode(QString email, QString language) = 0;
+    virtual QCoro::Task<AppUser> verifySignInCode(QString code, QString email) = 0;
+    virtual QCoro::Task<AppUser> signIn(QString email, QString password) = 0;
+    // The signed-in owner account, or absent when the backend first wants the address
+    // confirmed with a code (then verifySignUpCode follows).
+    virtual QCoro::Task<std::optional<AppUser>> signUp(QString email, QString fullName,
+                                                       QString password, UserRole role) = 0;
+    virtual QCoro::Task<AppUser> verifySignUpCode(QString code, QString email) = 0;
+    // Never fails.
+    virtual QCoro::Task<void> sendWelcomeMail(QString language) = 0;
+    virtual QCoro::Task<void> signOut() = 0;
+
+    virtual QCoro::Task<void> setStatus(QString userId, MembershipStatus status) = 0;
+    virtual QCoro::Task<void> updateRole(QString userId, UserRole role) = 0;
+    virtual QCoro::Task<AppUser> createAccount(QString email, QString fullName, QString password,
+                                               UserRole role) = 0;
+    virtual QCoro::Task<void> setPassword(QString userId, QString password) = 0;
+    virtual QCoro::Task<void> deleteAccount(QString userId) = 0;
+    virtual QCoro::Task<void> deleteOwnAccount() = 0;
+
+    virtual void dispose() = 0;
+};
+
+// The trimmed, lower-cased form under which addresses are stored and looked up.
+QString normalizeEmail(const QString& email);
+
+} // namespace ostrelo

@@ -1,0 +1,263 @@
+#include "local_auth_repository.h"
+
+#include "auth_failure.h"
+#include "ids.h"
+
+#include <QCryptographicHash>
+#include <QPasswordDigestor>
+#include <QRandomGenerator>
+
+#include <qcoro/qcorotimer.h>
+
+namespace ostrelo {
+
+namespace {
+constexpr int digestIterations = 4096;
+constexpr int digestLength = 32;
+
+// Equal-length comparison that takes the same time wherever the first difference is.
+bool constantTimeEquals(const QByteArray& a, const QByteArray& b) {
+    if (a.size() != b.size())
+        return false;
+    unsigned char difference = 0;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        difference |= static_cast<unsigned char>(a[i] ^ b[i]);
+    return difference == 0;
+}
+
+[[noreturn]] void fail(AuthFailure failure) { throw AuthException(failure); }
+} // namespace
+
+QString normalizeEmail(const QString& email) { return email.trimmed().toLower(); }
+
+QList<LocalAuthRepository::DemoAccount> LocalAuthRepository::demoAccounts(const QString& demoPassword) {
+    const QString foremanName = QStringLiteral("Jonas Keller");
+    return {
+        {AppUser{QStringLiteral("user-admin"), QStringLiteral("Sam Berger"),
+                 QStringLiteral("admin@ostrelo.example"), UserRole::Admin, false, false,
+                 MembershipStatus::Active, std::nullopt, std::nullopt},
+         demoPassword},
+        {AppUser{QStringLiteral("user-vorarbeiter"), foremanName,
+                 QStringLiteral("vorarbeiter@ostrelo.example"), UserRole::Foreman, true, false,
+                 MembershipStatus::Active, std::nullopt, std::nullopt},
+         demoPassword},
+        {AppUser{QStringLiteral("user-worker"), QStringLiteral("Lena Brandt"),
+                 QStringLiteral("worker@ostrelo.example"), UserRole::Worker, false, false,
+                 MembershipStatus::Active, QStringLiteral("user-vorarbeiter"), foremanName},
+         demoPassword},
+    };
+}
+
+LocalAuthRepository::LocalAuthRepository(std::shared_ptr<const Clock> clock,
+                                         const QString& demoPassword,
+                                         std::chrono::milliseconds delay)
+    : m_clock(std::move(clock)), m_delay(delay), m_session(std::nullopt) {
+    for (const DemoAccount& demo : demoAccounts(demoPassword))
+        m_accounts.insert(makeAccount(demo.user, demo.password));
+}
+
+LocalAuthRepository::Account LocalAuthRepository::makeAccount(const AppUser& user,
+                                                              const QString& password) {
+    Account account{user, QByteArray(16, '\0'), {}};
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(account.salt.data()), 4);
+    account.passwordDigest = QPasswordDigestor::deriveKeyPbkdf2(
+        QCryptographicHash::Sha256, password.toUtf8(), account.salt, digestIterations, digestLength);
+    return account;
+}
+
+bool LocalAuthRepository::passwordMatches(const Account& account, const QString& password) {
+    const QByteArray digest = QPasswordDigestor::deriveKeyPbkdf2(
+        QCryptographicHash::Sha256, password.toUtf8(), account.salt, digestIterations, digestLength);
+    return constantTimeEquals(digest, account.passwordDigest);
+}
+
+QCoro::Task<void> LocalAuthRepository::simulateNetwork() const {
+    if (m_delay.count() > 0)
+        co_await QCoro::sleepFor(m_delay);
+}
+
+std::optional<LocalAuthRepository::Account>
+LocalAuthRepository::findByEmail(const QString& normalizedEmail) const {
+    return m_accounts.find(
+        [&](const Account& a) { return a.user.email.toLower() == normalizedEmail; });
+}
+
+std::optional<LocalAuthRepository::Account> LocalAuthRepository::findById(const QString& id) const {
+    return m_accounts.find([&](const Account& a) { return a.user.id == id; });
+}
+
+void LocalAuthRepository::store(const Account& account) {
+    m_accounts.upsert([id = account.user.id](const Account& a) { return a.user.id == id; }, account);
+}
+
+const AppUser& LocalAuthRepository::requireManager() const {
+    const auto& session = m_session.value();
+    if (!session || !session->canManageTeam())
+        fail(AuthFailure::NotAllowed);
+    return *session;
+}
+
+AppUser LocalAuthRepository::startSession(const AppUser& user) {
+    m_session.set(user);
+    return user;
+}
+
+Stream<std::optional<AppUser>> LocalAuthRepository::authStateChanges() { return m_session.watch(); }
+
+Stream<QList<AppUser>> LocalAuthRepository::watchAccounts() {
+    return m_accounts.watch().map([](const QList<Account>& rows) {
+        QList<AppUser> users;
+        users.reserve(rows.size());
+        for (const Account& a : rows)
+            users.append(a.user);
+        return users;
+    });
+}
+
+QCoro::Task<SignInCode> LocalAuthRepository::requestSignInCode(QString email, QString /*language*/) {
+    co_await simulateNetwork();
+    const QString normalized = normalizeEmail(email);
+    if (!findByEmail(normalized))
+        fail(AuthFailure::UnknownEmail);
+    const quint32 number = QRandomGenerator::system()->bounded(900000u) + 100000u;
+    const SignInCode code{QString::number(number), m_clock->now().addSecs(codeValiditySeconds)};
+    m_codes.insert(normalized, code); // replaces an earlier code
+    co_return code;
+}
+
+AppUser LocalAuthRepository::verifyCode(const QString& code, const QString& email) {
+    const QString normalized = normalizeEmail(email);
+    const auto stored = m_codes.constFind(normalized);
+    if (stored == m_codes.cend())
+        fail(AuthFailure::InvalidCode);
+    if (stored->isExpiredAt(m_clock->now())) {
+        m_codes.remove(normalized);
+        fail(AuthFailure::ExpiredCode);
+    }
+    if (stored->code != code.trimmed())
+        fail(AuthFailure::InvalidCode); // the code stays valid; attempts are not counted
+    const auto account = findByEmail(normalized);
+    if (!account)
+        fail(AuthFailure::UnknownEmail);
+    m_codes.remove(normalized);
+    return startSession(account->user);
+}
+
+QCoro::Task<AppUser> LocalAuthRepository::verifySignInCode(QString code, QString email) {
+    co_await simulateNetwork();
+    co_return verifyCode(code, email);
+}
+
+QCoro::Task<AppUser> LocalAuthRepository::verifySignUpCode(QString code, QString email) {
+    co_await simulateNetwork();
+    co_return verifyCode(code, email);
+}
+
+QCoro::Task<AppUser> LocalAuthRepository::signIn(QString email, QString password) {
+    co_await simulateNetwork();
+    const auto account = findByEmail(normalizeEmail(email));
+    if (!account || !passwordMatches(*account, password))
+        fail(AuthFailure::InvalidCredentials);
+    co_return startSession(account->user);
+}
+
+AppUser LocalAuthRepository::insertAccount(const QString& email, const QString& fullName,
+                                           const QString& password, UserRole role) {
+    const QString normalized = normalizeEmail(email);
+    if (findByEmail(normalized))
+        fail(AuthFailure::EmailAlreadyUsed);
+    const AppUser user{newId(), fullName.trimmed(), normalized, role, false, false,
+                       MembershipStatus::Active, std::nullopt, std::nullopt};
+    // Without a password the account can only sign in by code: give it one nobody knows.
+    m_accounts.insert(makeAccount(user, password.isEmpty() ? newId() : password));
+    return user;
+}
+
+QCoro::Task<AppUser> LocalAuthRepository::createAccount(QString email, QString fullName,
+                                                        QString password, UserRole role) {
+    co_await simulateNetwork();
+    requireManager();
+    co_return insertAccount(email, fullName, password, role);
+}
+
+QCoro::Task<std::optional<AppUser>> LocalAuthRepository::signUp(QString email, QString fullName,
+                                                                QString password, UserRole) {
+    co_await simulateNetwork();
+    const AppUser created = insertAccount(email, fullName, password, UserRole::Foreman);
+    auto account = *findById(created.id);
+    account.user = created.copyWith(std::nullopt, true, MembershipStatus::Active);
+    store(account);
+    co_return startSession(account.user);
+}
+
+QCoro::Task<void> LocalAuthRepository::sendWelcomeMail(QString) {
+    co_await simulateNetwork(); // no mail facility here
+}
+
+QCoro::Task<void> LocalAuthRepository::signOut() {
+    co_await simulateNetwork();
+    m_session.set(std::nullopt);
+}
+
+QCoro::Task<void> LocalAuthRepository::setStatus(QString userId, MembershipStatus status) {
+    co_await simulateNetwork();
+    requireManager();
+    auto account = findById(userId);
+    if (!account)
+        fail(AuthFailure::Unknown);
+    account->user = account->user.copyWith(std::nullopt, std::nullopt, status);
+    store(*account);
+    // A blocked session account drops to the approval screen at once.
+    if (m_session.value() && m_session.value()->id == userId)
+        m_session.set(account->user);
+}
+
+QCoro::Task<void> LocalAuthRepository::updateRole(QString userId, UserRole role) {
+    co_await simulateNetwork();
+    const auto& session = m_session.value();
+    if (!session || !session->canManageRoles() || session->id == userId || role == UserRole::Admin)
+        fail(AuthFailure::NotAllowed);
+    auto account = findById(userId);
+    if (!account)
+        fail(AuthFailure::Unknown);
+    account->user = account->user.copyWith(role);
+    store(*account);
+}
+
+QCoro::Task<void> LocalAuthRepository::setPassword(QString userId, QString password) {
+    co_await simulateNetwork();
+    requireManager();
+    const auto account = findById(userId);
+    if (!account)
+        fail(AuthFailure::Unknown);
+    Account changed = makeAccount(account->user, password);
+    store(changed);
+}
+
+QCoro::Task<void> LocalAuthRepository::deleteAccount(QString userId) {
+    co_await simulateNetwork();
+    const AppUser& manager = requireManager();
+    if (manager.id == userId)
+        fail(AuthFailure::NotAllowed);
+    m_accounts.remove([&](const Account& a) { return a.user.id == userId; });
+}
+
+QCoro::Task<void> LocalAuthRepository::deleteOwnAccount() {
+    co_await simulateNetwork();
+    const auto session = m_session.value();
+    if (!session)
+        fail(AuthFailure::Unknown);
+    if (session->isAdmin())
+        fail(AuthFailure::NotAllowed);
+    if (session->isCompanyOwner)
+        m_accounts.remove([&](const Account& a) { return a.user.foremanId == session->id; });
+    m_accounts.remove([&](const Account& a) { return a.user.id == session->id; });
+    m_session.set(std::nullopt);
+}
+
+void LocalAuthRepository::dispose() {
+    m_session.dispose();
+    m_accounts.dispose();
+}
+
+} // namespace ostrelo

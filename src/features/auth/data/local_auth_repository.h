@@ -1,0 +1,80 @@
+#pragma once
+
+#include "auth_repository.h"
+#include "clock.h"
+#include "in_memory_table.h"
+#include "watched_value.h"
+
+#include <QHash>
+
+#include <chrono>
+#include <memory>
+
+namespace ostrelo {
+
+// Accounts in memory, seeded with an administrator, a foreman who owns the company and a
+// worker of his crew. Operations wait a simulated network delay first. Passwords are kept
+// only as salted PBKDF2 digests; codes come from the system's secure generator.
+class LocalAuthRepository final : public AuthRepository {
+public:
+    static constexpr std::chrono::milliseconds defaultDelay{250};
+    static constexpr qint64 codeValiditySeconds = 300;
+
+    struct DemoAccount {
+        AppUser user;
+        QString password;
+    };
+    // The seed: one administrator, one foreman (owner), one worker in his crew; every
+    // account's password is `demoPassword` (a build setting).
+    static QList<DemoAccount> demoAccounts(const QString& demoPassword);
+
+    LocalAuthRepository(std::shared_ptr<const Clock> clock, const QString& demoPassword,
+                        std::chrono::milliseconds delay = defaultDelay);
+
+    Stream<std::optional<AppUser>> authStateChanges() override;
+    Stream<QList<AppUser>> watchAccounts() override;
+    QCoro::Task<SignInCode> requestSignInCode(QString email, QString language) override;
+    QCoro::Task<AppUser> verifySignInCode(QString code, QString email) override;
+    QCoro::Task<AppUser> signIn(QString email, QString password) override;
+    QCoro::Task<std::optional<AppUser>> signUp(QString email, QString fullName, QString password,
+                                               UserRole role) override;
+    QCoro::Task<AppUser> verifySignUpCode(QString code, QString email) override;
+    QCoro::Task<void> sendWelcomeMail(QString language) override;
+    QCoro::Task<void> signOut() override;
+    QCoro::Task<void> setStatus(QString userId, MembershipStatus status) override;
+    QCoro::Task<void> updateRole(QString userId, UserRole role) override;
+    QCoro::Task<AppUser> createAccount(QString email, QString fullName, QString password,
+                                       UserRole role) override;
+    QCoro::Task<void> setPassword(QString userId, QString password) override;
+    QCoro::Task<void> deleteAccount(QString userId) override;
+    QCoro::Task<void> deleteOwnAccount() override;
+    void dispose() override;
+
+private:
+    struct Account {
+        AppUser user;
+        QByteArray salt;
+        QByteArray passwordDigest;
+    };
+
+    QCoro::Task<void> simulateNetwork() const;
+    static Account makeAccount(const AppUser& user, const QString& password);
+    static bool passwordMatches(const Account& account, const QString& password);
+    std::optional<Account> findByEmail(const QString& normalizedEmail) const;
+    std::optional<Account> findById(const QString& id) const;
+    void store(const Account& account);
+    AppUser insertAccount(const QString& email, const QString& fullName, const QString& password,
+                          UserRole role);
+    AppUser startSession(const AppUser& user);
+    AppUser verifyCode(const QString& code, const QString& email);
+    // Changing other people's accounts needs a signed-in administrator or foreman.
+    const AppUser& requireManager() const;
+
+    std::shared_ptr<const Clock> m_clock;
+    std::chrono::milliseconds m_delay;
+    InMemoryTable<Account> m_accounts;
+    WatchedValue<std::optional<AppUser>> m_session;
+    QHash<QString, SignInCode> m_codes; // by normalised e-mail
+};
+
+} // namespace ostrelo

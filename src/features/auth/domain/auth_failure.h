@@ -1,0 +1,34 @@
+#pragma once
+
+#include "error_info.h"
+
+#include <QString>
+
+namespace ostrelo {
+
+// Why an account operation failed.
+enum class AuthFailure {
+    InvalidCredentials,
+    EmailAlreadyUsed,
+    UnknownEmail,
+    InvalidCode,
+    ExpiredCode,
+    CodeDeliveryBlocked,
+    CodeDeliveryFailed,
+    NotAllowed,
+    Offline,
+    Unknown,
+};
+QString toName(AuthFailure failure); // "invalidCode", …
+
+// The one way account operations fail. Its text is "AuthException(<failure>)".
+class AuthException : public Failure {
+public:
+    explicit AuthException(AuthFailure failure);
+    AuthFailure failure() const { return m_failure; }
+
+private:
+    AuthFailure m_failure;
+};
+
+} // namespace ostrelo
