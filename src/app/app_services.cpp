@@ -9,7 +9,8 @@ namespace ostrelo {
 AppServices::AppServices(Registry& registry, QObject* parent)
     : QObject(parent)
     , m_locale(registry.read(localeController))
-    , m_themeMode(registry.read(themeModeController)) {}
+    , m_themeMode(registry.read(themeModeController))
+    , m_router(registry.read(appRouter)) {}
 
 AppServices* AppServices::create(QQmlEngine* engine, QJSEngine*) {
     Registry* registry = Registry::of(engine);

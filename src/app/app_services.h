@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app_router.h"
 #include "preference_controllers.h"
 #include "registry.h"
 
@@ -19,16 +20,19 @@ class AppServices : public QObject {
     QML_SINGLETON
     Q_PROPERTY(ostrelo::LocaleController* locale READ locale CONSTANT)
     Q_PROPERTY(ostrelo::ThemeModeController* themeMode READ themeMode CONSTANT)
+    Q_PROPERTY(ostrelo::AppRouter* router READ router CONSTANT)
 public:
     explicit AppServices(Registry& registry, QObject* parent = nullptr);
     static AppServices* create(QQmlEngine* engine, QJSEngine*);
 
     LocaleController* locale() const { return m_locale.get(); }
     ThemeModeController* themeMode() const { return m_themeMode.get(); }
+    AppRouter* router() const { return m_router.get(); }
 
 private:
     std::shared_ptr<LocaleController> m_locale;
     std::shared_ptr<ThemeModeController> m_themeMode;
+    std::shared_ptr<AppRouter> m_router;
 };
 
 } // namespace ostrelo

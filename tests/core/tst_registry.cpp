@@ -1,6 +1,8 @@
 #include "registry.h"
+#include "source_logger.h"
 #include "test_support.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace ostrelo;
@@ -167,6 +169,17 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, registry.read(unnamed));
         QCOMPARE(observer.failures,
                  (QStringList{QStringLiteral("broken: no disk"), QStringLiteral("double: bad")}));
+    }
+
+    void sourceLoggerWritesNameErrorAndStack() {
+        const SourceDef<int> broken(QStringLiteral("sitesRepository"), Lifetime::Kept,
+                                    [](Ref&) -> int { throw Failure(QStringLiteral("no disk")); });
+        SourceLogger logger;
+        Registry registry({}, &logger);
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^sitesRepository failed \\n no disk \\n .+",
+                                                QRegularExpression::DotMatchesEverythingOption));
+        QVERIFY_THROWS_EXCEPTION(Failure, registry.read(broken));
     }
 
     void sharedPreferencesMustBeOverridden() {

@@ -1,0 +1,37 @@
+#include "pending_view_model.h"
+
+#include "auth_sources.h"
+
+namespace ostrelo {
+
+void PendingViewModel::attach(Registry& registry) {
+    m_registry = &registry;
+    m_user = registry.watch(currentUser);
+    m_user.onChange([this] { emit changed(); });
+    m_controllerHandle = registry.watch(authController);
+    m_controller = m_controllerHandle.value();
+    connect(m_controller.get(), &Controller::stateChanged, this, &PendingViewModel::changed);
+    emit changed();
+}
+
+bool PendingViewModel::blocked() const {
+    const auto user = m_user.isValid() ? m_user.value() : std::nullopt;
+    return user && user->status == MembershipStatus::Blocked;
+}
+
+QString PendingViewModel::foremanName() const {
+    const auto user = m_user.isValid() ? m_user.value() : std::nullopt;
+    return user ? user->foremanName.value_or(QString()).trimmed() : QString();
+}
+
+void PendingViewModel::retry() {
+    if (m_registry)
+        m_registry->invalidate(authStateChanges);
+}
+
+void PendingViewModel::signOut() {
+    if (m_controller)
+        m_controller->signOut();
+}
+
+} // namespace ostrelo

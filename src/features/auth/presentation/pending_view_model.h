@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app_user.h"
+#include "auth_controller.h"
+#include "view_model.h"
+
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+namespace ostrelo {
+
+// The approval screen: blocked or waiting (with the foreman's name when known), retry and
+// sign-out.
+class PendingViewModel : public ViewModel {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool blocked READ blocked NOTIFY changed)
+    Q_PROPERTY(QString foremanName READ foremanName NOTIFY changed)
+    Q_PROPERTY(bool busy READ busy NOTIFY changed)
+public:
+    explicit PendingViewModel(QObject* parent = nullptr) : ViewModel(parent) {}
+    void attach(Registry& registry) override;
+
+    bool blocked() const;
+    QString foremanName() const;
+    bool busy() const { return m_controller && m_controller->isBusy(); }
+
+    // Reads the account state again from the backend.
+    Q_INVOKABLE void retry();
+    Q_INVOKABLE void signOut();
+
+signals:
+    void changed();
+
+private:
+    Registry* m_registry = nullptr;
+    SourceHandle<std::optional<AppUser>> m_user;
+    SourceHandle<std::shared_ptr<AuthController>> m_controllerHandle;
+    std::shared_ptr<AuthController> m_controller;
+};
+
+} // namespace ostrelo

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "auth_controller.h"
+#include "clock.h"
+#include "preference_controllers.h"
+#include "view_model.h"
+
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+
+namespace ostrelo {
+
+// The sign-in screen: password or code, the form checks, the code step with its resend
+// countdown, and the failure messages. After a successful sign-in nothing navigates here:
+// the access redirects react to the new account state.
+class SignInViewModel : public ViewModel {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString method READ method WRITE setMethod NOTIFY changed)
+    Q_PROPERTY(bool busy READ busy NOTIFY changed)
+    Q_PROPERTY(QString emailError READ emailError NOTIFY changed)
+    Q_PROPERTY(QString passwordError READ passwordError NOTIFY changed)
+    Q_PROPERTY(QString pendingEmail READ pendingEmail NOTIFY changed)
+    Q_PROPERTY(int resendSeconds READ resendSeconds NOTIFY resendSecondsChanged)
+public:
+    static constexpr int resendLockSeconds = 30;
+
+    explicit SignInViewModel(QObject* parent = nullptr);
+    void attach(Registry& registry) override;
+
+    QString method() const { return m_method; }
+    void setMethod(const QString& method);
+    bool busy() const;
+    QString emailError() const { return m_emailError; }
+    QString passwordError() const { return m_passwordError; }
+    QString pendingEmail() const { return m_pendingEmail; }
+    int resendSeconds() const;
+
+    // "Sign in": checks both fields, then signs in with the password.
+    Q_INVOKABLE void signIn(const QString& email, const QString& password);
+    // "Send code": checks the address, requests a code, and on success shows the code step.
+    Q_INVOKABLE void sendCode(const QString& email);
+    // "Confirm" (or six digits entered): a wrong code clears the boxes (codeRejected).
+    Q_INVOKABLE void verifyCode(const QString& code);
+    Q_INVOKABLE void resendCode();
+    Q_INVOKABLE void useAnotherEmail();
+    // Re-reads the countdown (the timer does this every second).
+    Q_INVOKABLE void tick();
+
+signals:
+    void changed();
+    void resendSecondsChanged();
+    void message(const QString& text);
+    void codeRejected();
+
+private:
+    bool validate(const QString& email, const QString* password);
+    void restartCountdown();
+    QCoro::Task<void> doSendCode(QString email);
+    QCoro::Task<void> doVerify(QString code);
+
+    SourceHandle<std::shared_ptr<AuthController>> m_controllerHandle;
+    std::shared_ptr<AuthController> m_controller;
+    std::shared_ptr<const Clock> m_clock;
+    std::shared_ptr<LocaleController> m_locale;
+    QString m_method = QStringLiteral("password");
+    QString m_emailError;
+    QString m_passwordError;
+    QString m_pendingEmail;
+    QDateTime m_countdownStart;
+    QTimer m_ticker;
+};
+
+} // namespace ostrelo

@@ -1,0 +1,199 @@
+#include "app_router.h"
+#include "auth_sources.h"
+#include "build_config.h"
+#include "company_sources.h"
+#include "local_auth_repository.h"
+#include "redirect.h"
+#include "route_table.h"
+#include "test_support.h"
+
+#include <QTest>
+
+using namespace ostrelo;
+using ostrelo::test::await;
+using ostrelo::test::drainEvents;
+
+Q_DECLARE_METATYPE(RedirectState)
+
+namespace {
+AppUser account(UserRole role, MembershipStatus status = MembershipStatus::Active, bool owner = false,
+                bool platform = false) {
+    return AppUser{"u", "U", "u@x.example", role, owner, platform, status, std::nullopt, std::nullopt};
+}
+Company companyWithSetup(bool done) {
+    Company c;
+    c.name = "Firma";
+    c.setupDone = done;
+    return c;
+}
+RedirectState state(std::optional<AppUser> user, std::optional<Company> company = companyWithSetup(true),
+                    bool signUp = false) {
+    return RedirectState{true, std::move(user), std::move(company), signUp};
+}
+} // namespace
+
+class TestRouting : public QObject {
+    Q_OBJECT
+private slots:
+    void matching_data() {
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QVariantMap>("params");
+        QTest::addColumn<bool>("inShell");
+        QTest::newRow("root") << "/" << "home" << QVariantMap{} << true;
+        QTest::newRow("sign-in") << "/sign-in" << "signIn" << QVariantMap{} << false;
+        QTest::newRow("sign-up with e-mail") << "/sign-up?email=a%40b.example" << "signUp" << QVariantMap{} << false;
+        QTest::newRow("trailing slash") << "/plan/" << "planMonths" << QVariantMap{} << true;
+        QTest::newRow("new entry") << "/plan/row" << "entryNew" << QVariantMap{} << true;
+        QTest::newRow("site") << "/plan/site/s1" << "site" << QVariantMap{{"siteId", "s1"}} << true;
+        QTest::newRow("entry on site") << "/plan/site/s1/row" << "entryNewOnSite" << QVariantMap{{"siteId", "s1"}} << true;
+        QTest::newRow("entry edit") << "/plan/site/s1/row/e9" << "entryEdit"
+                                    << QVariantMap{{"siteId", "s1"}, {"entryId", "e9"}} << true;
+        QTest::newRow("new offer is not an offer called new") << "/offers/new" << "offerNew" << QVariantMap{} << true;
+        QTest::newRow("offer detail") << "/offers/o1" << "offerDetail" << QVariantMap{{"offerId", "o1"}} << true;
+        QTest::newRow("offer edit") << "/offers/o1/edit" << "offerEdit" << QVariantMap{{"offerId", "o1"}} << true;
+        QTest::newRow("invoice new") << "/invoices/new" << "invoiceNew" << QVariantMap{} << true;
+        QTest::newRow("receipt") << "/receipts/r1" << "receiptEdit" << QVariantMap{{"receiptId", "r1"}} << true;
+        QTest::newRow("measure new") << "/measure/new" << "measureNew" << QVariantMap{} << true;
+        QTest::newRow("customer edit") << "/customers/c1/edit" << "customerEdit" << QVariantMap{{"customerId", "c1"}} << true;
+        QTest::newRow("employee report") << "/employees/report/e1" << "employeeReport" << QVariantMap{{"employeeId", "e1"}} << true;
+        QTest::newRow("encoded parameter") << "/customers/a%2Fb" << "customerDetail" << QVariantMap{{"customerId", "a/b"}} << true;
+        QTest::newRow("setup outside the shell") << "/setup" << "companySetup" << QVariantMap{} << false;
+        QTest::newRow("pending outside the shell") << "/pending" << "pending" << QVariantMap{} << false;
+    }
+    void matching() {
+        QFETCH(QString, location);
+        QFETCH(QString, route);
+        QFETCH(QVariantMap, params);
+        QFETCH(bool, inShell);
+        const auto match = matchLocation(location);
+        QVERIFY(match);
+        QCOMPARE(match->route.name, route);
+        QCOMPARE(match->pathParams, params);
+        QCOMPARE(match->route.inShell, inShell);
+    }
+
+    void unknownLocations_data() {
+        QTest::addColumn<QString>("location");
+        QTest::newRow("unknown section") << "/nowhere";
+        QTest::newRow("too deep") << "/plan/site/s1/row/e1/more";
+        QTest::newRow("half a route") << "/plan/site";
+    }
+    void unknownLocations() {
+        QFETCH(QString, location);
+        QVERIFY(!matchLocation(location));
+    }
+
+    void integerParameters_data() {
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<int>("year");
+        QTest::newRow("query") << "/plan/site/s1?year=2026&month=1" << 2026;
+        QTest::newRow("not a number falls back") << "/plan/site/s1?year=abc" << 2027;
+        QTest::newRow("missing falls back") << "/plan/site/s1" << 2027;
+    }
+    void integerParameters() {
+        QFETCH(QString, location);
+        QFETCH(int, year);
+        QCOMPARE(matchLocation(location)->intParam("year", 2027), year);
+    }
+
+    void locationsAreBuiltEncoded() {
+        QCOMPARE(locationFor("entryEdit", {{"siteId", "s 1"}, {"entryId", "a/b"}}),
+                 QStringLiteral("/plan/site/s%201/row/a%2Fb"));
+        QUrlQuery q;
+        q.addQueryItem("year", "2027");
+        QCOMPARE(locationFor("site", {{"siteId", "x"}}, q), QStringLiteral("/plan/site/x?year=2027"));
+        const auto round = matchLocation(locationFor("customerDetail", {{"customerId", "a/b?c"}}));
+        QCOMPARE(round->param("customerId"), QStringLiteral("a/b?c"));
+    }
+
+    void redirects_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<RedirectState>("state");
+        QTest::addColumn<QString>("target"); // empty: stay
+        const auto worker = account(UserRole::Worker);
+        const auto owner = account(UserRole::Foreman, MembershipStatus::Active, true);
+        const auto admin = account(UserRole::Admin);
+        const auto operatorAdmin = account(UserRole::Admin, MembershipStatus::Active, false, true);
+        QTest::newRow("user still loading") << "/plan" << RedirectState{} << "";
+        QTest::newRow("signed out to sign-in") << "/plan" << state(std::nullopt) << "/sign-in";
+        QTest::newRow("signed out may sign up") << "/sign-up" << state(std::nullopt) << "";
+        QTest::newRow("signed out stays on sign-in") << "/sign-in" << state(std::nullopt) << "";
+        QTest::newRow("signed in leaves sign-in") << "/sign-in" << state(worker) << "/";
+        QTest::newRow("pending kept on pending") << "/plan" << state(account(UserRole::Worker, MembershipStatus::Pending)) << "/pending";
+        QTest::newRow("pending stays") << "/pending" << state(account(UserRole::Worker, MembershipStatus::Pending)) << "";
+        QTest::newRow("blocked kept on pending") << "/" << state(account(UserRole::Foreman, MembershipStatus::Blocked)) << "/pending";
+        QTest::newRow("approved leaves pending") << "/pending" << state(worker) << "/";
+        QTest::newRow("worker typing setup") << "/setup" << state(worker, companyWithSetup(false)) << "/";
+        QTest::newRow("owner without setup") << "/invoices" << state(owner, companyWithSetup(false)) << "/setup";
+        QTest::newRow("owner in setup stays") << "/setup" << state(owner, companyWithSetup(false)) << "";
+        QTest::newRow("owner after setup leaves it") << "/setup" << state(owner, companyWithSetup(true)) << "/";
+        QTest::newRow("not during sign-up") << "/" << state(owner, companyWithSetup(false), true) << "";
+        QTest::newRow("admin while company loads") << "/admin" << state(admin, std::nullopt) << "";
+        QTest::newRow("admin on setup while company loads") << "/setup" << state(admin, std::nullopt) << "/";
+        QTest::newRow("platform operator never sent") << "/" << state(operatorAdmin, companyWithSetup(false)) << "";
+        QTest::newRow("worker not sent to setup") << "/plan" << state(worker, companyWithSetup(false)) << "";
+        QTest::newRow("active elsewhere stays") << "/plan/site/x" << state(worker) << "";
+    }
+    void redirects() {
+        QFETCH(QString, path);
+        QFETCH(RedirectState, state);
+        QFETCH(QString, target);
+        QCOMPARE(redirectFor(path, state).value_or(QString()), target);
+    }
+
+    void routerFollowsTheAccountState() {
+        auto clock = std::make_shared<FixedClock>(test::pinnedNow());
+        auto auth = std::make_shared<LocalAuthRepository>(clock, QStringLiteral(OSTRELO_DEMO_PASSWORD),
+                                                          std::chrono::milliseconds(0));
+        test::TestRegistry registry(
+            {Override::value(authRepository, std::shared_ptr<AuthRepository>(auth)),
+             Override::value(initialLocation, QStringLiteral("/plan"))},
+            clock);
+        auto router = registry->read(appRouter);
+        QCOMPARE(router->location(), QStringLiteral("/plan")); // nothing known yet: stay
+        drainEvents();
+        QCOMPARE(router->location(), QStringLiteral("/sign-in"));
+        const int refreshes = router->refreshCount();
+        QVERIFY(refreshes > 0);
+
+        await(auth->signIn("worker@ostrelo.example", OSTRELO_DEMO_PASSWORD));
+        drainEvents();
+        QCOMPARE(router->location(), QStringLiteral("/"));
+        QCOMPARE(router->routeName(), QStringLiteral("home"));
+        QVERIFY(router->refreshCount() > refreshes);
+
+        router->goNamed("site", {{"siteId", "site-1"}}, {{"year", 2026}, {"month", 11}});
+        QCOMPARE(router->routeName(), QStringLiteral("site"));
+        QCOMPARE(router->params().value("siteId").toString(), QStringLiteral("site-1"));
+        QCOMPARE(router->match()->intParam("month", 0), 11);
+
+        router->go("/setup");
+        QCOMPARE(router->location(), QStringLiteral("/"));
+        router->go("/does-not-exist");
+        QVERIFY(!router->found());
+        QVERIFY(router->inShell());
+
+        await(auth->signOut());
+        drainEvents();
+        QCOMPARE(router->location(), QStringLiteral("/sign-in"));
+    }
+
+    void blockedUserDropsToPending() {
+        auto clock = std::make_shared<FixedClock>(test::pinnedNow());
+        auto auth = std::make_shared<LocalAuthRepository>(clock, QStringLiteral(OSTRELO_DEMO_PASSWORD),
+                                                          std::chrono::milliseconds(0));
+        test::TestRegistry registry(
+            {Override::value(authRepository, std::shared_ptr<AuthRepository>(auth))}, clock);
+        auto router = registry->read(appRouter);
+        await(auth->signIn("admin@ostrelo.example", OSTRELO_DEMO_PASSWORD));
+        drainEvents();
+        router->go("/admin");
+        await(auth->setStatus("user-admin", MembershipStatus::Blocked));
+        drainEvents();
+        QCOMPARE(router->location(), QStringLiteral("/pending"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRouting)
+#include "tst_routing.moc"
