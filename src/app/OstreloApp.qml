@@ -1,9 +1,9 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Layouts
 import Ostrelo
 
-// The root view: the application window with its title and the current screen.
+// The root view: the window, the theme and the screen of the current location, inside the
+// shell or filling the window.
 ApplicationWindow {
     id: window
     objectName: "ostreloApp"
@@ -11,11 +11,19 @@ ApplicationWindow {
     width: 1280
     height: 800
     visible: true
-    color: "#F6F5F2"
+    color: Theme.surface
+    font: Theme.bodyMedium
 
-    font.family: "Inter"
-
-    StartView {
+    Loader {
         anchors.fill: parent
+        sourceComponent: AppServices.router.inShell ? shellFrame : fullWindow
+    }
+    Component {
+        id: shellFrame
+        AppShell { page: Component { RouterPage {} } }
+    }
+    Component {
+        id: fullWindow
+        RouterPage {}
     }
 }

@@ -1,15 +1,44 @@
+#include "app_router.h"
+#include "auth_sources.h"
+#include "build_config.h"
+#include "local_auth_repository.h"
+#include "preferences_service.h"
 #include "screenshot.h"
 #include "startup.h"
+#include "wait.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(OstreloPlugin)
+
+using namespace ostrelo;
+
+namespace {
+
+int fail(const QString& message) {
+    std::fprintf(stderr, "ostrelo: %s\n", qPrintable(message));
+    return 2;
+}
+
+// The demo account of a role ("admin", "foreman", "worker").
+std::optional<AppUser> demoUser(const QString& role) {
+    const auto wanted = userRoleFromName(role);
+    if (!wanted)
+        return std::nullopt;
+    for (const auto& demo : LocalAuthRepository::demoAccounts(QString()))
+        if (demo.user.role == *wanted)
+            return demo.user;
+    return std::nullopt;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     // A screenshot needs no screen: render offscreen unless told otherwise.
@@ -20,7 +49,6 @@ int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Ostrelo"));
     QGuiApplication::setOrganizationName(QStringLiteral("Ostrelo"));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Ostrelo"));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Ostrelo — the daily site log"));
@@ -28,28 +56,64 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption screenshot(QStringLiteral("screenshot"),
                                         QStringLiteral("Render the first frame to FILE (PNG) and exit."),
                                         QStringLiteral("FILE"));
-    parser.addOption(screenshot);
+    const QCommandLineOption route(QStringLiteral("route"), QStringLiteral("Open LOCATION first (e.g. /plan)."),
+                                   QStringLiteral("LOCATION"));
+    const QCommandLineOption size(QStringLiteral("size"), QStringLiteral("Window size WIDTHxHEIGHT."),
+                                  QStringLiteral("WxH"));
+    const QCommandLineOption theme(QStringLiteral("theme"), QStringLiteral("light, dark or system."),
+                                   QStringLiteral("MODE"));
+    const QCommandLineOption locale(QStringLiteral("locale"), QStringLiteral("de, en or sq."),
+                                    QStringLiteral("LANGUAGE"));
+    const QCommandLineOption demo(QStringLiteral("demo-user"),
+                                  QStringLiteral("Sign in as the demo admin, foreman or worker (local backend)."),
+                                  QStringLiteral("ROLE"));
+    parser.addOptions({screenshot, route, size, theme, locale, demo});
     parser.process(app);
 
+    StartupOptions options;
+    const bool shooting = parser.isSet(screenshot);
+    // Screenshots and one-off language or theme choices never touch the stored preferences.
+    if (shooting || parser.isSet(theme) || parser.isSet(locale)) {
+        QHash<QString, QVariant> values;
+        if (parser.isSet(theme))
+            values.insert(PreferencesService::themeModeKey, parser.value(theme));
+        if (parser.isSet(locale))
+            values.insert(PreferencesService::localeKey, parser.value(locale));
+        options.preferences = std::make_shared<MemoryPreferenceStore>(values);
+    }
+    if (parser.isSet(route))
+        options.overrides.push_back(Override::value(initialLocation, parser.value(route)));
+    if (parser.isSet(demo)) {
+        const auto user = demoUser(parser.value(demo));
+        if (!user)
+            return fail(QStringLiteral("--demo-user takes admin, foreman or worker"));
+        options.beforeLoad = [email = user->email](Registry& registry) {
+            waitForTask(registry.read(authRepository)->signIn(email, QStringLiteral(OSTRELO_DEMO_PASSWORD)));
+        };
+    }
+    QSize windowSize;
+    if (parser.isSet(size)) {
+        const auto m = QRegularExpression(QStringLiteral("^(\\d{2,5})x(\\d{2,5})$")).match(parser.value(size));
+        if (!m.hasMatch())
+            return fail(QStringLiteral("--size takes WIDTHxHEIGHT, e.g. 390x844"));
+        windowSize = QSize(m.captured(1).toInt(), m.captured(2).toInt());
+    }
+
     try {
-        ostrelo::StartupOptions options;
-        if (parser.isSet(screenshot))
-            options.preferences = std::make_shared<ostrelo::MemoryPreferenceStore>();
-        ostrelo::Startup startup(std::move(options));
+        Startup startup(std::move(options));
         QQuickWindow* window = startup.window();
-        if (!window) {
-            std::fprintf(stderr, "ostrelo: the root view could not be loaded\n");
-            return 1;
-        }
-        if (parser.isSet(screenshot)) {
-            ostrelo::saveFirstFrame(window, parser.value(screenshot), [](bool ok, const QString& message) {
+        if (!window)
+            return fail(QStringLiteral("the root view could not be loaded"));
+        if (windowSize.isValid())
+            window->resize(windowSize);
+        if (shooting) {
+            saveFirstFrame(window, parser.value(screenshot), [](bool ok, const QString& message) {
                 std::fprintf(ok ? stdout : stderr, "%s\n", qPrintable(message));
                 QCoreApplication::exit(ok ? 0 : 1);
             });
         }
         return app.exec();
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "ostrelo: start-up failed: %s\n", error.what());
-        return 1;
+        return fail(QStringLiteral("start-up failed: %1").arg(QString::fromUtf8(error.what())));
     }
 }

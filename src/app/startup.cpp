@@ -23,7 +23,8 @@ namespace {
 void loadBundledFonts() {
     for (const char* file : {":/Ostrelo/assets/fonts/Inter-Regular.otf",
                              ":/Ostrelo/assets/fonts/Inter-Bold.otf",
-                             ":/Ostrelo/assets/fonts/JetBrainsMono-Regular.ttf"})
+                             ":/Ostrelo/assets/fonts/JetBrainsMono-Regular.ttf",
+                             ":/Ostrelo/assets/fonts/MaterialIcons-Regular.ttf"})
         QFontDatabase::addApplicationFont(QString::fromLatin1(file));
 }
 } // namespace
@@ -43,6 +44,9 @@ Startup::Startup(StartupOptions options) {
     overrides.push_back(Override::value(sharedPreferences, preferences));
     m_logger = std::make_unique<SourceLogger>();
     m_registry = std::make_unique<Registry>(std::move(overrides), m_logger.get());
+
+    if (options.beforeLoad)
+        options.beforeLoad(*m_registry);
 
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_registry->attachToEngine(m_engine.get());

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,8 @@ struct StartupOptions {
     std::shared_ptr<PreferenceStore> preferences;
     // Further fixed sources (tests and screenshots pin the clock, for example).
     std::vector<Override> overrides;
+    // Runs once the registry exists, before the root view is loaded.
+    std::function<void(Registry&)> beforeLoad;
 };
 
 // Starts the application after the toolkit is up: locale data, preferences, the backend

@@ -5,6 +5,7 @@
 #include "backend.h"
 #include "clock.h"
 #include "registry.h"
+#include "wait.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -65,35 +66,6 @@ inline void drainEvents() {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-// Runs the event loop until `task` has finished; returns its result or rethrows its error.
-// (QCoro::waitFor of this QCoro version never returns when the task throws.)
-template <typename T> T await(QCoro::Task<T>&& task) {
-    std::optional<std::conditional_t<std::is_void_v<T>, bool, T>> result;
-    std::exception_ptr error;
-    bool done = false;
-    auto runner = [&]() -> QCoro::Task<void> {
-        try {
-            if constexpr (std::is_void_v<T>) {
-                co_await std::move(task);
-                result.emplace(true);
-            } else {
-                result.emplace(co_await std::move(task));
-            }
-        } catch (...) {
-            error = std::current_exception();
-        }
-        done = true;
-    };
-    auto running = runner();
-    QDeadlineTimer deadline(30000);
-    while (!done && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    if (!done)
-        throw std::runtime_error("task did not finish within 30 s");
-    if (error)
-        std::rethrow_exception(error);
-    if constexpr (!std::is_void_v<T>)
-        return std::move(*result);
-}
+template <typename T> T await(QCoro::Task<T>&& task) { return waitForTask(std::move(task)); }
 
 } // namespace ostrelo::test

@@ -1,0 +1,63 @@
+#include "period.h"
+
+#include "backend.h"
+#include "formatting.h"
+#include "registry.h"
+
+#include <QQmlEngine>
+#include "texts.h"
+
+namespace ostrelo {
+
+bool periodContains(Period period, QDate date, QDate today) {
+    switch (period) {
+    case Period::ThisMonth:
+        return date.year() == today.year() && date.month() == today.month();
+    case Period::LastMonth: {
+        const QDate previous = QDate(today.year(), today.month(), 1).addMonths(-1);
+        return date.year() == previous.year() && date.month() == previous.month();
+    }
+    case Period::ThisQuarter:
+        return date.year() == today.year() && (date.month() - 1) / 3 == (today.month() - 1) / 3;
+    case Period::ThisYear:
+        return date.year() == today.year();
+    case Period::All:
+        return true;
+    }
+    return true;
+}
+
+QString periodLabel(Period period, QDate today, const QString& language) {
+    switch (period) {
+    case Period::ThisMonth:
+        return monthYearLabelFor(language, today.year(), today.month());
+    case Period::LastMonth: {
+        const QDate previous = QDate(today.year(), today.month(), 1).addMonths(-1);
+        return monthYearLabelFor(language, previous.year(), previous.month());
+    }
+    case Period::ThisQuarter:
+        return Texts::forLanguage(language).text(QT_TRANSLATE_NOOP("Texts", "Quarter"));
+    case Period::ThisYear:
+        return QString::number(today.year());
+    case Period::All:
+        return Texts::forLanguage(language).text(QT_TRANSLATE_NOOP("Texts", "All"));
+    }
+    return {};
+}
+
+PeriodInfo* PeriodInfo::create(QQmlEngine* engine, QJSEngine*) {
+    Registry* registry = Registry::of(engine);
+    if (!registry)
+        qFatal("PeriodInfo: the QML engine runs without a source registry");
+    return new PeriodInfo(registry->read(appClock));
+}
+
+QStringList PeriodInfo::labels(const QString& language) const {
+    const QDate today = m_clock->today();
+    QStringList out;
+    for (Period p : {Period::ThisMonth, Period::LastMonth, Period::ThisQuarter, Period::ThisYear, Period::All})
+        out << periodLabel(p, today, language);
+    return out;
+}
+
+} // namespace ostrelo

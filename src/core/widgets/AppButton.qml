@@ -1,0 +1,57 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Ostrelo
+
+// The application's button: "filled" (primary), "outlined" or "text"; at least 48 high,
+// radius 12, 15-point semi-bold label; `busy` shows a small spinner instead of the label.
+Button {
+    id: control
+    property string kind: "filled"
+    property string iconName: ""
+    property bool busy: false
+    readonly property color foreground: kind === "filled" ? "#FFFFFF"
+                                      : kind === "danger" ? Theme.error : Theme.primary
+    implicitHeight: 48
+    leftPadding: kind === "text" ? 12 : 20
+    rightPadding: leftPadding
+    font: Theme.buttonLabel
+    hoverEnabled: true
+    opacity: enabled ? 1 : 0.5
+    background: Rectangle {
+        radius: 12
+        color: control.kind === "filled" ? (control.down ? Qt.darker(Theme.primary, 1.15) : Theme.primary)
+             : control.down || control.hovered ? Theme.surfaceHigh : "transparent"
+        border.width: control.kind === "outlined" ? 1 : 0
+        border.color: Theme.outline
+    }
+    contentItem: Item {
+        implicitWidth: row.implicitWidth
+        implicitHeight: row.implicitHeight
+        Row {
+            id: row
+            anchors.centerIn: parent
+            spacing: 8
+            visible: !control.busy
+            Icon {
+                visible: control.iconName.length > 0
+                name: control.iconName
+                color: control.foreground
+                size: 18
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Text {
+                text: control.text
+                font: control.font
+                color: control.foreground
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        }
+        BusyIndicator {
+            anchors.centerIn: parent
+            visible: control.busy
+            running: visible
+            width: 22
+            height: 22
+        }
+    }
+}

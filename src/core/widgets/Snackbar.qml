@@ -1,0 +1,36 @@
+import QtQuick
+import Ostrelo
+
+// A short message at the bottom of the window; a new message replaces the visible one.
+Rectangle {
+    id: root
+    objectName: "snackbar"
+    property string text: ""
+    function show(message) {
+        text = message
+        visible = true
+        hideTimer.restart()
+    }
+    function dismiss() { visible = false }
+    visible: false
+    z: 100
+    radius: 12
+    color: Theme.dark ? "#E8EEF7" : "#0F1B2D"
+    width: Math.min(560, parent.width - 32)
+    height: label.implicitHeight + 28
+    anchors.horizontalCenter: parent.horizontalCenter
+    anchors.bottom: parent.bottom
+    anchors.bottomMargin: 24
+    Text {
+        id: label
+        objectName: "snackbarText"
+        anchors.fill: parent
+        anchors.margins: 14
+        text: root.text
+        wrapMode: Text.Wrap
+        font: Theme.bodyMedium
+        color: Theme.dark ? "#0F1B2D" : "#FFFFFF"
+        verticalAlignment: Text.AlignVCenter
+    }
+    Timer { id: hideTimer; interval: 4000; onTriggered: root.visible = false }
+}

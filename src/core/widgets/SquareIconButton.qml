@@ -1,0 +1,27 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Ostrelo
+
+// A square 44×44 button with an outline and an icon.
+AbstractButton {
+    id: control
+    property string iconName: ""
+    property string tooltip: ""
+    property real size: 44
+    implicitWidth: size
+    implicitHeight: size
+    hoverEnabled: true
+    ToolTip.visible: tooltip.length > 0 && hovered
+    ToolTip.text: tooltip
+    background: Rectangle {
+        radius: 12
+        color: control.down ? Theme.surfaceHigh : Theme.surfaceLowest
+        border.color: Theme.outline
+        border.width: 1
+    }
+    contentItem: Icon {
+        name: control.iconName
+        size: 20
+        opacity: control.enabled ? 1 : 0.4
+    }
+}

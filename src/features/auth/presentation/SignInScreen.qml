@@ -1,0 +1,132 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Ostrelo
+
+// Sign-in with a password or a mailed six-digit code. Success changes the account state;
+// the redirects then leave this page.
+AuthScaffold {
+    id: root
+    objectName: "signInScreen"
+    title: vm.pendingEmail.length > 0 ? qsTr("Enter the code") : qsTr("Welcome back")
+    subtitle: vm.pendingEmail.length > 0 ? qsTr("We sent a 6-digit code to %1.").arg(vm.pendingEmail)
+                                         : qsTr("Sign in with your password — or have a code mailed to you.")
+
+    SignInViewModel {
+        id: vm
+        onMessage: text => snackbar.show(text)
+        onCodeRejected: codeStep.clear()
+    }
+
+    // First step
+    ColumnLayout {
+        visible: vm.pendingEmail.length === 0
+        Layout.fillWidth: true
+        spacing: 14
+
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 44
+            radius: 12
+            color: Theme.surfaceHigh
+            RowLayout {
+                anchors.fill: parent
+                anchors.margins: 4
+                spacing: 4
+                Repeater {
+                    model: [{ key: "password", label: qsTr("Password") }, { key: "code", label: qsTr("Enter the code") }]
+                    AbstractButton {
+                        required property var modelData
+                        objectName: "method_" + modelData.key
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        onClicked: vm.method = modelData.key
+                        background: Rectangle {
+                            radius: 9
+                            color: vm.method === modelData.key ? Theme.surfaceLowest : "transparent"
+                            border.width: vm.method === modelData.key ? 1 : 0
+                            border.color: Theme.outline
+                        }
+                        contentItem: Text {
+                            text: modelData.label
+                            font: Theme.labelLarge
+                            color: Theme.onSurface
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                    }
+                }
+            }
+        }
+        Rectangle {
+            objectName: "codeHint"
+            visible: vm.method === "code"
+            Layout.fillWidth: true
+            implicitHeight: hint.implicitHeight + 24
+            radius: 12
+            color: Theme.primaryContainer
+            AppText {
+                id: hint
+                anchors.fill: parent
+                anchors.margins: 12
+                text: qsTr("We mail you a 6-digit code. No password needed.")
+                color: Theme.onPrimaryContainer
+            }
+        }
+        AppTextField {
+            id: email
+            objectName: "email"
+            Layout.fillWidth: true
+            label: qsTr("Email")
+            errorText: vm.emailError
+            inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
+            onAccepted: vm.method === "code" ? vm.sendCode(email.text) : password.field.forceActiveFocus()
+        }
+        AppTextField {
+            id: password
+            objectName: "password"
+            visible: vm.method === "password"
+            Layout.fillWidth: true
+            label: qsTr("Password")
+            errorText: vm.passwordError
+            echoMode: reveal.checked ? TextInput.Normal : TextInput.Password
+            onAccepted: vm.signIn(email.text, password.text)
+            trailing: ToolButton {
+                id: reveal
+                checkable: true
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Password")
+                contentItem: Icon { name: reveal.checked ? "visibility_off" : "visibility"; color: Theme.muted }
+            }
+        }
+        AppButton {
+            objectName: "signInButton"
+            Layout.fillWidth: true
+            text: vm.method === "password" ? qsTr("Sign in") : qsTr("Send code")
+            busy: vm.busy
+            enabled: !vm.busy
+            onClicked: vm.method === "password" ? vm.signIn(email.text, password.text) : vm.sendCode(email.text)
+        }
+        AppButton {
+            objectName: "toSignUp"
+            Layout.fillWidth: true
+            kind: "text"
+            text: qsTr("No account yet? Sign up")
+            enabled: !vm.busy
+            onClicked: AppServices.router.goNamed("signUp")
+        }
+    }
+
+    CodeStep {
+        id: codeStep
+        visible: vm.pendingEmail.length > 0
+        Layout.fillWidth: true
+        busy: vm.busy
+        resendSeconds: vm.resendSeconds
+        onSubmit: code => vm.verifyCode(code)
+        onResend: vm.resendCode()
+        onBack: { codeStep.clear(); vm.useAnotherEmail() }
+    }
+
+    Snackbar { id: snackbar; parent: root }
+}

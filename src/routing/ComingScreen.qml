@@ -1,0 +1,21 @@
+import QtQuick
+import QtQuick.Layouts
+import Ostrelo
+
+// The titled page of a screen that is not built yet.
+PageBody {
+    id: root
+    objectName: "comingScreen"
+    property string title: ""
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 24
+        PageHeader { Layout.fillWidth: true; title: root.title }
+        EmptyState {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            icon: "construction"
+            message: qsTr("This part of Ostrelo is being built.")
+        }
+    }
+}
