@@ -49,6 +49,8 @@ Startup::Startup(StartupOptions options) {
         options.beforeLoad(*m_registry);
 
     m_engine = std::make_unique<QQmlApplicationEngine>();
+    // The QML module is compiled into the resources; never pick up a copy from the disk.
+    m_engine->addImportPath(QStringLiteral("qrc:/"));
     m_registry->attachToEngine(m_engine.get());
     m_languages =
         std::make_unique<LanguageManager>(m_registry->read(localeController), m_engine.get());

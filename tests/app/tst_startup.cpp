@@ -1,65 +1,55 @@
+#include "app_harness.h"
 #include "backend.h"
 #include "preferences_sources.h"
-#include "startup.h"
-#include "test_support.h"
 
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QTest>
 
 using namespace ostrelo;
 
-namespace {
-QString textOf(QQuickWindow* window, const char* objectName) {
-    QQuickItem* item = test::findItem(window, QLatin1String(objectName));
-    return item ? item->property("text").toString() : QStringLiteral("<missing %1>").arg(objectName);
-}
-
-StartupOptions options(std::shared_ptr<MemoryPreferenceStore> store) {
-    StartupOptions o;
-    o.preferences = std::move(store);
-    o.overrides.push_back(Override::value(
-        appClock, std::shared_ptr<const Clock>(std::make_shared<FixedClock>(test::pinnedNow()))));
-    return o;
-}
-} // namespace
-
 class TestStartup : public QObject {
     Q_OBJECT
 private slots:
-    void startsInGermanWithTheDemoSites() {
-        Startup startup(options(std::make_shared<MemoryPreferenceStore>()));
-        QQuickWindow* window = startup.window();
-        QVERIFY(window);
-        QCOMPARE(window->title(), QStringLiteral("Ostrelo"));
-        QVERIFY(isLocal(startup.registry().read(backend)));
-        QCOMPARE(textOf(window, "monthLabel"), QStringLiteral("März 2027"));
-        QCOMPARE(textOf(window, "tagline"), QStringLiteral("Das Bautagebuch für das Handwerk"));
-        QTRY_COMPARE(test::findItems(window->contentItem(), "siteCard").size(), 2);
+    void freshStartIsGermanSignIn() {
+        test::AppHarness app("/plan");
+        QCOMPARE(app.window()->title(), QStringLiteral("Ostrelo"));
+        QVERIFY(isLocal(app.registry().read(backend)));
+        QCOMPARE(app.router().location(), QStringLiteral("/sign-in"));
+        QCOMPARE(app.text("authTitle"), QStringLiteral("Willkommen zurück"));
         // The local backend never creates a network client.
-        QVERIFY(startup.engine().findChildren<QNetworkAccessManager*>().isEmpty());
+        QVERIFY(app.startup->engine().findChildren<QNetworkAccessManager*>().isEmpty());
     }
 
     void languageSwitchesEveryTextBeforeItIsStored() {
-        auto store = std::make_shared<MemoryPreferenceStore>();
-        store->setFailWrites(true);
-        Startup startup(options(store));
-        QQuickWindow* window = startup.window();
-        startup.registry().read(localeController)->setLanguage(QStringLiteral("en"));
-        // At once, without waiting for the store (which even refuses the write).
-        QCOMPARE(textOf(window, "tagline"), QStringLiteral("The daily site log for building trades"));
-        QCOMPARE(textOf(window, "monthLabel"), QStringLiteral("March 2027"));
-        startup.registry().read(localeController)->setLanguage(QStringLiteral("sq"));
-        QCOMPARE(textOf(window, "monthLabel"), QStringLiteral("mars 2027"));
-        QVERIFY(!store->values().contains("locale"));
+        test::AppHarness app("/sign-in");
+        app.store->setFailWrites(true);
+        QVERIFY(app.click("languageMenu"));
+        QVERIFY(app.click("language_en"));
+        // At once, although the store even refuses the write.
+        QCOMPARE(app.text("authTitle"), QStringLiteral("Welcome back"));
+        QCOMPARE(app.text("signInButton"), QStringLiteral("Sign in"));
+        QVERIFY(!app.store->values().contains("locale"));
+        app.registry().read(localeController)->setLanguage("sq");
+        app.settle();
+        QCOMPARE(app.text("authTitle"), QStringLiteral("Mirë se vini përsëri"));
+        QCOMPARE(app.text("toSignUp"), QStringLiteral("Nuk keni llogari? Regjistrohu"));
     }
 
     void storedLanguageIsUsedAtStart() {
-        auto store = std::make_shared<MemoryPreferenceStore>(QHash<QString, QVariant>{{"locale", "en"}});
-        Startup startup(options(store));
-        QCOMPARE(textOf(startup.window(), "monthLabel"), QStringLiteral("March 2027"));
+        test::AppHarness app("/sign-in", {1440, 900}, {{"locale", "en"}});
+        QCOMPARE(app.text("authTitle"), QStringLiteral("Welcome back"));
+    }
+
+    void unknownLocationShowsNotFound() {
+        test::AppHarness app("/");
+        app.signInAs("worker@ostrelo.example");
+        app.router().go("/nowhere/at/all");
+        app.settle();
+        QCOMPARE(app.text("notFoundText"), QStringLiteral("Diese Seite gibt es nicht."));
+        QVERIFY(app.visibleItem("appShell"));
+        QVERIFY(app.click("goHome"));
+        QCOMPARE(app.router().location(), QStringLiteral("/"));
     }
 
     void serviceSettingsMustBeSafe_data() {

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "app_router.h"
+#include "auth_sources.h"
+#include "build_config.h"
+#include "local_auth_repository.h"
+#include "startup.h"
+#include "test_support.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+namespace ostrelo::test {
+
+// The whole application in an offscreen window over the local backend: memory preferences,
+// a fixed clock, the auth repository without its simulated delay, and a start location.
+class AppHarness {
+public:
+    explicit AppHarness(const QString& location = QStringLiteral("/"), QSize size = {1440, 900},
+                        QHash<QString, QVariant> preferences = {})
+        : clock(std::make_shared<FixedClock>(pinnedNow()))
+        , store(std::make_shared<MemoryPreferenceStore>(std::move(preferences)))
+        , auth(std::make_shared<LocalAuthRepository>(clock, QStringLiteral(OSTRELO_DEMO_PASSWORD),
+                                                     std::chrono::milliseconds(0))) {
+        StartupOptions options;
+        options.preferences = store;
+        options.overrides = {
+            Override::value(appClock, std::shared_ptr<const Clock>(clock)),
+            Override::value(authRepository, std::shared_ptr<AuthRepository>(auth)),
+            Override::value(initialLocation, location),
+        };
+        startup = std::make_unique<Startup>(std::move(options));
+        window()->resize(size);
+        settle();
+    }
+
+    QQuickWindow* window() const { return startup->window(); }
+    Registry& registry() const { return startup->registry(); }
+    AppRouter& router() const { return *registry().read(appRouter); }
+
+    // Lets queued deliveries arrive and the scene follow them.
+    void settle() const {
+        drainEvents();
+        QCoreApplication::processEvents();
+    }
+
+    void signInAs(const QString& email) {
+        await(auth->signIn(email, QStringLiteral(OSTRELO_DEMO_PASSWORD)));
+        settle();
+    }
+
+    QQuickItem* item(const QString& objectName) const { return findItem(window(), objectName); }
+    QQuickItem* visibleItem(const QString& objectName) const {
+        for (QQuickItem* candidate : findItems(window()->contentItem(), objectName))
+            if (candidate->isVisible())
+                return candidate;
+        return nullptr;
+    }
+    QString text(const QString& objectName) const {
+        QQuickItem* i = visibleItem(objectName);
+        return i ? i->property("text").toString() : QStringLiteral("<no %1>").arg(objectName);
+    }
+    bool click(const QString& objectName) const {
+        QQuickItem* i = visibleItem(objectName);
+        if (!i || !i->isEnabled())
+            return false;
+        const QPointF centre = i->mapToScene(QPointF(i->width() / 2, i->height() / 2));
+        QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        settle();
+        return true;
+    }
+    // Types into a text field (or into the `field` of a labelled field).
+    bool type(const QString& objectName, const QString& text) const {
+        QQuickItem* i = visibleItem(objectName);
+        if (!i)
+            return false;
+        if (auto* inner = i->property("field").value<QQuickItem*>())
+            i = inner;
+        i->forceActiveFocus();
+        for (const QChar c : text) // (QTest has no keyClicks for a QWindow)
+            QTest::keyClick(window(), c.toLatin1());
+        settle();
+        return true;
+    }
+    void key(Qt::Key key) const {
+        QTest::keyClick(window(), key);
+        settle();
+    }
+
+    std::shared_ptr<FixedClock> clock;
+    std::shared_ptr<MemoryPreferenceStore> store;
+    std::shared_ptr<LocalAuthRepository> auth;
+    std::unique_ptr<Startup> startup;
+};
+
+} // namespace ostrelo::test
