@@ -7,7 +7,9 @@
 #include "startup.h"
 #include "test_support.h"
 
+#include <QGuiApplication>
 #include <QQuickItem>
+#include <QStyleHints>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -66,7 +68,10 @@ public:
         if (!i || !i->isEnabled())
             return false;
         const QPointF centre = i->mapToScene(QPointF(i->width() / 2, i->height() / 2));
-        QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        // Spaced out, so that two clicks in a row are never taken for a double click.
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() / 10);
+        QTest::mousePress(window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        QTest::mouseRelease(window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint(), 10);
         settle();
         return true;
     }

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Templates as T
 import QtQuick.Layouts
 import QtQuick.Window
 import Ostrelo
@@ -200,28 +199,41 @@ Item {
         }
     }
 
-    Popup {
+    // The "More" sheet: a dimmed backdrop and a sheet from the bottom (radius 22 at the top).
+    Item {
         id: moreSheet
         objectName: "moreSheet"
-        parent: T.Overlay.overlay
-        width: parent ? parent.width : 0
-        y: parent ? parent.height - height : 0
-        height: Math.min(sheetColumn.implicitHeight + 40, parent ? parent.height * 0.8 : 0)
-        modal: true
-        padding: 16
-        background: Rectangle {
+        property bool shown: false
+        function open() { shown = true }
+        function close() { shown = false }
+        anchors.fill: parent
+        visible: shown
+        z: 50
+        Rectangle {
+            anchors.fill: parent
+            color: Qt.rgba(0, 0, 0, 0.4)
+            MouseArea { anchors.fill: parent; onClicked: moreSheet.close() }
+        }
+        Rectangle {
+            width: parent.width
+            height: Math.min(sheetColumn.implicitHeight + 40, parent.height * 0.8)
+            anchors.bottom: parent.bottom
             color: Theme.surfaceLowest
             radius: 22
             Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 22; color: parent.color }
-        }
-        contentItem: Flickable {
-            contentHeight: sheetColumn.implicitHeight
-            clip: true
-            NavSections {
-                id: sheetColumn
-                width: parent.width
-                sections: shell.moreSections
-                onChosen: route => { moreSheet.close(); shell.open(route) }
+            MouseArea { anchors.fill: parent } // taps on the sheet stay on the sheet
+            Flickable {
+                anchors.fill: parent
+                anchors.margins: 16
+                anchors.topMargin: 20
+                contentHeight: sheetColumn.implicitHeight
+                clip: true
+                NavSections {
+                    id: sheetColumn
+                    width: parent.width
+                    sections: shell.moreSections
+                    onChosen: route => { moreSheet.close(); shell.open(route) }
+                }
             }
         }
     }

@@ -1,34 +1,38 @@
 import QtQuick
-import QtQuick.Layouts
 import Ostrelo
 
-// The navigation sections as titled groups of tiles.
-ColumnLayout {
+// The navigation sections as titled groups of tiles. (Positioners rather than layouts: the
+// groups are rebuilt whenever the sections change.)
+Column {
     id: root
     property var sections: []
     signal chosen(string route)
     spacing: 4
     Repeater {
         model: root.sections
-        ColumnLayout {
+        Column {
             required property var modelData
-            Layout.fillWidth: true
+            width: root.width
             spacing: 2
-            Text {
+            Item {
                 visible: modelData.title.length > 0
-                Layout.topMargin: 12
-                Layout.leftMargin: 12
-                Layout.bottomMargin: 4
-                text: modelData.title
-                font: Theme.labelSmall
-                color: Theme.muted
+                width: parent.width
+                height: 32
+                Text {
+                    x: 12
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 6
+                    text: modelData.title
+                    font: Theme.labelSmall
+                    color: Theme.muted
+                }
             }
             Repeater {
                 model: modelData.items
                 NavTile {
                     required property var modelData
                     objectName: "nav_" + modelData.route
-                    Layout.fillWidth: true
+                    width: root.width
                     iconName: modelData.icon
                     text: modelData.label
                     current: modelData.current
