@@ -3,7 +3,6 @@
 #include "texts.h"
 
 #include <QCoreApplication>
-
 #include <benchmark/benchmark.h>
 
 using namespace ostrelo;

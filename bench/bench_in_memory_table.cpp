@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QRandomGenerator>
-
 #include <benchmark/benchmark.h>
 
 using namespace ostrelo;
@@ -37,7 +36,8 @@ Stream<QList<Row>> siteView(const InMemoryTable<Row>& table, const QString& site
         for (const Row& r : rows)
             if (r.siteId == siteId)
                 mine.append(r);
-        std::sort(mine.begin(), mine.end(), [](const Row& a, const Row& b) { return a.date > b.date; });
+        std::sort(mine.begin(), mine.end(),
+                  [](const Row& a, const Row& b) { return a.date > b.date; });
         return mine;
     });
 }
@@ -48,8 +48,10 @@ template <typename Write> void runWrites(benchmark::State& state, Write write) {
     int delivered = 0;
     std::vector<Subscription> watchers;
     for (int i = 0; i < watcherCount; ++i)
-        watchers.push_back(siteView(table, QStringLiteral("site-%1").arg(i)).listen(
-            [&](const QList<Row>&) { ++delivered; }));
+        watchers.push_back(
+            siteView(table, QStringLiteral("site-%1").arg(i)).listen([&](const QList<Row>&) {
+                ++delivered;
+            }));
     QCoreApplication::processEvents();
     int i = 0;
     for (auto _ : state) {
@@ -63,7 +65,8 @@ template <typename Write> void runWrites(benchmark::State& state, Write write) {
 
 void BM_Insert(benchmark::State& state) {
     runWrites(state, [](InMemoryTable<Row>& table, int i) {
-        table.insert(Row{QStringLiteral("new-%1").arg(i), QStringLiteral("site-1"), QDate(2027, 6, 1), 60});
+        table.insert(
+            Row{QStringLiteral("new-%1").arg(i), QStringLiteral("site-1"), QDate(2027, 6, 1), 60});
     });
 }
 void BM_Upsert(benchmark::State& state) {

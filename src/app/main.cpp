@@ -13,7 +13,6 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QtQml/qqmlextensionplugin.h>
-
 #include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(OstreloPlugin)
@@ -53,20 +52,22 @@ int main(int argc, char* argv[]) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Ostrelo — the daily site log"));
     parser.addHelpOption();
-    const QCommandLineOption screenshot(QStringLiteral("screenshot"),
-                                        QStringLiteral("Render the first frame to FILE (PNG) and exit."),
-                                        QStringLiteral("FILE"));
-    const QCommandLineOption route(QStringLiteral("route"), QStringLiteral("Open LOCATION first (e.g. /plan)."),
+    const QCommandLineOption screenshot(
+        QStringLiteral("screenshot"),
+        QStringLiteral("Render the first frame to FILE (PNG) and exit."), QStringLiteral("FILE"));
+    const QCommandLineOption route(QStringLiteral("route"),
+                                   QStringLiteral("Open LOCATION first (e.g. /plan)."),
                                    QStringLiteral("LOCATION"));
-    const QCommandLineOption size(QStringLiteral("size"), QStringLiteral("Window size WIDTHxHEIGHT."),
-                                  QStringLiteral("WxH"));
-    const QCommandLineOption theme(QStringLiteral("theme"), QStringLiteral("light, dark or system."),
-                                   QStringLiteral("MODE"));
+    const QCommandLineOption size(
+        QStringLiteral("size"), QStringLiteral("Window size WIDTHxHEIGHT."), QStringLiteral("WxH"));
+    const QCommandLineOption theme(
+        QStringLiteral("theme"), QStringLiteral("light, dark or system."), QStringLiteral("MODE"));
     const QCommandLineOption locale(QStringLiteral("locale"), QStringLiteral("de, en or sq."),
                                     QStringLiteral("LANGUAGE"));
-    const QCommandLineOption demo(QStringLiteral("demo-user"),
-                                  QStringLiteral("Sign in as the demo admin, foreman or worker (local backend)."),
-                                  QStringLiteral("ROLE"));
+    const QCommandLineOption demo(
+        QStringLiteral("demo-user"),
+        QStringLiteral("Sign in as the demo admin, foreman or worker (local backend)."),
+        QStringLiteral("ROLE"));
     parser.addOptions({screenshot, route, size, theme, locale, demo});
     parser.process(app);
 
@@ -88,12 +89,14 @@ int main(int argc, char* argv[]) {
         if (!user)
             return fail(QStringLiteral("--demo-user takes admin, foreman or worker"));
         options.beforeLoad = [email = user->email](Registry& registry) {
-            waitForTask(registry.read(authRepository)->signIn(email, QStringLiteral(OSTRELO_DEMO_PASSWORD)));
+            waitForTask(registry.read(authRepository)
+                            ->signIn(email, QStringLiteral(OSTRELO_DEMO_PASSWORD)));
         };
     }
     QSize windowSize;
     if (parser.isSet(size)) {
-        const auto m = QRegularExpression(QStringLiteral("^(\\d{2,5})x(\\d{2,5})$")).match(parser.value(size));
+        const auto m =
+            QRegularExpression(QStringLiteral("^(\\d{2,5})x(\\d{2,5})$")).match(parser.value(size));
         if (!m.hasMatch())
             return fail(QStringLiteral("--size takes WIDTHxHEIGHT, e.g. 390x844"));
         windowSize = QSize(m.captured(1).toInt(), m.captured(2).toInt());

@@ -28,12 +28,14 @@ void saveFirstFrame(QQuickWindow* window, const QString& path,
             done(false, QStringLiteral("could not write %1").arg(path));
             return;
         }
-        done(true, QStringLiteral("wrote %1 (%2x%3)").arg(path).arg(image.width()).arg(image.height()));
+        done(true,
+             QStringLiteral("wrote %1 (%2x%3)").arg(path).arg(image.width()).arg(image.height()));
     };
     // After the first frame, let the events queued meanwhile (data arriving from sources)
     // run, then grab: grabWindow renders the scene as it is at that moment.
-    QObject::connect(window, &QQuickWindow::frameSwapped, window,
-                     [grab] { QTimer::singleShot(50, grab); }, Qt::SingleShotConnection);
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window, [grab] { QTimer::singleShot(50, grab); },
+        Qt::SingleShotConnection);
     // A platform that never presents a frame still gets its picture.
     QTimer::singleShot(3000, window, grab);
 }

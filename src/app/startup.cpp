@@ -14,17 +14,17 @@
 namespace ostrelo {
 
 std::shared_ptr<PreferenceStore> openPreferenceStore() {
-    return std::make_shared<SettingsPreferenceStore>(std::make_unique<QSettings>(
-        QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Ostrelo"),
-        QStringLiteral("Ostrelo")));
+    return std::make_shared<SettingsPreferenceStore>(
+        std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                    QStringLiteral("Ostrelo"), QStringLiteral("Ostrelo")));
 }
 
 namespace {
 void loadBundledFonts() {
-    for (const char* file : {":/Ostrelo/assets/fonts/Inter-Regular.otf",
-                             ":/Ostrelo/assets/fonts/Inter-Bold.otf",
-                             ":/Ostrelo/assets/fonts/JetBrainsMono-Regular.ttf",
-                             ":/Ostrelo/assets/fonts/MaterialIcons-Regular.ttf"})
+    for (const char* file :
+         {":/Ostrelo/assets/fonts/Inter-Regular.otf", ":/Ostrelo/assets/fonts/Inter-Bold.otf",
+          ":/Ostrelo/assets/fonts/JetBrainsMono-Regular.ttf",
+          ":/Ostrelo/assets/fonts/MaterialIcons-Regular.ttf"})
         QFontDatabase::addApplicationFont(QString::fromLatin1(file));
 }
 } // namespace

@@ -4,7 +4,6 @@
 #include "registry.h"
 
 #include <QString>
-
 #include <functional>
 #include <memory>
 #include <vector>

@@ -57,12 +57,16 @@ void AppRouter::refresh() {
     settle(m_location);
 }
 
-void AppRouter::go(const QString& location) { settle(location); }
+void AppRouter::go(const QString& location) {
+    settle(location);
+}
 
-void AppRouter::goNamed(const QString& name, const QVariantMap& pathParams, const QVariantMap& query) {
+void AppRouter::goNamed(const QString& name, const QVariantMap& pathParams,
+                        const QVariantMap& query) {
     QUrlQuery items;
     for (auto it = query.cbegin(); it != query.cend(); ++it)
-        items.addQueryItem(it.key(), QString::fromLatin1(QUrl::toPercentEncoding(it.value().toString())));
+        items.addQueryItem(it.key(),
+                           QString::fromLatin1(QUrl::toPercentEncoding(it.value().toString())));
     go(locationFor(name, pathParams, items));
 }
 
@@ -80,12 +84,12 @@ QVariantMap AppRouter::params() const {
 const SourceDef<QString> initialLocation(QStringLiteral("initialLocation"), Lifetime::Kept,
                                          [](Ref&) { return QStringLiteral("/"); });
 
-const SourceDef<std::shared_ptr<SignUpProgress>> signUpInProgress(
-    QStringLiteral("signUpInProgress"), Lifetime::Kept,
-    [](Ref&) { return std::make_shared<SignUpProgress>(); });
+const SourceDef<std::shared_ptr<SignUpProgress>>
+    signUpInProgress(QStringLiteral("signUpInProgress"), Lifetime::Kept,
+                     [](Ref&) { return std::make_shared<SignUpProgress>(); });
 
-const SourceDef<std::shared_ptr<AppRouter>> appRouter(
-    QStringLiteral("appRouter"), Lifetime::Kept, [](Ref& ref) {
+const SourceDef<std::shared_ptr<AppRouter>>
+    appRouter(QStringLiteral("appRouter"), Lifetime::Kept, [](Ref& ref) {
         return std::make_shared<AppRouter>(ref.registry(), ref.read(initialLocation));
     });
 

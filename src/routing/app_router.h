@@ -9,7 +9,6 @@
 #include <QObject>
 #include <QUrlQuery>
 #include <QtQml/qqmlregistration.h>
-
 #include <memory>
 #include <optional>
 

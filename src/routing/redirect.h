@@ -4,7 +4,6 @@
 #include "company.h"
 
 #include <QString>
-
 #include <optional>
 
 namespace ostrelo {

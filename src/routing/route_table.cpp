@@ -53,9 +53,13 @@ std::optional<RouteDef> routeNamed(const QString& name) {
 
 namespace {
 
-QStringList segments(const QString& path) { return path.split(QLatin1Char('/'), Qt::SkipEmptyParts); }
+QStringList segments(const QString& path) {
+    return path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+}
 
-bool isParam(const QString& segment) { return segment.startsWith(QLatin1Char(':')); }
+bool isParam(const QString& segment) {
+    return segment.startsWith(QLatin1Char(':'));
+}
 
 } // namespace
 
@@ -108,8 +112,8 @@ std::optional<RouteMatch> matchLocation(const QString& location) {
         if (!matches)
             continue;
         // Prefer a static segment over a parameter at the first place where they differ.
-        if (!best || std::lexicographical_compare(bestShape.begin(), bestShape.end(),
-                                                  shape.begin(), shape.end())) {
+        if (!best || std::lexicographical_compare(bestShape.begin(), bestShape.end(), shape.begin(),
+                                                  shape.end())) {
             best = RouteMatch{route, path, params, QUrlQuery(url)};
             bestShape = shape;
         }
@@ -123,9 +127,9 @@ QString locationFor(const QString& name, const QVariantMap& pathParams, const QU
         return QStringLiteral("/");
     QStringList parts;
     for (const QString& segment : segments(route->pattern))
-        parts << (isParam(segment)
-                      ? QString::fromLatin1(QUrl::toPercentEncoding(pathParams.value(segment.mid(1)).toString()))
-                      : segment);
+        parts << (isParam(segment) ? QString::fromLatin1(QUrl::toPercentEncoding(
+                                         pathParams.value(segment.mid(1)).toString()))
+                                   : segment);
     QString location = QLatin1Char('/') + parts.join(QLatin1Char('/'));
     if (!query.isEmpty())
         location += QLatin1Char('?') + query.toString(QUrl::FullyEncoded);

@@ -4,7 +4,6 @@
 #include <QString>
 #include <QUrlQuery>
 #include <QVariantMap>
-
 #include <optional>
 
 namespace ostrelo {

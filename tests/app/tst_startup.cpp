@@ -56,13 +56,20 @@ private slots:
         QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("key");
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("https") << "https://abc.supabase.co" << "pk" << true;
-        QTest::newRow("http on loopback") << "http://127.0.0.1:54321" << "pk" << true;
-        QTest::newRow("http on localhost") << "http://localhost:54321" << "pk" << true;
-        QTest::newRow("http elsewhere") << "http://abc.supabase.co" << "pk" << false;
-        QTest::newRow("credentials in the URL") << "https://u:p@abc.supabase.co" << "pk" << false;
-        QTest::newRow("no key") << "https://abc.supabase.co" << " " << false;
-        QTest::newRow("not a URL") << "abc" << "pk" << false;
+        QTest::newRow("https") << "https://abc.supabase.co"
+                               << "pk" << true;
+        QTest::newRow("http on loopback") << "http://127.0.0.1:54321"
+                                          << "pk" << true;
+        QTest::newRow("http on localhost") << "http://localhost:54321"
+                                           << "pk" << true;
+        QTest::newRow("http elsewhere") << "http://abc.supabase.co"
+                                        << "pk" << false;
+        QTest::newRow("credentials in the URL") << "https://u:p@abc.supabase.co"
+                                                << "pk" << false;
+        QTest::newRow("no key") << "https://abc.supabase.co"
+                                << " " << false;
+        QTest::newRow("not a URL") << "abc"
+                                   << "pk" << false;
     }
     void serviceSettingsMustBeSafe() {
         QFETCH(QString, url);

@@ -33,7 +33,8 @@ QList<Message> readCatalogue(const QString& language) {
             current.source = xml.readElementText();
         else if (xml.name() == u"translation") {
             const auto type = xml.attributes().value("type");
-            current.unfinished = type == u"unfinished" || type == u"vanished" || type == u"obsolete";
+            current.unfinished =
+                type == u"unfinished" || type == u"vanished" || type == u"obsolete";
             current.translation = xml.readElementText();
             messages << current;
         }

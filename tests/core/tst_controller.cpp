@@ -3,7 +3,6 @@
 
 #include <QSignalSpy>
 #include <QTest>
-
 #include <qcoro/qcorotimer.h>
 
 using namespace ostrelo;
@@ -85,7 +84,7 @@ private slots:
         QVERIFY(!registry.contains(source));
 
         QCOMPARE(test::await(std::move(task)), false); // the caller still learns the outcome
-        QCOMPARE(changes.count(), 1);                 // but nothing was stored
+        QCOMPARE(changes.count(), 1);                  // but nothing was stored
         QVERIFY(controller->isBusy());
     }
 

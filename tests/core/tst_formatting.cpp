@@ -10,7 +10,9 @@ using namespace ostrelo;
 
 namespace {
 // The money formats use no-break spaces (U+00A0) between groups and before the sign.
-QString nb(QString text) { return text.replace(QLatin1Char('_'), QChar(0x00A0)); }
+QString nb(QString text) {
+    return text.replace(QLatin1Char('_'), QChar(0x00A0));
+}
 } // namespace
 
 class TestFormatting : public QObject {
@@ -58,9 +60,18 @@ private slots:
         QTest::addColumn<QString>("monday");
         QTest::addColumn<QString>("firstInitial");
         QTest::addColumn<QString>("lastInitial");
-        QTest::newRow("de") << "de" << "Montag" << "Mo." << "So.";
-        QTest::newRow("en") << "en" << "Monday" << "Mon" << "Sun";
-        QTest::newRow("sq") << "sq" << "e hënë" << "Hën" << "Die";
+        QTest::newRow("de") << "de"
+                            << "Montag"
+                            << "Mo."
+                            << "So.";
+        QTest::newRow("en") << "en"
+                            << "Monday"
+                            << "Mon"
+                            << "Sun";
+        QTest::newRow("sq") << "sq"
+                            << "e hënë"
+                            << "Hën"
+                            << "Die";
     }
     void weekdays() {
         QFETCH(QString, language);
@@ -125,12 +136,9 @@ private slots:
         QTest::addColumn<int>("minutes");
         QTest::addColumn<QString>("expected");
         const QList<std::tuple<int, QString, QString, QString>> rows{
-            {0, "0h", "0 Std.", "0 orë"},
-            {450, "7h 30min", "7 Std. 30 Min.", "7 orë 30 min"},
-            {480, "8h", "8 Std.", "8 orë"},
-            {59, "0h 59min", "0 Std. 59 Min.", "0 orë 59 min"},
-            {60, "1h", "1 Std.", "1 orë"},
-            {6001, "100h 1min", "100 Std. 1 Min.", "100 orë 1 min"},
+            {0, "0h", "0 Std.", "0 orë"},   {450, "7h 30min", "7 Std. 30 Min.", "7 orë 30 min"},
+            {480, "8h", "8 Std.", "8 orë"}, {59, "0h 59min", "0 Std. 59 Min.", "0 orë 59 min"},
+            {60, "1h", "1 Std.", "1 orë"},  {6001, "100h 1min", "100 Std. 1 Min.", "100 orë 1 min"},
         };
         for (const auto& [minutes, en, de, sq] : rows) {
             QTest::addRow("en %d", minutes) << "en" << minutes << en;
@@ -185,9 +193,12 @@ private slots:
             {"password", "abcdef", "", "", ""},
         };
         for (const auto& [check, input, en, de, sq] : rows) {
-            QTest::addRow("en %s '%s'", qPrintable(check), qPrintable(input)) << "en" << check << input << en;
-            QTest::addRow("de %s '%s'", qPrintable(check), qPrintable(input)) << "de" << check << input << de;
-            QTest::addRow("sq %s '%s'", qPrintable(check), qPrintable(input)) << "sq" << check << input << sq;
+            QTest::addRow("en %s '%s'", qPrintable(check), qPrintable(input))
+                << "en" << check << input << en;
+            QTest::addRow("de %s '%s'", qPrintable(check), qPrintable(input))
+                << "de" << check << input << de;
+            QTest::addRow("sq %s '%s'", qPrintable(check), qPrintable(input))
+                << "sq" << check << input << sq;
         }
     }
     void validators() {

@@ -35,9 +35,11 @@ private slots:
         QTest::newRow("insert appends") << "insert c" << QStringList{"a=1", "b=2", "c=new"};
         QTest::newRow("upsert of an existing id keeps the position")
             << "upsert a" << QStringList{"a=new", "b=2"};
-        QTest::newRow("upsert of an unknown id appends") << "upsert z" << QStringList{"a=1", "b=2", "z=new"};
+        QTest::newRow("upsert of an unknown id appends")
+            << "upsert z" << QStringList{"a=1", "b=2", "z=new"};
         QTest::newRow("delete removes every match") << "delete a" << QStringList{"b=2"};
-        QTest::newRow("delete of nothing keeps the rows") << "delete q" << QStringList{"a=1", "b=2"};
+        QTest::newRow("delete of nothing keeps the rows")
+            << "delete q" << QStringList{"a=1", "b=2"};
     }
     void writesUpsertsAndDeletes() {
         QFETCH(QString, operation);

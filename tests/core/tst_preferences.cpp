@@ -32,9 +32,11 @@ private slots:
     void storedValuesAreRead() {
         QFETCH(QString, stored);
         QFETCH(ThemeMode, expected);
-        auto store = std::make_shared<MemoryPreferenceStore>(QHash<QString, QVariant>{
-            {"theme_mode", stored}, {"locale", "sq"}, {"identity_name", "Werkstatt-Tablet"},
-            {"guide_dismissed", true}});
+        auto store = std::make_shared<MemoryPreferenceStore>(
+            QHash<QString, QVariant>{{"theme_mode", stored},
+                                     {"locale", "sq"},
+                                     {"identity_name", "Werkstatt-Tablet"},
+                                     {"guide_dismissed", true}});
         test::TestRegistry registry({}, nullptr, store);
         QCOMPARE(registry->read(themeModeController)->mode(), expected);
         QCOMPARE(registry->read(localeController)->language(), QStringLiteral("sq"));
@@ -57,7 +59,8 @@ private slots:
 
         auto theme = registry->read(themeModeController);
         test::await(theme->set(ThemeMode::Dark));
-        QCOMPARE(registry.preferences->values().value("theme_mode").toString(), QStringLiteral("dark"));
+        QCOMPARE(registry.preferences->values().value("theme_mode").toString(),
+                 QStringLiteral("dark"));
     }
 
     void failedWriteKeepsTheChoiceForThisRun() {

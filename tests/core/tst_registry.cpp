@@ -23,8 +23,8 @@ struct RecordingObserver : SourceObserver {
 struct Feed {
     std::shared_ptr<BroadcastChannel<int>> channel = std::make_shared<BroadcastChannel<int>>();
     int builds = 0;
-    SourceDef<AsyncValue<int>> source = streamSource<int>(
-        QStringLiteral("feed"), Lifetime::AutoDispose, [this](Ref&) {
+    SourceDef<AsyncValue<int>> source =
+        streamSource<int>(QStringLiteral("feed"), Lifetime::AutoDispose, [this](Ref&) {
             ++builds;
             return channel->stream();
         });
@@ -79,11 +79,11 @@ private slots:
 
     void keyedSourceExistsOncePerKey() {
         QStringList built;
-        const SourceFamily<QString, QString> family(
-            QStringLiteral("byKey"), [&](Ref&, const QString& key) {
-                built << key;
-                return key.toUpper();
-            });
+        const SourceFamily<QString, QString> family(QStringLiteral("byKey"),
+                                                    [&](Ref&, const QString& key) {
+                                                        built << key;
+                                                        return key.toUpper();
+                                                    });
         Registry registry;
         auto a1 = registry.watch(family(QStringLiteral("a")));
         auto a2 = registry.watch(family(QStringLiteral("a")));
@@ -96,10 +96,9 @@ private slots:
 
     void dependentIsRecomputedWhenItsDependencyChanges() {
         Feed feed;
-        const SourceDef<int> doubled(QStringLiteral("doubled"), Lifetime::AutoDispose,
-                                     [&](Ref& ref) {
-                                         return ref.watch(feed.source).valueOrNone().value_or(0) * 2;
-                                     });
+        const SourceDef<int> doubled(
+            QStringLiteral("doubled"), Lifetime::AutoDispose,
+            [&](Ref& ref) { return ref.watch(feed.source).valueOrNone().value_or(0) * 2; });
         Registry registry;
         auto handle = registry.watch(doubled);
         int changes = 0;

@@ -8,8 +8,9 @@ using namespace ostrelo;
 
 namespace {
 AppUser user(UserRole role, bool platform = false) {
-    return AppUser{"u", "U", "u@x.example", role, false, platform, MembershipStatus::Active,
-                   std::nullopt, std::nullopt};
+    return AppUser{
+        "u",          "U",         "u@x.example", role, false, platform, MembershipStatus::Active,
+        std::nullopt, std::nullopt};
 }
 QStringList routes(const QList<NavSection>& sections) {
     QStringList out;
@@ -24,8 +25,8 @@ QStringList routes(const QList<NavItem>& items) {
         out << i.route;
     return out;
 }
-const QStringList companyRoutes{"home", "planMonths", "calendar", "measureMonths", "offerMonths",
-                                "invoiceMonths", "receiptMonths", "customers"};
+const QStringList companyRoutes{"home",        "planMonths",    "calendar",      "measureMonths",
+                                "offerMonths", "invoiceMonths", "receiptMonths", "customers"};
 } // namespace
 
 Q_DECLARE_METATYPE(std::optional<AppUser>)
@@ -43,10 +44,11 @@ private slots:
                                  << companyRoutes + QStringList{"employees", "settings"};
         QTest::newRow("admin") << std::optional(user(UserRole::Admin)) << ""
                                << companyRoutes + QStringList{"employees", "settings", "admin"};
-        QTest::newRow("platform operator") << std::optional(user(UserRole::Admin, true)) << ""
-                                           << QStringList{"home", "settings"};
-        QTest::newRow("operator looking into a company") << std::optional(user(UserRole::Admin, true)) << "Firma"
-                                                         << companyRoutes + QStringList{"employees", "settings", "admin"};
+        QTest::newRow("platform operator")
+            << std::optional(user(UserRole::Admin, true)) << "" << QStringList{"home", "settings"};
+        QTest::newRow("operator looking into a company")
+            << std::optional(user(UserRole::Admin, true)) << "Firma"
+            << companyRoutes + QStringList{"employees", "settings", "admin"};
     }
     void sectionsByRole() {
         QFETCH(std::optional<AppUser>, who);
@@ -74,7 +76,8 @@ private slots:
         QStringList more;
         for (const NavSection& s : bar.more)
             more << routes(s.items);
-        QCOMPARE(more, (QStringList{"calendar", "measureMonths", "offerMonths", "receiptMonths", "customers", "settings"}));
+        QCOMPARE(more, (QStringList{"calendar", "measureMonths", "offerMonths", "receiptMonths",
+                                    "customers", "settings"}));
     }
 
     void railFrom1080_data() {
@@ -135,13 +138,16 @@ private slots:
     void languageSwitchRetranslatesTheShell() {
         test::AppHarness app("/", {390, 844});
         app.signInAs("admin@ostrelo.example");
-        QCOMPARE(app.visibleItem("bottom_invoiceMonths")->findChildren<QQuickItem*>().isEmpty(), false);
+        QCOMPARE(app.visibleItem("bottom_invoiceMonths")->findChildren<QQuickItem*>().isEmpty(),
+                 false);
         app.registry().read(localeController)->setLanguage("sq");
         app.settle();
         app.click("bottom_more");
         QVERIFY(app.visibleItem("nav_admin"));
-        QCOMPARE(app.visibleItem("nav_admin")->property("text").toString(), QStringLiteral("Administrimi"));
-        QCOMPARE(app.visibleItem("nav_customers")->property("text").toString(), QStringLiteral("Klientët"));
+        QCOMPARE(app.visibleItem("nav_admin")->property("text").toString(),
+                 QStringLiteral("Administrimi"));
+        QCOMPARE(app.visibleItem("nav_customers")->property("text").toString(),
+                 QStringLiteral("Klientët"));
     }
 };
 

@@ -20,11 +20,16 @@ private slots:
         QTest::addColumn<QStringList>("boxes");
         QTest::addColumn<int>("focus");
         QTest::newRow("digit moves on") << 2 << "7" << QStringList{"", "", "7", "", "", ""} << 3;
-        QTest::newRow("letter leaves the box empty") << 2 << "a" << QStringList{"", "", "", "", "", ""} << 2;
-        QTest::newRow("last box keeps focus") << 5 << "9" << QStringList{"", "", "", "", "", "9"} << 5;
-        QTest::newRow("paste with blanks fills in order") << 0 << "12 34 56" << QStringList{"1", "2", "3", "4", "5", "6"} << 5;
-        QTest::newRow("paste runs up to the last box") << 3 << "98765" << QStringList{"", "", "", "9", "8", "7"} << 5;
-        QTest::newRow("paste into the middle") << 1 << "12" << QStringList{"", "1", "2", "", "", ""} << 3;
+        QTest::newRow("letter leaves the box empty")
+            << 2 << "a" << QStringList{"", "", "", "", "", ""} << 2;
+        QTest::newRow("last box keeps focus")
+            << 5 << "9" << QStringList{"", "", "", "", "", "9"} << 5;
+        QTest::newRow("paste with blanks fills in order")
+            << 0 << "12 34 56" << QStringList{"1", "2", "3", "4", "5", "6"} << 5;
+        QTest::newRow("paste runs up to the last box")
+            << 3 << "98765" << QStringList{"", "", "", "9", "8", "7"} << 5;
+        QTest::newRow("paste into the middle")
+            << 1 << "12" << QStringList{"", "1", "2", "", "", ""} << 3;
     }
     void otpEdits() {
         QFETCH(int, box);
@@ -70,11 +75,15 @@ private slots:
         QTest::addColumn<bool>("contained");
         const QDate jan(2027, 1, 15);
         QTest::newRow("this month") << int(Period::ThisMonth) << QDate(2027, 1, 31) << jan << true;
-        QTest::newRow("this month, other year") << int(Period::ThisMonth) << QDate(2026, 1, 31) << jan << false;
-        QTest::newRow("last month in January is December") << int(Period::LastMonth) << QDate(2026, 12, 1) << jan << true;
-        QTest::newRow("last month is not this month") << int(Period::LastMonth) << QDate(2027, 1, 1) << jan << false;
+        QTest::newRow("this month, other year")
+            << int(Period::ThisMonth) << QDate(2026, 1, 31) << jan << false;
+        QTest::newRow("last month in January is December")
+            << int(Period::LastMonth) << QDate(2026, 12, 1) << jan << true;
+        QTest::newRow("last month is not this month")
+            << int(Period::LastMonth) << QDate(2027, 1, 1) << jan << false;
         QTest::newRow("quarter") << int(Period::ThisQuarter) << QDate(2027, 3, 31) << jan << true;
-        QTest::newRow("next quarter") << int(Period::ThisQuarter) << QDate(2027, 4, 1) << jan << false;
+        QTest::newRow("next quarter")
+            << int(Period::ThisQuarter) << QDate(2027, 4, 1) << jan << false;
         QTest::newRow("year") << int(Period::ThisYear) << QDate(2027, 12, 31) << jan << true;
         QTest::newRow("all") << int(Period::All) << QDate(1999, 1, 1) << jan << true;
     }
@@ -104,7 +113,8 @@ private slots:
 
     void themeFollowsTheModeWithATransition() {
         auto store = std::make_shared<MemoryPreferenceStore>();
-        auto mode = std::make_shared<ThemeModeController>(std::make_shared<PreferencesService>(store));
+        auto mode =
+            std::make_shared<ThemeModeController>(std::make_shared<PreferencesService>(store));
         Theme theme(mode);
         QVERIFY(!theme.isDark());
         QCOMPARE(theme.surface(), QColor(0xF6F8FC));
@@ -120,14 +130,21 @@ private slots:
         QTest::addColumn<int>("failure"); // -1: not an account failure
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("message");
-        QTest::newRow("other error") << -1 << "en" << "Something went wrong";
-        QTest::newRow("unknown") << int(AuthFailure::Unknown) << "en" << "Something went wrong";
-        QTest::newRow("credentials") << int(AuthFailure::InvalidCredentials) << "en" << "Wrong email or password";
-        QTest::newRow("credentials de") << int(AuthFailure::InvalidCredentials) << "de" << "E-Mail oder Passwort falsch";
-        QTest::newRow("expired sq") << int(AuthFailure::ExpiredCode) << "sq" << "Kodi ka skaduar";
-        QTest::newRow("not allowed") << int(AuthFailure::NotAllowed) << "en" << "You cannot change your own account";
-        QTest::newRow("offline") << int(AuthFailure::Offline) << "en"
-                                 << "No connection to the server. Check your internet and try again.";
+        QTest::newRow("other error") << -1 << "en"
+                                     << "Something went wrong";
+        QTest::newRow("unknown") << int(AuthFailure::Unknown) << "en"
+                                 << "Something went wrong";
+        QTest::newRow("credentials") << int(AuthFailure::InvalidCredentials) << "en"
+                                     << "Wrong email or password";
+        QTest::newRow("credentials de") << int(AuthFailure::InvalidCredentials) << "de"
+                                        << "E-Mail oder Passwort falsch";
+        QTest::newRow("expired sq") << int(AuthFailure::ExpiredCode) << "sq"
+                                    << "Kodi ka skaduar";
+        QTest::newRow("not allowed") << int(AuthFailure::NotAllowed) << "en"
+                                     << "You cannot change your own account";
+        QTest::newRow("offline")
+            << int(AuthFailure::Offline) << "en"
+            << "No connection to the server. Check your internet and try again.";
     }
     void authMessages() {
         QFETCH(int, failure);

@@ -16,9 +16,10 @@ using ostrelo::test::drainEvents;
 Q_DECLARE_METATYPE(RedirectState)
 
 namespace {
-AppUser account(UserRole role, MembershipStatus status = MembershipStatus::Active, bool owner = false,
-                bool platform = false) {
-    return AppUser{"u", "U", "u@x.example", role, owner, platform, status, std::nullopt, std::nullopt};
+AppUser account(UserRole role, MembershipStatus status = MembershipStatus::Active,
+                bool owner = false, bool platform = false) {
+    return AppUser{"u",      "U",    "u@x.example", role,        owner,
+                   platform, status, std::nullopt,  std::nullopt};
 }
 Company companyWithSetup(bool done) {
     Company c;
@@ -26,8 +27,8 @@ Company companyWithSetup(bool done) {
     c.setupDone = done;
     return c;
 }
-RedirectState state(std::optional<AppUser> user, std::optional<Company> company = companyWithSetup(true),
-                    bool signUp = false) {
+RedirectState state(std::optional<AppUser> user,
+                    std::optional<Company> company = companyWithSetup(true), bool signUp = false) {
     return RedirectState{true, std::move(user), std::move(company), signUp};
 }
 } // namespace
@@ -40,26 +41,49 @@ private slots:
         QTest::addColumn<QString>("route");
         QTest::addColumn<QVariantMap>("params");
         QTest::addColumn<bool>("inShell");
-        QTest::newRow("root") << "/" << "home" << QVariantMap{} << true;
-        QTest::newRow("sign-in") << "/sign-in" << "signIn" << QVariantMap{} << false;
-        QTest::newRow("sign-up with e-mail") << "/sign-up?email=a%40b.example" << "signUp" << QVariantMap{} << false;
-        QTest::newRow("trailing slash") << "/plan/" << "planMonths" << QVariantMap{} << true;
-        QTest::newRow("new entry") << "/plan/row" << "entryNew" << QVariantMap{} << true;
-        QTest::newRow("site") << "/plan/site/s1" << "site" << QVariantMap{{"siteId", "s1"}} << true;
-        QTest::newRow("entry on site") << "/plan/site/s1/row" << "entryNewOnSite" << QVariantMap{{"siteId", "s1"}} << true;
-        QTest::newRow("entry edit") << "/plan/site/s1/row/e9" << "entryEdit"
-                                    << QVariantMap{{"siteId", "s1"}, {"entryId", "e9"}} << true;
-        QTest::newRow("new offer is not an offer called new") << "/offers/new" << "offerNew" << QVariantMap{} << true;
-        QTest::newRow("offer detail") << "/offers/o1" << "offerDetail" << QVariantMap{{"offerId", "o1"}} << true;
-        QTest::newRow("offer edit") << "/offers/o1/edit" << "offerEdit" << QVariantMap{{"offerId", "o1"}} << true;
-        QTest::newRow("invoice new") << "/invoices/new" << "invoiceNew" << QVariantMap{} << true;
-        QTest::newRow("receipt") << "/receipts/r1" << "receiptEdit" << QVariantMap{{"receiptId", "r1"}} << true;
-        QTest::newRow("measure new") << "/measure/new" << "measureNew" << QVariantMap{} << true;
-        QTest::newRow("customer edit") << "/customers/c1/edit" << "customerEdit" << QVariantMap{{"customerId", "c1"}} << true;
-        QTest::newRow("employee report") << "/employees/report/e1" << "employeeReport" << QVariantMap{{"employeeId", "e1"}} << true;
-        QTest::newRow("encoded parameter") << "/customers/a%2Fb" << "customerDetail" << QVariantMap{{"customerId", "a/b"}} << true;
-        QTest::newRow("setup outside the shell") << "/setup" << "companySetup" << QVariantMap{} << false;
-        QTest::newRow("pending outside the shell") << "/pending" << "pending" << QVariantMap{} << false;
+        QTest::newRow("root") << "/"
+                              << "home" << QVariantMap{} << true;
+        QTest::newRow("sign-in") << "/sign-in"
+                                 << "signIn" << QVariantMap{} << false;
+        QTest::newRow("sign-up with e-mail") << "/sign-up?email=a%40b.example"
+                                             << "signUp" << QVariantMap{} << false;
+        QTest::newRow("trailing slash") << "/plan/"
+                                        << "planMonths" << QVariantMap{} << true;
+        QTest::newRow("new entry") << "/plan/row"
+                                   << "entryNew" << QVariantMap{} << true;
+        QTest::newRow("site") << "/plan/site/s1"
+                              << "site" << QVariantMap{{"siteId", "s1"}} << true;
+        QTest::newRow("entry on site") << "/plan/site/s1/row"
+                                       << "entryNewOnSite" << QVariantMap{{"siteId", "s1"}} << true;
+        QTest::newRow("entry edit")
+            << "/plan/site/s1/row/e9"
+            << "entryEdit" << QVariantMap{{"siteId", "s1"}, {"entryId", "e9"}} << true;
+        QTest::newRow("new offer is not an offer called new")
+            << "/offers/new"
+            << "offerNew" << QVariantMap{} << true;
+        QTest::newRow("offer detail") << "/offers/o1"
+                                      << "offerDetail" << QVariantMap{{"offerId", "o1"}} << true;
+        QTest::newRow("offer edit") << "/offers/o1/edit"
+                                    << "offerEdit" << QVariantMap{{"offerId", "o1"}} << true;
+        QTest::newRow("invoice new") << "/invoices/new"
+                                     << "invoiceNew" << QVariantMap{} << true;
+        QTest::newRow("receipt") << "/receipts/r1"
+                                 << "receiptEdit" << QVariantMap{{"receiptId", "r1"}} << true;
+        QTest::newRow("measure new") << "/measure/new"
+                                     << "measureNew" << QVariantMap{} << true;
+        QTest::newRow("customer edit")
+            << "/customers/c1/edit"
+            << "customerEdit" << QVariantMap{{"customerId", "c1"}} << true;
+        QTest::newRow("employee report")
+            << "/employees/report/e1"
+            << "employeeReport" << QVariantMap{{"employeeId", "e1"}} << true;
+        QTest::newRow("encoded parameter")
+            << "/customers/a%2Fb"
+            << "customerDetail" << QVariantMap{{"customerId", "a/b"}} << true;
+        QTest::newRow("setup outside the shell") << "/setup"
+                                                 << "companySetup" << QVariantMap{} << false;
+        QTest::newRow("pending outside the shell") << "/pending"
+                                                   << "pending" << QVariantMap{} << false;
     }
     void matching() {
         QFETCH(QString, location);
@@ -102,7 +126,8 @@ private slots:
                  QStringLiteral("/plan/site/s%201/row/a%2Fb"));
         QUrlQuery q;
         q.addQueryItem("year", "2027");
-        QCOMPARE(locationFor("site", {{"siteId", "x"}}, q), QStringLiteral("/plan/site/x?year=2027"));
+        QCOMPARE(locationFor("site", {{"siteId", "x"}}, q),
+                 QStringLiteral("/plan/site/x?year=2027"));
         const auto round = matchLocation(locationFor("customerDetail", {{"customerId", "a/b?c"}}));
         QCOMPARE(round->param("customerId"), QStringLiteral("a/b?c"));
     }
@@ -120,19 +145,30 @@ private slots:
         QTest::newRow("signed out may sign up") << "/sign-up" << state(std::nullopt) << "";
         QTest::newRow("signed out stays on sign-in") << "/sign-in" << state(std::nullopt) << "";
         QTest::newRow("signed in leaves sign-in") << "/sign-in" << state(worker) << "/";
-        QTest::newRow("pending kept on pending") << "/plan" << state(account(UserRole::Worker, MembershipStatus::Pending)) << "/pending";
-        QTest::newRow("pending stays") << "/pending" << state(account(UserRole::Worker, MembershipStatus::Pending)) << "";
-        QTest::newRow("blocked kept on pending") << "/" << state(account(UserRole::Foreman, MembershipStatus::Blocked)) << "/pending";
+        QTest::newRow("pending kept on pending")
+            << "/plan" << state(account(UserRole::Worker, MembershipStatus::Pending)) << "/pending";
+        QTest::newRow("pending stays")
+            << "/pending" << state(account(UserRole::Worker, MembershipStatus::Pending)) << "";
+        QTest::newRow("blocked kept on pending")
+            << "/" << state(account(UserRole::Foreman, MembershipStatus::Blocked)) << "/pending";
         QTest::newRow("approved leaves pending") << "/pending" << state(worker) << "/";
-        QTest::newRow("worker typing setup") << "/setup" << state(worker, companyWithSetup(false)) << "/";
-        QTest::newRow("owner without setup") << "/invoices" << state(owner, companyWithSetup(false)) << "/setup";
-        QTest::newRow("owner in setup stays") << "/setup" << state(owner, companyWithSetup(false)) << "";
-        QTest::newRow("owner after setup leaves it") << "/setup" << state(owner, companyWithSetup(true)) << "/";
-        QTest::newRow("not during sign-up") << "/" << state(owner, companyWithSetup(false), true) << "";
+        QTest::newRow("worker typing setup")
+            << "/setup" << state(worker, companyWithSetup(false)) << "/";
+        QTest::newRow("owner without setup")
+            << "/invoices" << state(owner, companyWithSetup(false)) << "/setup";
+        QTest::newRow("owner in setup stays")
+            << "/setup" << state(owner, companyWithSetup(false)) << "";
+        QTest::newRow("owner after setup leaves it")
+            << "/setup" << state(owner, companyWithSetup(true)) << "/";
+        QTest::newRow("not during sign-up")
+            << "/" << state(owner, companyWithSetup(false), true) << "";
         QTest::newRow("admin while company loads") << "/admin" << state(admin, std::nullopt) << "";
-        QTest::newRow("admin on setup while company loads") << "/setup" << state(admin, std::nullopt) << "/";
-        QTest::newRow("platform operator never sent") << "/" << state(operatorAdmin, companyWithSetup(false)) << "";
-        QTest::newRow("worker not sent to setup") << "/plan" << state(worker, companyWithSetup(false)) << "";
+        QTest::newRow("admin on setup while company loads")
+            << "/setup" << state(admin, std::nullopt) << "/";
+        QTest::newRow("platform operator never sent")
+            << "/" << state(operatorAdmin, companyWithSetup(false)) << "";
+        QTest::newRow("worker not sent to setup")
+            << "/plan" << state(worker, companyWithSetup(false)) << "";
         QTest::newRow("active elsewhere stays") << "/plan/site/x" << state(worker) << "";
     }
     void redirects() {
@@ -144,8 +180,8 @@ private slots:
 
     void routerFollowsTheAccountState() {
         auto clock = std::make_shared<FixedClock>(test::pinnedNow());
-        auto auth = std::make_shared<LocalAuthRepository>(clock, QStringLiteral(OSTRELO_DEMO_PASSWORD),
-                                                          std::chrono::milliseconds(0));
+        auto auth = std::make_shared<LocalAuthRepository>(
+            clock, QStringLiteral(OSTRELO_DEMO_PASSWORD), std::chrono::milliseconds(0));
         test::TestRegistry registry(
             {Override::value(authRepository, std::shared_ptr<AuthRepository>(auth)),
              Override::value(initialLocation, QStringLiteral("/plan"))},
@@ -181,8 +217,8 @@ private slots:
 
     void blockedUserDropsToPending() {
         auto clock = std::make_shared<FixedClock>(test::pinnedNow());
-        auto auth = std::make_shared<LocalAuthRepository>(clock, QStringLiteral(OSTRELO_DEMO_PASSWORD),
-                                                          std::chrono::milliseconds(0));
+        auto auth = std::make_shared<LocalAuthRepository>(
+            clock, QStringLiteral(OSTRELO_DEMO_PASSWORD), std::chrono::milliseconds(0));
         test::TestRegistry registry(
             {Override::value(authRepository, std::shared_ptr<AuthRepository>(auth))}, clock);
         auto router = registry->read(appRouter);

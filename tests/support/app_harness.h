@@ -9,8 +9,8 @@
 
 #include <QGuiApplication>
 #include <QQuickItem>
-#include <QStyleHints>
 #include <QQuickWindow>
+#include <QStyleHints>
 #include <QTest>
 
 namespace ostrelo::test {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "preference_store.h"
-#include "preferences_sources.h"
 #include "backend.h"
 #include "clock.h"
+#include "preference_store.h"
+#include "preferences_sources.h"
 #include "registry.h"
 #include "wait.h"
 
@@ -13,15 +13,15 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-
-#include <qcoro/qcorotask.h>
-
 #include <memory>
+#include <qcoro/qcorotask.h>
 
 namespace ostrelo::test {
 
 // The date every test runs on unless it says otherwise: Monday, 15 March 2027, 09:30.
-inline QDateTime pinnedNow() { return QDateTime(QDate(2027, 3, 15), QTime(9, 30)); }
+inline QDateTime pinnedNow() {
+    return QDateTime(QDate(2027, 3, 15), QTime(9, 30));
+}
 
 // A registry like the application's, with memory preferences and a fixed clock.
 struct TestRegistry {
@@ -30,8 +30,8 @@ struct TestRegistry {
                           std::shared_ptr<MemoryPreferenceStore> store = nullptr)
         : clock(fixedClock ? fixedClock : std::make_shared<FixedClock>(pinnedNow()))
         , preferences(store ? store : std::make_shared<MemoryPreferenceStore>()) {
-        extra.push_back(Override::value(sharedPreferences,
-                                        std::shared_ptr<PreferenceStore>(preferences)));
+        extra.push_back(
+            Override::value(sharedPreferences, std::shared_ptr<PreferenceStore>(preferences)));
         extra.push_back(Override::value(ostrelo::appClock, std::shared_ptr<const Clock>(clock)));
         registry = std::make_unique<Registry>(std::move(extra));
     }
@@ -66,6 +66,8 @@ inline void drainEvents() {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-template <typename T> T await(QCoro::Task<T>&& task) { return waitForTask(std::move(task)); }
+template <typename T> T await(QCoro::Task<T>&& task) {
+    return waitForTask(std::move(task));
+}
 
 } // namespace ostrelo::test

@@ -8,7 +8,7 @@ namespace ostrelo {
 
 Backend buildBackend() {
     return QLatin1String(OSTRELO_BACKEND_NAME) == QLatin1String("supabase") ? Backend::Supabase
-                                                                           : Backend::Local;
+                                                                            : Backend::Local;
 }
 
 ServiceSettings buildServiceSettings() {
@@ -18,13 +18,14 @@ ServiceSettings buildServiceSettings() {
 
 void validateServiceSettings(const ServiceSettings& settings) {
     const QUrl& url = settings.url;
-    if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty() ||
-        url.hasQuery() || url.hasFragment())
+    if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty() || url.hasQuery() ||
+        url.hasFragment())
         throw Failure(QStringLiteral("the service URL '%1' is not a plain base address")
                           .arg(url.toDisplayString()));
     const QString host = url.host();
     const bool loopback = host == QLatin1String("localhost") || QHostAddress(host).isLoopback();
-    if (url.scheme() != QLatin1String("https") && !(loopback && url.scheme() == QLatin1String("http")))
+    if (url.scheme() != QLatin1String("https") &&
+        !(loopback && url.scheme() == QLatin1String("http")))
         throw Failure(QStringLiteral("the service URL must use https (http only for loopback)"));
     if (settings.publishableKey.trimmed().isEmpty())
         throw Failure(QStringLiteral("the service's publishable key is missing"));
@@ -33,8 +34,9 @@ void validateServiceSettings(const ServiceSettings& settings) {
 const SourceDef<Backend> backend(QStringLiteral("backend"), Lifetime::Kept,
                                  [](Ref&) { return buildBackend(); });
 
-const SourceDef<std::shared_ptr<const Clock>> appClock(
-    QStringLiteral("appClock"), Lifetime::Kept,
-    [](Ref&) -> std::shared_ptr<const Clock> { return std::make_shared<SystemClock>(); });
+const SourceDef<std::shared_ptr<const Clock>> appClock(QStringLiteral("appClock"), Lifetime::Kept,
+                                                       [](Ref&) -> std::shared_ptr<const Clock> {
+                                                           return std::make_shared<SystemClock>();
+                                                       });
 
 } // namespace ostrelo

@@ -5,7 +5,6 @@
 
 #include <QString>
 #include <QUrl>
-
 #include <memory>
 
 namespace ostrelo {
@@ -13,7 +12,9 @@ namespace ostrelo {
 // Where all data lives: in memory (index 0) or in the hosted service (index 1). A build
 // setting; every repository source picks its implementation by `isLocal`.
 enum class Backend { Local = 0, Supabase = 1 };
-inline bool isLocal(Backend backend) { return int(backend) == 0; }
+inline bool isLocal(Backend backend) {
+    return int(backend) == 0;
+}
 
 // The build's backend and service settings.
 struct ServiceSettings {

@@ -3,7 +3,6 @@
 #include "watched_value.h"
 
 #include <QList>
-
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -18,7 +17,8 @@ template <typename T> class InMemoryTable {
 public:
     using Predicate = std::function<bool(const T&)>;
 
-    explicit InMemoryTable(QList<T> initialRows = {}) : m_rows(std::move(initialRows)) {}
+    explicit InMemoryTable(QList<T> initialRows = {})
+        : m_rows(std::move(initialRows)) {}
 
     QList<T> rows() const { return m_rows.value(); }
 

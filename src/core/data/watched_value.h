@@ -11,7 +11,8 @@ namespace ostrelo {
 // single records (the session, the company) in one; InMemoryTable keeps its rows in one.
 template <typename T> class WatchedValue {
 public:
-    explicit WatchedValue(T initial = T{}) : m_state(std::make_shared<State>()) {
+    explicit WatchedValue(T initial = T{})
+        : m_state(std::make_shared<State>()) {
         m_state->value = std::move(initial);
     }
     WatchedValue(const WatchedValue&) = delete;
@@ -35,7 +36,8 @@ public:
         return Stream<T>([weak = std::weak_ptr<State>(m_state)](StreamListener<T> listener) {
             auto state = weak.lock();
             if (!state)
-                return Stream<T>::failed(ErrorInfo::make(Failure(QStringLiteral("watched value is gone"))))
+                return Stream<T>::failed(
+                           ErrorInfo::make(Failure(QStringLiteral("watched value is gone"))))
                     .listen(std::move(listener));
             auto alive = std::make_shared<bool>(true);
             // Posted before any later change's emission, so the order is kept.

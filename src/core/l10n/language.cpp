@@ -1,6 +1,5 @@
 #include "language.h"
 
-
 namespace ostrelo {
 
 namespace {
@@ -24,7 +23,9 @@ QString supportedLanguageOrDefault(const QString& language) {
     return isSupportedLanguage(language) ? language : QStringLiteral("de");
 }
 
-QString currentLanguage() { return current(); }
+QString currentLanguage() {
+    return current();
+}
 
 void setCurrentLanguage(const QString& language) {
     current() = supportedLanguageOrDefault(language);

@@ -14,7 +14,9 @@ namespace ostrelo {
 
 LanguageManager::LanguageManager(std::shared_ptr<LocaleController> locale, QQmlEngine* engine,
                                  QObject* parent)
-    : QObject(parent), m_locale(std::move(locale)), m_engine(engine) {
+    : QObject(parent)
+    , m_locale(std::move(locale))
+    , m_engine(engine) {
     connect(m_locale.get(), &LocaleController::languageChanged, this,
             [this] { apply(m_locale->language()); });
     apply(m_locale->language());

@@ -22,7 +22,9 @@ Texts Texts::forLanguage(const QString& language) {
     return Texts(code, cache.value(code));
 }
 
-Texts Texts::current() { return forLanguage(currentLanguage()); }
+Texts Texts::current() {
+    return forLanguage(currentLanguage());
+}
 
 QString Texts::text(const char* source) const {
     if (m_translator) {

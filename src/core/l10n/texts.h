@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <memory>
 
 class QTranslator;
@@ -21,7 +20,8 @@ public:
 
 private:
     Texts(QString language, std::shared_ptr<const QTranslator> translator)
-        : m_language(std::move(language)), m_translator(std::move(translator)) {}
+        : m_language(std::move(language))
+        , m_translator(std::move(translator)) {}
 
     QString m_language;
     std::shared_ptr<const QTranslator> m_translator;

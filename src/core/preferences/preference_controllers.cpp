@@ -27,7 +27,8 @@ void LocaleController::setLanguage(const QString& language) {
 }
 
 ThemeModeController::ThemeModeController(std::shared_ptr<PreferencesService> preferences)
-    : m_preferences(std::move(preferences)), m_mode(m_preferences->readThemeMode()) {}
+    : m_preferences(std::move(preferences))
+    , m_mode(m_preferences->readThemeMode()) {}
 
 QCoro::Task<void> ThemeModeController::set(ThemeMode mode) {
     if (mode != m_mode) {

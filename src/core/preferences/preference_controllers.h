@@ -4,10 +4,8 @@
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
-
-#include <qcoro/qcorotask.h>
-
 #include <memory>
+#include <qcoro/qcorotask.h>
 
 namespace ostrelo {
 

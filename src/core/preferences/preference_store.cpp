@@ -28,8 +28,8 @@ std::optional<bool> SettingsPreferenceStore::boolean(const QString& key) const {
 void SettingsPreferenceStore::flush() {
     m_settings->sync();
     if (m_settings->status() != QSettings::NoError)
-        throw Failure(QStringLiteral("preferences could not be written to %1")
-                          .arg(m_settings->fileName()));
+        throw Failure(
+            QStringLiteral("preferences could not be written to %1").arg(m_settings->fileName()));
 }
 
 QCoro::Task<void> SettingsPreferenceStore::setString(const QString& key, const QString& value) {

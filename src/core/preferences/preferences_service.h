@@ -3,11 +3,9 @@
 #include "preference_store.h"
 
 #include <QString>
-
-#include <qcoro/qcorotask.h>
-
 #include <memory>
 #include <optional>
+#include <qcoro/qcorotask.h>
 
 namespace ostrelo {
 
@@ -31,7 +29,8 @@ public:
     static inline const QString identityEmailKey = QStringLiteral("identity_email");
     static inline const QString guideDismissedKey = QStringLiteral("guide_dismissed");
 
-    explicit PreferencesService(std::shared_ptr<PreferenceStore> store) : m_store(std::move(store)) {}
+    explicit PreferencesService(std::shared_ptr<PreferenceStore> store)
+        : m_store(std::move(store)) {}
 
     // The stored language code, or nothing when none was stored.
     std::optional<QString> readLocale() const;

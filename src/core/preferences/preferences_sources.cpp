@@ -9,18 +9,18 @@ const SourceDef<std::shared_ptr<PreferenceStore>> sharedPreferences(
                                      "preference store"));
     });
 
-const SourceDef<std::shared_ptr<PreferencesService>> preferencesService(
-    QStringLiteral("preferencesService"), Lifetime::Kept, [](Ref& ref) {
+const SourceDef<std::shared_ptr<PreferencesService>>
+    preferencesService(QStringLiteral("preferencesService"), Lifetime::Kept, [](Ref& ref) {
         return std::make_shared<PreferencesService>(ref.watch(sharedPreferences));
     });
 
-const SourceDef<std::shared_ptr<LocaleController>> localeController(
-    QStringLiteral("localeController"), Lifetime::Kept, [](Ref& ref) {
+const SourceDef<std::shared_ptr<LocaleController>>
+    localeController(QStringLiteral("localeController"), Lifetime::Kept, [](Ref& ref) {
         return std::make_shared<LocaleController>(ref.watch(preferencesService));
     });
 
-const SourceDef<std::shared_ptr<ThemeModeController>> themeModeController(
-    QStringLiteral("themeModeController"), Lifetime::Kept, [](Ref& ref) {
+const SourceDef<std::shared_ptr<ThemeModeController>>
+    themeModeController(QStringLiteral("themeModeController"), Lifetime::Kept, [](Ref& ref) {
         return std::make_shared<ThemeModeController>(ref.watch(preferencesService));
     });
 

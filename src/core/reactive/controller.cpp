@@ -2,9 +2,12 @@
 
 namespace ostrelo {
 
-Controller::Controller(QObject* parent) : QObject(parent) {}
+Controller::Controller(QObject* parent)
+    : QObject(parent) {}
 
-void Controller::dispose() { m_disposed = true; }
+void Controller::dispose() {
+    m_disposed = true;
+}
 
 void Controller::setState(Status status, ErrorInfo error) {
     m_status = status;

@@ -5,11 +5,9 @@
 
 #include <QObject>
 #include <QPointer>
-
-#include <qcoro/qcorotask.h>
-
 #include <functional>
 #include <memory>
+#include <qcoro/qcorotask.h>
 
 namespace ostrelo {
 

@@ -1,7 +1,6 @@
 #include "error_info.h"
 
 #include <QStringList>
-
 #include <execinfo.h>
 
 namespace ostrelo {
@@ -52,7 +51,9 @@ ErrorInfo ErrorInfo::from(std::exception_ptr exception) {
     return info;
 }
 
-ErrorInfo ErrorInfo::fromCurrent() { return from(std::current_exception()); }
+ErrorInfo ErrorInfo::fromCurrent() {
+    return from(std::current_exception());
+}
 
 void ErrorInfo::rethrow() const {
     if (exception)

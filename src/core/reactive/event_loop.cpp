@@ -16,7 +16,8 @@ QObject* receiverForThisThread() {
         // Deleted with the thread (or with the application for the main thread).
         if (QThread* thread = QThread::currentThread())
             QObject::connect(thread, &QThread::finished, receiver.data(), &QObject::deleteLater);
-        if (auto* app = QCoreApplication::instance(); app && app->thread() == QThread::currentThread())
+        if (auto* app = QCoreApplication::instance();
+            app && app->thread() == QThread::currentThread())
             receiver->setParent(app);
     }
     return receiver;

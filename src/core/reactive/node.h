@@ -5,7 +5,6 @@
 
 #include <QHashFunctions>
 #include <QString>
-
 #include <functional>
 #include <map>
 #include <memory>

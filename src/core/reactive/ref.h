@@ -9,7 +9,9 @@ namespace ostrelo {
 template <typename V> class NodeAccess {
 public:
     NodeAccess(Registry* registry, std::weak_ptr<Node<V>> node, quint64 generation)
-        : m_registry(registry), m_node(std::move(node)), m_generation(generation) {}
+        : m_registry(registry)
+        , m_node(std::move(node))
+        , m_generation(generation) {}
 
     bool isCurrent() const {
         auto node = m_node.lock();
@@ -42,7 +44,8 @@ private:
 class Ref {
 public:
     Ref(Registry& registry, std::shared_ptr<NodeBase> node)
-        : m_registry(registry), m_node(std::move(node)) {}
+        : m_registry(registry)
+        , m_node(std::move(node)) {}
 
     // The value of another source; this source is computed again when that one changes.
     template <typename V> V watch(const SourceDef<V>& def) {
@@ -57,7 +60,9 @@ public:
     // The value of another source, without watching it.
     template <typename V> V read(const SourceDef<V>& def) { return m_registry.read(def); }
 
-    void onDispose(std::function<void()> cleanUp) { m_node->disposers.push_back(std::move(cleanUp)); }
+    void onDispose(std::function<void()> cleanUp) {
+        m_node->disposers.push_back(std::move(cleanUp));
+    }
     void keep(Subscription subscription) {
         auto held = std::make_shared<Subscription>(std::move(subscription));
         onDispose([held] { held->cancel(); });
@@ -94,10 +99,10 @@ SourceDef<AsyncValue<T>> streamSource(QString name, Lifetime lifetime,
 template <typename T, typename K>
 SourceFamily<AsyncValue<T>, K> streamFamily(QString name,
                                             std::function<Stream<T>(Ref&, const K&)> create) {
-    return SourceFamily<AsyncValue<T>, K>(
-        std::move(name), [create = std::move(create)](Ref& ref, const K& key) {
-            return listenInto<T>(ref, create(ref, key));
-        });
+    return SourceFamily<AsyncValue<T>, K>(std::move(name),
+                                          [create = std::move(create)](Ref& ref, const K& key) {
+                                              return listenInto<T>(ref, create(ref, key));
+                                          });
 }
 
 // Feeds a stream into the computing source; the initial state is "loading" with the
@@ -107,8 +112,8 @@ template <typename T> AsyncValue<T> listenInto(Ref& ref, const Stream<T>& stream
     ref.keep(stream.listen([self](const T& value) { self.set(AsyncValue<T>::data(value)); },
                            [self](const ErrorInfo& error) {
                                const auto last = self.value();
-                               self.set(AsyncValue<T>::error(
-                                   error, last ? last->valueOrNone() : std::nullopt));
+                               self.set(AsyncValue<T>::error(error, last ? last->valueOrNone()
+                                                                         : std::nullopt));
                                self.reportFailure(error);
                            }));
     const auto previous = ref.previous<AsyncValue<T>>();

@@ -3,7 +3,6 @@
 #include <QPointer>
 #include <QQmlEngine>
 #include <QVariant>
-
 #include <cxxabi.h>
 
 namespace ostrelo {
@@ -21,7 +20,8 @@ QString demangledTypeName(const char* mangled) {
 }
 
 Registry::Registry(std::vector<Override> overrides, SourceObserver* observer, QObject* parent)
-    : QObject(parent), m_observer(observer) {
+    : QObject(parent)
+    , m_observer(observer) {
     for (auto& o : overrides)
         m_overrides.insert(o.m_key, std::move(o.m_create));
 }

@@ -4,7 +4,6 @@
 #include "stream.h"
 
 #include <QString>
-
 #include <functional>
 #include <memory>
 #include <utility>
@@ -55,8 +54,12 @@ private:
 
 // The text form of a source key. Keys of other types provide their own overload (found by
 // argument-dependent lookup), e.g. a year and month.
-inline QString sourceKey(const QString& key) { return key; }
-inline QString sourceKey(int key) { return QString::number(key); }
+inline QString sourceKey(const QString& key) {
+    return key;
+}
+inline QString sourceKey(int key) {
+    return QString::number(key);
+}
 
 // Sources of one kind that exist once per key (a site id, a month). Always auto-disposed.
 template <typename V, typename K> class SourceFamily {

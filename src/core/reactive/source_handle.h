@@ -10,7 +10,8 @@ template <typename V> class SourceHandle {
 public:
     SourceHandle() = default;
     SourceHandle(Registry* registry, std::shared_ptr<Node<V>> node)
-        : m_registry(registry), m_node(node) {
+        : m_registry(registry)
+        , m_node(node) {
         ++node->handleCount;
     }
     SourceHandle(SourceHandle&& other) noexcept { *this = std::move(other); }

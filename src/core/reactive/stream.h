@@ -5,7 +5,6 @@
 #include "subscription.h"
 
 #include <QtGlobal>
-
 #include <functional>
 #include <map>
 #include <memory>
@@ -29,7 +28,8 @@ public:
     using ListenFn = std::function<Subscription(StreamListener<T>)>;
 
     Stream() = default;
-    explicit Stream(ListenFn listen) : m_listen(std::move(listen)) {}
+    explicit Stream(ListenFn listen)
+        : m_listen(std::move(listen)) {}
 
     bool isValid() const { return bool(m_listen); }
 
@@ -112,7 +112,8 @@ private:
 // the listeners present when it was emitted; nothing is buffered for later listeners.
 template <typename T> class BroadcastChannel {
 public:
-    BroadcastChannel() : m_state(std::make_shared<State>()) {}
+    BroadcastChannel()
+        : m_state(std::make_shared<State>()) {}
     BroadcastChannel(const BroadcastChannel&) = delete;
     BroadcastChannel& operator=(const BroadcastChannel&) = delete;
     ~BroadcastChannel() { close(); }

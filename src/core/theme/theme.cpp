@@ -46,7 +46,8 @@ Palette Palette::blend(const Palette& a, const Palette& b, qreal t) {
 }
 
 Theme::Theme(std::shared_ptr<ThemeModeController> mode, QObject* parent)
-    : QObject(parent), m_mode(std::move(mode)) {
+    : QObject(parent)
+    , m_mode(std::move(mode)) {
     m_transition.setDuration(transitionMs);
     m_transition.setEasingCurve(QEasingCurve::Linear);
     connect(&m_transition, &QVariantAnimation::valueChanged, this, [this](const QVariant& t) {

@@ -5,7 +5,6 @@
 #include <QObject>
 #include <QVariantAnimation>
 #include <QtQml/qqmlregistration.h>
-
 #include <memory>
 
 class QQmlEngine;

@@ -22,7 +22,8 @@ public:
 // A clock that only moves when told to.
 class FixedClock final : public Clock {
 public:
-    explicit FixedClock(QDateTime now) : m_now(std::move(now)) {}
+    explicit FixedClock(QDateTime now)
+        : m_now(std::move(now)) {}
     QDateTime now() const override { return m_now; }
     void set(QDateTime now) { m_now = std::move(now); }
     void advanceSeconds(qint64 seconds) { m_now = m_now.addSecs(seconds); }

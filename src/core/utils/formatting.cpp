@@ -4,21 +4,18 @@
 #include "language.h"
 #include "texts.h"
 
+#include <QDateTime>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
 #include <unicode/datefmt.h>
 #include <unicode/decimfmt.h>
 #include <unicode/dtptngen.h>
 #include <unicode/numfmt.h>
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
-
-#include <QDateTime>
-#include <QRegularExpression>
-
-#include <cmath>
-
-#include <algorithm>
-#include <map>
-#include <memory>
 
 namespace ostrelo {
 
@@ -37,7 +34,8 @@ void check(UErrorCode status, const char* what) {
 // The formatters of one language, built once per thread (ICU formatters are not shared
 // across threads).
 struct LanguageFormats {
-    explicit LanguageFormats(const QString& language) : locale(language.toLatin1().constData()) {
+    explicit LanguageFormats(const QString& language)
+        : locale(language.toLatin1().constData()) {
         UErrorCode status = U_ZERO_ERROR;
         std::unique_ptr<icu::DateTimePatternGenerator> generator(
             icu::DateTimePatternGenerator::createInstance(locale, status));
@@ -127,13 +125,21 @@ QString formatPriceFor(const QString& language, double amount) {
     return fromIcu(out);
 }
 
-QString formatShortDate(QDate date) { return formatShortDateFor(currentLanguage(), date); }
+QString formatShortDate(QDate date) {
+    return formatShortDateFor(currentLanguage(), date);
+}
 QString monthYearLabel(int year, int month) {
     return monthYearLabelFor(currentLanguage(), year, month);
 }
-QString weekdayName(QDate date) { return weekdayNameFor(currentLanguage(), date); }
-QStringList weekdayInitials() { return weekdayInitialsFor(currentLanguage()); }
-QString formatPrice(double amount) { return formatPriceFor(currentLanguage(), amount); }
+QString weekdayName(QDate date) {
+    return weekdayNameFor(currentLanguage(), date);
+}
+QStringList weekdayInitials() {
+    return weekdayInitialsFor(currentLanguage());
+}
+QString formatPrice(double amount) {
+    return formatPriceFor(currentLanguage(), amount);
+}
 
 double parsePrice(const QString& text) {
     QString cleaned = text;
@@ -161,7 +167,9 @@ QString formatHoursMinutes(int minutes, const Texts& texts) {
 QString asClockTime(int minutes) {
     const int hour = (((minutes / 60) % 24) + 24) % 24;
     const int minute = ((minutes % 60) + 60) % 60;
-    return QStringLiteral("%1:%2").arg(hour, 2, 10, QLatin1Char('0')).arg(minute, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1:%2")
+        .arg(hour, 2, 10, QLatin1Char('0'))
+        .arg(minute, 2, 10, QLatin1Char('0'));
 }
 
 void loadFormattingData() {

@@ -12,11 +12,11 @@ class Texts;
 // is written as German). The forms follow the CLDR data of ICU. Functions without a language
 // argument use the interface's current language.
 
-QString formatShortDateFor(const QString& language, QDate date); // 4.1.2027 / 1/4/2027
+QString formatShortDateFor(const QString& language, QDate date);         // 4.1.2027 / 1/4/2027
 QString monthYearLabelFor(const QString& language, int year, int month); // Januar 2027
-QString weekdayNameFor(const QString& language, QDate date);           // Montag
-QStringList weekdayInitialsFor(const QString& language);               // Mo, Di, … (Monday first)
-QString formatPriceFor(const QString& language, double amount);        // 1.234,50 €
+QString weekdayNameFor(const QString& language, QDate date);             // Montag
+QStringList weekdayInitialsFor(const QString& language);        // Mo, Di, … (Monday first)
+QString formatPriceFor(const QString& language, double amount); // 1.234,50 €
 
 QString formatShortDate(QDate date);
 QString monthYearLabel(int year, int month);

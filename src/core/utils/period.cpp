@@ -3,9 +3,9 @@
 #include "backend.h"
 #include "formatting.h"
 #include "registry.h"
+#include "texts.h"
 
 #include <QQmlEngine>
-#include "texts.h"
 
 namespace ostrelo {
 
@@ -55,7 +55,8 @@ PeriodInfo* PeriodInfo::create(QQmlEngine* engine, QJSEngine*) {
 QStringList PeriodInfo::labels(const QString& language) const {
     const QDate today = m_clock->today();
     QStringList out;
-    for (Period p : {Period::ThisMonth, Period::LastMonth, Period::ThisQuarter, Period::ThisYear, Period::All})
+    for (Period p :
+         {Period::ThisMonth, Period::LastMonth, Period::ThisQuarter, Period::ThisYear, Period::All})
         out << periodLabel(p, today, language);
     return out;
 }

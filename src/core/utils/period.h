@@ -4,7 +4,6 @@
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
-
 #include <memory>
 
 class QQmlEngine;
@@ -28,7 +27,8 @@ class PeriodInfo : public QObject {
     QML_ELEMENT
     QML_SINGLETON
 public:
-    explicit PeriodInfo(std::shared_ptr<const Clock> clock) : m_clock(std::move(clock)) {}
+    explicit PeriodInfo(std::shared_ptr<const Clock> clock)
+        : m_clock(std::move(clock)) {}
     static PeriodInfo* create(QQmlEngine* engine, QJSEngine*);
 
     Q_INVOKABLE QStringList labels(const QString& language) const;

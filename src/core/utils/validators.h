@@ -3,7 +3,6 @@
 #include "texts.h"
 
 #include <QString>
-
 #include <optional>
 
 namespace ostrelo {
@@ -13,7 +12,8 @@ namespace ostrelo {
 // as an absent text.
 class Validators {
 public:
-    explicit Validators(Texts texts) : m_texts(std::move(texts)) {}
+    explicit Validators(Texts texts)
+        : m_texts(std::move(texts)) {}
 
     std::optional<QString> required(const QString& text) const;
     std::optional<QString> email(const QString& text) const;

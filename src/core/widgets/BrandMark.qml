@@ -4,8 +4,8 @@ import Ostrelo
 // The brand mark: the logo image in a rounded square (corner radius size / 4.4).
 Rectangle {
     property real size: 64
-    width: size
-    height: size
+    implicitWidth: size
+    implicitHeight: size
     radius: size / 4.4
     color: "#C2410C"
     clip: true

@@ -9,8 +9,8 @@ Item {
     property string name: ""
     property real size: 48
     readonly property string initial: name.trim().length > 0 ? name.trim().charAt(0).toUpperCase() : ""
-    width: size
-    height: size
+    implicitWidth: size
+    implicitHeight: size
 
     Rectangle {
         anchors.fill: parent

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Ostrelo
 
 // A Material icon by its ligature name.
@@ -7,6 +8,8 @@ Text {
     property real size: 20
     width: size
     height: size
+    Layout.preferredWidth: size
+    Layout.preferredHeight: size
     text: name
     color: Theme.onSurface
     font.family: Theme.iconFamily

@@ -18,7 +18,8 @@ struct ShellViewModel::Handles {
     std::shared_ptr<LocaleController> locale;
 };
 
-ShellViewModel::ShellViewModel(QObject* parent) : ViewModel(parent) {}
+ShellViewModel::ShellViewModel(QObject* parent)
+    : ViewModel(parent) {}
 ShellViewModel::~ShellViewModel() = default;
 
 void ShellViewModel::attach(Registry& registry) {
@@ -42,14 +43,18 @@ QString ShellViewModel::viewingCompany() const {
     return m_handles ? m_handles->viewing.value().valueOrNone().value_or(QString()) : QString();
 }
 
-QString ShellViewModel::path() const { return m_handles ? m_handles->router->path() : QString(); }
+QString ShellViewModel::path() const {
+    return m_handles ? m_handles->router->path() : QString();
+}
 
 QList<NavSection> ShellViewModel::currentSections() const {
     return sectionsFor(user(), viewingCompany());
 }
 
 namespace {
-QString shellText(const char* source) { return QCoreApplication::translate("Shell", source); }
+QString shellText(const char* source) {
+    return QCoreApplication::translate("Shell", source);
+}
 
 QVariantMap itemMap(const NavItem& item, const QString& path) {
     return {{QStringLiteral("icon"), item.icon},
@@ -71,7 +76,9 @@ QVariantList sectionList(const QList<NavSection>& sections, const QString& path)
 }
 } // namespace
 
-QVariantList ShellViewModel::sections() const { return sectionList(currentSections(), path()); }
+QVariantList ShellViewModel::sections() const {
+    return sectionList(currentSections(), path());
+}
 
 QVariantList ShellViewModel::bottomItems() const {
     const BottomBar bar = bottomBarFor(currentSections(), path());
@@ -79,10 +86,11 @@ QVariantList ShellViewModel::bottomItems() const {
     for (const NavItem& item : bar.primary)
         items << itemMap(item, path());
     if (bar.showMore)
-        items << QVariantMap{{QStringLiteral("icon"), QStringLiteral("apps")},
-                             {QStringLiteral("label"), shellText(QT_TRANSLATE_NOOP("Shell", "More"))},
-                             {QStringLiteral("route"), QString()},
-                             {QStringLiteral("current"), false}};
+        items << QVariantMap{
+            {QStringLiteral("icon"), QStringLiteral("apps")},
+            {QStringLiteral("label"), shellText(QT_TRANSLATE_NOOP("Shell", "More"))},
+            {QStringLiteral("route"), QString()},
+            {QStringLiteral("current"), false}};
     return items;
 }
 
@@ -90,7 +98,9 @@ QVariantList ShellViewModel::moreSections() const {
     return sectionList(bottomBarFor(currentSections(), path()).more, path());
 }
 
-int ShellViewModel::bottomIndex() const { return bottomBarFor(currentSections(), path()).selectedIndex; }
+int ShellViewModel::bottomIndex() const {
+    return bottomBarFor(currentSections(), path()).selectedIndex;
+}
 
 QString ShellViewModel::companyName() const {
     const auto company = m_handles ? m_handles->company.value().valueOrNone() : std::nullopt;

@@ -8,7 +8,6 @@
 
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
-
 #include <optional>
 
 namespace ostrelo {

@@ -14,7 +14,8 @@ class ViewModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
 public:
-    explicit ViewModel(QObject* parent = nullptr) : QObject(parent) {}
+    explicit ViewModel(QObject* parent = nullptr)
+        : QObject(parent) {}
 
     void classBegin() override {}
     void componentComplete() override {

@@ -83,34 +83,54 @@ private slots:
         QTest::addColumn<QStringList>("call");
         QTest::addColumn<QString>("expected");
         const QString none;
-        const auto row = [](const char* name, const QString& as, const QStringList& call, const char* expected) {
+        const auto row = [](const char* name, const QString& as, const QStringList& call,
+                            const char* expected) {
             QTest::newRow(name) << as << call << QString::fromLatin1(expected);
         };
         row("password sign-in", none, {"signIn", adminEmail, "<pw>"}, "ok");
-        row("address with other case and blanks", none, {"signIn", "  ADMIN@Ostrelo.example ", "<pw>"}, "ok");
+        row("address with other case and blanks", none,
+            {"signIn", "  ADMIN@Ostrelo.example ", "<pw>"}, "ok");
         row("wrong password", none, {"signIn", adminEmail, "wrong-password"}, "invalidCredentials");
-        row("password is case-sensitive", none, {"signIn", adminEmail, demoPassword.toUpper()}, "invalidCredentials");
-        row("unknown address", none, {"signIn", "nobody@ostrelo.example", "<pw>"}, "invalidCredentials");
-        row("code for unknown address", none, {"requestSignInCode", "nobody@ostrelo.example"}, "unknownEmail");
-        row("code never requested", none, {"verifySignInCode", "123456", adminEmail}, "invalidCode");
-        row("foreman adds a person", ownerEmail, {"createAccount", "neu@ostrelo.example", "Neu", "secret1", "worker"}, "ok");
-        row("address already used", ownerEmail, {"createAccount", " WORKER@ostrelo.example ", "X", "secret1", "worker"}, "emailAlreadyUsed");
-        row("worker may not add people", workerEmail, {"createAccount", "neu@ostrelo.example", "Neu", "secret1", "worker"}, "notAllowed");
-        row("nobody signed in may not add people", none, {"createAccount", "neu@ostrelo.example", "Neu", "secret1", "worker"}, "notAllowed");
-        row("sign-up with a used address", none, {"signUp", workerEmail, "X", "secret1"}, "emailAlreadyUsed");
+        row("password is case-sensitive", none, {"signIn", adminEmail, demoPassword.toUpper()},
+            "invalidCredentials");
+        row("unknown address", none, {"signIn", "nobody@ostrelo.example", "<pw>"},
+            "invalidCredentials");
+        row("code for unknown address", none, {"requestSignInCode", "nobody@ostrelo.example"},
+            "unknownEmail");
+        row("code never requested", none, {"verifySignInCode", "123456", adminEmail},
+            "invalidCode");
+        row("foreman adds a person", ownerEmail,
+            {"createAccount", "neu@ostrelo.example", "Neu", "secret1", "worker"}, "ok");
+        row("address already used", ownerEmail,
+            {"createAccount", " WORKER@ostrelo.example ", "X", "secret1", "worker"},
+            "emailAlreadyUsed");
+        row("worker may not add people", workerEmail,
+            {"createAccount", "neu@ostrelo.example", "Neu", "secret1", "worker"}, "notAllowed");
+        row("nobody signed in may not add people", none,
+            {"createAccount", "neu@ostrelo.example", "Neu", "secret1", "worker"}, "notAllowed");
+        row("sign-up with a used address", none, {"signUp", workerEmail, "X", "secret1"},
+            "emailAlreadyUsed");
         row("sign-up", none, {"signUp", "chefin@firma.example", "Chefin", "secret1"}, "ok");
         row("owner changes a role", ownerEmail, {"updateRole", "user-worker", "foreman"}, "ok");
-        row("nobody becomes admin", adminEmail, {"updateRole", "user-worker", "admin"}, "notAllowed");
+        row("nobody becomes admin", adminEmail, {"updateRole", "user-worker", "admin"},
+            "notAllowed");
         row("not the own role", adminEmail, {"updateRole", "user-admin", "foreman"}, "notAllowed");
-        row("worker may not change roles", workerEmail, {"updateRole", "user-vorarbeiter", "worker"}, "notAllowed");
-        row("role of a vanished account", adminEmail, {"updateRole", "user-gone", "foreman"}, "unknown");
-        row("status of a vanished account", adminEmail, {"setStatus", "user-gone", "active"}, "unknown");
-        row("worker may not block people", workerEmail, {"setStatus", "user-admin", "blocked"}, "notAllowed");
-        row("password of a vanished account", adminEmail, {"setPassword", "user-gone", "secret1"}, "unknown");
-        row("worker may not set passwords", workerEmail, {"setPassword", "user-admin", "secret1"}, "notAllowed");
+        row("worker may not change roles", workerEmail,
+            {"updateRole", "user-vorarbeiter", "worker"}, "notAllowed");
+        row("role of a vanished account", adminEmail, {"updateRole", "user-gone", "foreman"},
+            "unknown");
+        row("status of a vanished account", adminEmail, {"setStatus", "user-gone", "active"},
+            "unknown");
+        row("worker may not block people", workerEmail, {"setStatus", "user-admin", "blocked"},
+            "notAllowed");
+        row("password of a vanished account", adminEmail, {"setPassword", "user-gone", "secret1"},
+            "unknown");
+        row("worker may not set passwords", workerEmail, {"setPassword", "user-admin", "secret1"},
+            "notAllowed");
         row("not the own account", adminEmail, {"deleteAccount", "user-admin"}, "notAllowed");
         row("deleting a vanished account", adminEmail, {"deleteAccount", "user-gone"}, "ok");
-        row("worker may not delete people", workerEmail, {"deleteAccount", "user-admin"}, "notAllowed");
+        row("worker may not delete people", workerEmail, {"deleteAccount", "user-admin"},
+            "notAllowed");
         row("own account without session", none, {"deleteOwnAccount"}, "unknown");
         row("administrators keep their account", adminEmail, {"deleteOwnAccount"}, "notAllowed");
         row("worker deletes his account", workerEmail, {"deleteOwnAccount"}, "ok");
@@ -140,16 +160,19 @@ private slots:
 
     void codeSignsInAndWrongCodeKeepsIt() {
         Fixture f;
-        const SignInCode code = await(f.repository.requestSignInCode(" Worker@Ostrelo.example ", "en"));
+        const SignInCode code =
+            await(f.repository.requestSignInCode(" Worker@Ostrelo.example ", "en"));
         QVERIFY(code.code.size() == 6 && code.code.toInt() >= 100000);
         QCOMPARE(code.expiresAt, test::pinnedNow().addSecs(300));
         const QString wrong = code.code == "111111" ? "222222" : "111111";
         QCOMPARE(outcome(f.repository, {"verifySignInCode", wrong, workerEmail}), "invalidCode");
-        const AppUser user = await(f.repository.verifySignInCode(" " + code.code + " ", workerEmail));
+        const AppUser user =
+            await(f.repository.verifySignInCode(" " + code.code + " ", workerEmail));
         QCOMPARE(user.id, QStringLiteral("user-worker"));
         QCOMPARE(f.session()->id, QStringLiteral("user-worker"));
         // A used code is gone.
-        QCOMPARE(outcome(f.repository, {"verifySignInCode", code.code, workerEmail}), "invalidCode");
+        QCOMPARE(outcome(f.repository, {"verifySignInCode", code.code, workerEmail}),
+                 "invalidCode");
     }
 
     void secondRequestReplacesTheFirstCode() {
@@ -158,7 +181,8 @@ private slots:
         SignInCode second = await(f.repository.requestSignInCode(adminEmail, "de"));
         while (second.code == first.code) // the generator may repeat itself
             second = await(f.repository.requestSignInCode(adminEmail, "de"));
-        QCOMPARE(outcome(f.repository, {"verifySignInCode", first.code, adminEmail}), "invalidCode");
+        QCOMPARE(outcome(f.repository, {"verifySignInCode", first.code, adminEmail}),
+                 "invalidCode");
         QCOMPARE(outcome(f.repository, {"verifySignInCode", second.code, adminEmail}), "ok");
     }
 
@@ -188,8 +212,8 @@ private slots:
     void accountWithoutPasswordSignsInOnlyByCode() {
         Fixture f;
         f.signInAs(ownerEmail);
-        const AppUser created =
-            await(f.repository.createAccount(" Neu@Firma.example ", "  Neu Mann ", "", UserRole::Worker));
+        const AppUser created = await(
+            f.repository.createAccount(" Neu@Firma.example ", "  Neu Mann ", "", UserRole::Worker));
         QCOMPARE(created.email, QStringLiteral("neu@firma.example"));
         QCOMPARE(created.fullName, QStringLiteral("Neu Mann"));
         QCOMPARE(created.status, MembershipStatus::Active);
@@ -203,7 +227,8 @@ private slots:
 
     void signUpMakesAnActiveOwnerAndSignsIn() {
         Fixture f;
-        const auto user = await(f.repository.signUp(" Chefin@Firma.example", "Chefin", "secret1", UserRole::Worker));
+        const auto user = await(
+            f.repository.signUp(" Chefin@Firma.example", "Chefin", "secret1", UserRole::Worker));
         QVERIFY(user);
         QCOMPARE(user->role, UserRole::Foreman);
         QVERIFY(user->isCompanyOwner);

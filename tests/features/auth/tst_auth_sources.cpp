@@ -14,7 +14,8 @@ namespace {
 AppUser person(const QString& id, const QString& name, UserRole role,
                std::optional<QString> foremanId = std::nullopt,
                MembershipStatus status = MembershipStatus::Active, bool owner = false) {
-    return AppUser{id, name, id + "@x.example", role, owner, false, status, foremanId, std::nullopt};
+    return AppUser{id,    name,   id + "@x.example", role,        owner,
+                   false, status, foremanId,         std::nullopt};
 }
 
 QStringList ids(const QList<AppUser>& users) {
@@ -30,7 +31,8 @@ test::TestRegistry registryWithFastAuth(std::shared_ptr<MemoryPreferenceStore> s
     auto repository = std::make_shared<LocalAuthRepository>(
         clock, QStringLiteral(OSTRELO_DEMO_PASSWORD), std::chrono::milliseconds(0));
     return test::TestRegistry(
-        {Override::value(authRepository, std::shared_ptr<AuthRepository>(repository))}, clock, store);
+        {Override::value(authRepository, std::shared_ptr<AuthRepository>(repository))}, clock,
+        store);
 }
 
 } // namespace
@@ -56,13 +58,15 @@ private slots:
             << QStringList{"w-ben", "w-zoe", "w-anna"};
         QTest::newRow("owner: every worker")
             << accounts
-            << std::optional(person("f-me", "Me", UserRole::Foreman, std::nullopt, MembershipStatus::Active, true))
+            << std::optional(person("f-me", "Me", UserRole::Foreman, std::nullopt,
+                                    MembershipStatus::Active, true))
             << QStringList{"w-ben", "w-zoe", "w-anna"};
         QTest::newRow("foreman: his crew, whatever the role")
             << accounts << std::optional(person("f-me", "Me", UserRole::Foreman))
             << QStringList{"w-ben", "f-sub", "w-anna"};
-        QTest::newRow("worker: nobody") << accounts << std::optional(person("w-anna", "anna", UserRole::Worker, "f-me"))
-                                        << QStringList{};
+        QTest::newRow("worker: nobody")
+            << accounts << std::optional(person("w-anna", "anna", UserRole::Worker, "f-me"))
+            << QStringList{};
     }
     void teamRule() {
         QFETCH(QList<AppUser>, accounts);
@@ -108,7 +112,8 @@ private slots:
     void workerHasNoPendingTeam() {
         auto registry = registryWithFastAuth();
         auto pending = registry->watch(pendingTeam);
-        await(registry->read(authRepository)->signIn("worker@ostrelo.example", OSTRELO_DEMO_PASSWORD));
+        await(registry->read(authRepository)
+                  ->signIn("worker@ostrelo.example", OSTRELO_DEMO_PASSWORD));
         drainEvents();
         QVERIFY(registry->read(currentUser));
         QVERIFY(pending.value().isEmpty());
@@ -120,7 +125,8 @@ private slots:
         auto identity = registry->watch(myIdentity);
         drainEvents();
         QCOMPARE(identity.value().name, QString()); // nothing stored, nobody signed in
-        await(registry->read(authRepository)->signIn("admin@ostrelo.example", OSTRELO_DEMO_PASSWORD));
+        await(
+            registry->read(authRepository)->signIn("admin@ostrelo.example", OSTRELO_DEMO_PASSWORD));
         drainEvents();
         QCOMPARE(identity.value().name, QStringLiteral("Sam Berger"));
         await(registry->read(authRepository)->signOut());

@@ -35,12 +35,30 @@ private slots:
         QTest::addColumn<QString>("emailError");
         QTest::addColumn<QString>("passwordError");
         QTest::addColumn<QString>("snack");
-        QTest::newRow("empty fields") << "" << "" << "Required" << "Required" << "";
-        QTest::newRow("malformed address") << "worker@ostrelo" << "secret1" << "Enter a valid email" << "" << "";
-        QTest::newRow("short password") << "worker@ostrelo.example" << "abc" << "" << "At least 6 characters" << "";
-        QTest::newRow("wrong password") << "worker@ostrelo.example" << "wrong-password" << "" << ""
+        QTest::newRow("empty fields") << ""
+                                      << ""
+                                      << "Required"
+                                      << "Required"
+                                      << "";
+        QTest::newRow("malformed address") << "worker@ostrelo"
+                                           << "secret1"
+                                           << "Enter a valid email"
+                                           << ""
+                                           << "";
+        QTest::newRow("short password") << "worker@ostrelo.example"
+                                        << "abc"
+                                        << ""
+                                        << "At least 6 characters"
+                                        << "";
+        QTest::newRow("wrong password") << "worker@ostrelo.example"
+                                        << "wrong-password"
+                                        << ""
+                                        << ""
                                         << "Wrong email or password";
-        QTest::newRow("unknown address") << "nobody@ostrelo.example" << "secret12" << "" << ""
+        QTest::newRow("unknown address") << "nobody@ostrelo.example"
+                                         << "secret12"
+                                         << ""
+                                         << ""
                                          << "Wrong email or password";
     }
     void failuresAreShownAsMessages() {
@@ -55,7 +73,8 @@ private slots:
         QVERIFY(app.click("signInButton"));
         QTRY_VERIFY(!app.registry().read(authController)->isBusy());
         QCOMPARE(app.visibleItem("emailError") ? app.text("emailError") : QString(), emailError);
-        QCOMPARE(app.visibleItem("passwordError") ? app.text("passwordError") : QString(), passwordError);
+        QCOMPARE(app.visibleItem("passwordError") ? app.text("passwordError") : QString(),
+                 passwordError);
         QCOMPARE(app.visibleItem("snackbarText") ? app.text("snackbarText") : QString(), snack);
         QCOMPARE(app.router().location(), QStringLiteral("/sign-in"));
     }
@@ -68,14 +87,16 @@ private slots:
         app.type("email", "admin@ostrelo.example");
         QVERIFY(app.click("signInButton")); // "Send code"
         QTRY_COMPARE(app.text("authTitle"), QStringLiteral("Enter the code"));
-        QCOMPARE(app.text("authSubtitle"), QStringLiteral("We sent a 6-digit code to admin@ostrelo.example."));
+        QCOMPARE(app.text("authSubtitle"),
+                 QStringLiteral("We sent a 6-digit code to admin@ostrelo.example."));
         // Locked for 30 seconds of the (fixed) clock.
         QCOMPARE(app.text("resendCode"), QStringLiteral("New code in 30s"));
         QVERIFY(!app.visibleItem("resendCode")->isEnabled());
 
         const QString code = freshCode(app, "admin@ostrelo.example");
         const QString wrong = code == "111111" ? "222222" : "111111";
-        QVERIFY(app.type("otpBox0", wrong)); // typed digit by digit, focus moves on; completion submits
+        QVERIFY(
+            app.type("otpBox0", wrong)); // typed digit by digit, focus moves on; completion submits
         QTRY_COMPARE(app.text("snackbarText"), QStringLiteral("That code is wrong"));
         for (int i = 0; i < 6; ++i)
             QCOMPARE(app.text(QStringLiteral("otpBox%1").arg(i)), QString());
@@ -125,7 +146,8 @@ private slots:
         QCOMPARE(app.router().location(), QStringLiteral("/pending"));
         QCOMPARE(app.text("authTitle"), QStringLiteral("Waiting for approval"));
         QCOMPARE(app.text("pendingText"),
-                 QStringLiteral("Jonas Keller still has to approve your account. You can start as soon as that happens."));
+                 QStringLiteral("Jonas Keller still has to approve your account. You can start as "
+                                "soon as that happens."));
         // Nothing else opens while pending.
         app.router().go("/invoices");
         QCOMPARE(app.router().location(), QStringLiteral("/pending"));
@@ -140,7 +162,8 @@ private slots:
         app.settle();
         QCOMPARE(app.router().location(), QStringLiteral("/pending"));
         QCOMPARE(app.text("authTitle"), QStringLiteral("Access blocked"));
-        QCOMPARE(app.text("pendingText"), QStringLiteral("Your access has been blocked. Please talk to your foreman."));
+        QCOMPARE(app.text("pendingText"),
+                 QStringLiteral("Your access has been blocked. Please talk to your foreman."));
         QVERIFY(app.click("pendingSignOut"));
         QTRY_COMPARE(app.router().location(), QStringLiteral("/sign-in"));
     }

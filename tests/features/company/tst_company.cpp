@@ -26,12 +26,16 @@ private slots:
     void addressLines_data() {
         QTest::addColumn<QStringList>("fields"); // street, postcode, city, country
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("complete") << QStringList{"Werkstraße 7", "71634", "Ludwigsburg", "Deutschland"}
-                                  << QStringList{"Werkstraße 7", "71634 Ludwigsburg", "Deutschland"};
+        QTest::newRow("complete") << QStringList{"Werkstraße 7", "71634", "Ludwigsburg",
+                                                 "Deutschland"}
+                                  << QStringList{"Werkstraße 7", "71634 Ludwigsburg",
+                                                 "Deutschland"};
         QTest::newRow("only a city") << QStringList{"", "", "Tirana", ""} << QStringList{"Tirana"};
-        QTest::newRow("only a postcode") << QStringList{"", " 1001 ", "", ""} << QStringList{"1001"};
-        QTest::newRow("blanks are trimmed") << QStringList{"  Hauptweg 1 ", " 12345", "Ulm  ", "   "}
-                                            << QStringList{"Hauptweg 1", "12345 Ulm"};
+        QTest::newRow("only a postcode")
+            << QStringList{"", " 1001 ", "", ""} << QStringList{"1001"};
+        QTest::newRow("blanks are trimmed")
+            << QStringList{"  Hauptweg 1 ", " 12345", "Ulm  ", "   "}
+            << QStringList{"Hauptweg 1", "12345 Ulm"};
         QTest::newRow("nothing") << QStringList{"", "", "", ""} << QStringList{};
     }
     void addressLines() {
@@ -49,9 +53,15 @@ private slots:
         QTest::addColumn<QString>("notification");
         QTest::addColumn<QString>("email");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("notification address first") << " buero@a.example " << "info@a.example" << "buero@a.example";
-        QTest::newRow("no at sign falls back") << "buero" << " info@a.example" << "info@a.example";
-        QTest::newRow("neither") << "" << "info" << "";
+        QTest::newRow("notification address first") << " buero@a.example "
+                                                    << "info@a.example"
+                                                    << "buero@a.example";
+        QTest::newRow("no at sign falls back") << "buero"
+                                               << " info@a.example"
+                                               << "info@a.example";
+        QTest::newRow("neither") << ""
+                                 << "info"
+                                 << "";
     }
     void copyAddress() {
         QFETCH(QString, notification);
@@ -98,9 +108,10 @@ private slots:
 
     void companyStreamIsEmptyWithoutUser() {
         auto clock = std::make_shared<FixedClock>(test::pinnedNow());
-        auto auth = std::make_shared<LocalAuthRepository>(clock, QStringLiteral(OSTRELO_DEMO_PASSWORD),
-                                                          std::chrono::milliseconds(0));
-        test::TestRegistry registry({Override::value(authRepository, std::shared_ptr<AuthRepository>(auth))}, clock);
+        auto auth = std::make_shared<LocalAuthRepository>(
+            clock, QStringLiteral(OSTRELO_DEMO_PASSWORD), std::chrono::milliseconds(0));
+        test::TestRegistry registry(
+            {Override::value(authRepository, std::shared_ptr<AuthRepository>(auth))}, clock);
         auto company = registry->watch(companyStream);
         drainEvents();
         QCOMPARE(company.value().requireValue(), Company::empty());

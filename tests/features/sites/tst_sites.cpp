@@ -25,7 +25,9 @@ public:
     Stream<std::optional<Site>> watchSite(const QString&) override {
         return Stream<std::optional<Site>>::single(std::nullopt);
     }
-    QCoro::Task<std::optional<Site>> findByName(QString, int, int) override { co_return std::nullopt; }
+    QCoro::Task<std::optional<Site>> findByName(QString, int, int) override {
+        co_return std::nullopt;
+    }
     QCoro::Task<Site> save(Site) override {
         throw Failure(QStringLiteral("service unavailable"));
         co_return Site{};
@@ -111,8 +113,9 @@ private slots:
     }
 
     void controllerReportsFailures() {
-        test::TestRegistry registry({Override::value(
-            sitesRepository, std::shared_ptr<SitesRepository>(std::make_shared<FailingSitesRepository>()))});
+        test::TestRegistry registry(
+            {Override::value(sitesRepository, std::shared_ptr<SitesRepository>(
+                                                  std::make_shared<FailingSitesRepository>()))});
         auto handle = registry->watch(sitesController);
         auto controller = handle.value();
         QVERIFY(!await(controller->save(Site{"x", "X", 2027, 3})));
@@ -140,23 +143,29 @@ private slots:
 
     void entrySiteIsFoundRenamedOrCreated_data() {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("opened");  // id of the site the editor was opened on
+        QTest::addColumn<QString>("opened"); // id of the site the editor was opened on
         QTest::addColumn<bool>("canManage");
         QTest::addColumn<QString>("expectedId"); // "new" for a new site
         QTest::addColumn<QString>("expectedName");
         QTest::addColumn<QStringList>("storedNames");
         const QStringList untouched{"Villa Sonnenhang", "Halle Nord", "Halle Nord"};
-        QTest::newRow("worker keeps the opened site")
-            << "Ganz anders" << "a" << false << "a" << "Villa Sonnenhang" << untouched;
-        QTest::newRow("same name in other case keeps it")
-            << " villa SONNENHANG " << "a" << true << "a" << "Villa Sonnenhang" << untouched;
+        QTest::newRow("worker keeps the opened site") << "Ganz anders"
+                                                      << "a" << false << "a"
+                                                      << "Villa Sonnenhang" << untouched;
+        QTest::newRow("same name in other case keeps it") << " villa SONNENHANG "
+                                                          << "a" << true << "a"
+                                                          << "Villa Sonnenhang" << untouched;
         QTest::newRow("manager renames the opened site")
-            << "  Villa am Hang " << "a" << true << "a" << "Villa am Hang"
-            << QStringList{"Villa am Hang", "Halle Nord", "Halle Nord"};
-        QTest::newRow("existing site of the month is found")
-            << "halle nord" << "" << false << "b" << "Halle Nord" << untouched;
+            << "  Villa am Hang "
+            << "a" << true << "a"
+            << "Villa am Hang" << QStringList{"Villa am Hang", "Halle Nord", "Halle Nord"};
+        QTest::newRow("existing site of the month is found") << "halle nord"
+                                                             << "" << false << "b"
+                                                             << "Halle Nord" << untouched;
         QTest::newRow("unknown name creates a site")
-            << "  Dachausbau Meier " << "" << false << "new" << "Dachausbau Meier"
+            << "  Dachausbau Meier "
+            << "" << false << "new"
+            << "Dachausbau Meier"
             << QStringList{"Villa Sonnenhang", "Halle Nord", "Halle Nord", "Dachausbau Meier"};
     }
     void entrySiteIsFoundRenamedOrCreated() {

@@ -25,13 +25,14 @@ const SourceDef<AsyncValue<std::optional<AppUser>>> authStateChanges =
         QStringLiteral("authStateChanges"), Lifetime::Kept,
         [](Ref& ref) { return ref.watch(authRepository)->authStateChanges(); });
 
-const SourceDef<std::optional<AppUser>> currentUser(
-    QStringLiteral("currentUser"), Lifetime::Kept, [](Ref& ref) -> std::optional<AppUser> {
-        const auto state = ref.watch(authStateChanges);
-        if (state.kind() != AsyncValue<std::optional<AppUser>>::Kind::Data)
-            return std::nullopt;
-        return state.requireValue();
-    });
+const SourceDef<std::optional<AppUser>>
+    currentUser(QStringLiteral("currentUser"), Lifetime::Kept,
+                [](Ref& ref) -> std::optional<AppUser> {
+                    const auto state = ref.watch(authStateChanges);
+                    if (state.kind() != AsyncValue<std::optional<AppUser>>::Kind::Data)
+                        return std::nullopt;
+                    return state.requireValue();
+                });
 
 const SourceDef<bool> isAdmin(QStringLiteral("isAdmin"), Lifetime::AutoDispose, [](Ref& ref) {
     const auto user = ref.watch(currentUser);
@@ -44,9 +45,10 @@ const SourceDef<bool> canManageTeam(QStringLiteral("canManageTeam"), Lifetime::A
                                         return user && user->canManageTeam();
                                     });
 
-const SourceDef<AsyncValue<QList<AppUser>>> accountsStream = streamSource<QList<AppUser>>(
-    QStringLiteral("accountsStream"), Lifetime::Kept,
-    [](Ref& ref) { return ref.watch(authRepository)->watchAccounts(); });
+const SourceDef<AsyncValue<QList<AppUser>>> accountsStream =
+    streamSource<QList<AppUser>>(QStringLiteral("accountsStream"), Lifetime::Kept, [](Ref& ref) {
+        return ref.watch(authRepository)->watchAccounts();
+    });
 
 QList<AppUser> teamOf(const std::optional<AppUser>& user, const QList<AppUser>& accounts) {
     if (!user)
@@ -54,8 +56,8 @@ QList<AppUser> teamOf(const std::optional<AppUser>& user, const QList<AppUser>& 
     QList<AppUser> team;
     const bool leadsEveryWorker = user->isAdmin() || user->isCompanyOwner;
     for (const AppUser& account : accounts) {
-        const bool member = leadsEveryWorker ? account.role == UserRole::Worker
-                                             : account.foremanId == user->id;
+        const bool member =
+            leadsEveryWorker ? account.role == UserRole::Worker : account.foremanId == user->id;
         if (member)
             team.append(account);
     }
@@ -65,28 +67,26 @@ QList<AppUser> teamOf(const std::optional<AppUser>& user, const QList<AppUser>& 
     return team;
 }
 
-const SourceDef<QList<AppUser>> myTeam(QStringLiteral("myTeam"), Lifetime::AutoDispose,
-                                       [](Ref& ref) {
-                                           const auto user = ref.watch(currentUser);
-                                           // A list still loading counts as empty.
-                                           const auto accounts = ref.watch(accountsStream)
-                                                                     .valueOrNone()
-                                                                     .value_or(QList<AppUser>{});
-                                           return teamOf(user, accounts);
-                                       });
+const SourceDef<QList<AppUser>>
+    myTeam(QStringLiteral("myTeam"), Lifetime::AutoDispose, [](Ref& ref) {
+        const auto user = ref.watch(currentUser);
+        // A list still loading counts as empty.
+        const auto accounts = ref.watch(accountsStream).valueOrNone().value_or(QList<AppUser>{});
+        return teamOf(user, accounts);
+    });
 
-const SourceDef<QList<AppUser>> pendingTeam(
-    QStringLiteral("pendingTeam"), Lifetime::AutoDispose, [](Ref& ref) {
+const SourceDef<QList<AppUser>>
+    pendingTeam(QStringLiteral("pendingTeam"), Lifetime::AutoDispose, [](Ref& ref) {
         QList<AppUser> pending = ref.watch(myTeam);
         pending.removeIf([](const AppUser& u) { return u.status != MembershipStatus::Pending; });
         return pending;
     });
 
-const SourceDef<DeviceIdentity> myIdentity(QStringLiteral("myIdentity"), Lifetime::AutoDispose,
-                                           [](Ref& ref) {
-                                               const auto user = ref.watch(currentUser);
-                                               const auto device = ref.watch(deviceIdentityController);
-                                               return user ? DeviceIdentity{user->fullName} : device;
-                                           });
+const SourceDef<DeviceIdentity>
+    myIdentity(QStringLiteral("myIdentity"), Lifetime::AutoDispose, [](Ref& ref) {
+        const auto user = ref.watch(currentUser);
+        const auto device = ref.watch(deviceIdentityController);
+        return user ? DeviceIdentity{user->fullName} : device;
+    });
 
 } // namespace ostrelo

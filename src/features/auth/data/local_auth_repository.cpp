@@ -6,7 +6,6 @@
 #include <QCryptographicHash>
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
-
 #include <qcoro/qcorotimer.h>
 
 namespace ostrelo {
@@ -25,12 +24,17 @@ bool constantTimeEquals(const QByteArray& a, const QByteArray& b) {
     return difference == 0;
 }
 
-[[noreturn]] void fail(AuthFailure failure) { throw AuthException(failure); }
+[[noreturn]] void fail(AuthFailure failure) {
+    throw AuthException(failure);
+}
 } // namespace
 
-QString normalizeEmail(const QString& email) { return email.trimmed().toLower(); }
+QString normalizeEmail(const QString& email) {
+    return email.trimmed().toLower();
+}
 
-QList<LocalAuthRepository::DemoAccount> LocalAuthRepository::demoAccounts(const QString& demoPassword) {
+QList<LocalAuthRepository::DemoAccount>
+LocalAuthRepository::demoAccounts(const QString& demoPassword) {
     const QString foremanName = QStringLiteral("Jonas Keller");
     return {
         {AppUser{QStringLiteral("user-admin"), QStringLiteral("Sam Berger"),
@@ -51,7 +55,9 @@ QList<LocalAuthRepository::DemoAccount> LocalAuthRepository::demoAccounts(const 
 LocalAuthRepository::LocalAuthRepository(std::shared_ptr<const Clock> clock,
                                          const QString& demoPassword,
                                          std::chrono::milliseconds delay)
-    : m_clock(std::move(clock)), m_delay(delay), m_session(std::nullopt) {
+    : m_clock(std::move(clock))
+    , m_delay(delay)
+    , m_session(std::nullopt) {
     for (const DemoAccount& demo : demoAccounts(demoPassword))
         m_accounts.insert(makeAccount(demo.user, demo.password));
 }
@@ -60,14 +66,16 @@ LocalAuthRepository::Account LocalAuthRepository::makeAccount(const AppUser& use
                                                               const QString& password) {
     Account account{user, QByteArray(16, '\0'), {}};
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(account.salt.data()), 4);
-    account.passwordDigest = QPasswordDigestor::deriveKeyPbkdf2(
-        QCryptographicHash::Sha256, password.toUtf8(), account.salt, digestIterations, digestLength);
+    account.passwordDigest =
+        QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(),
+                                           account.salt, digestIterations, digestLength);
     return account;
 }
 
 bool LocalAuthRepository::passwordMatches(const Account& account, const QString& password) {
-    const QByteArray digest = QPasswordDigestor::deriveKeyPbkdf2(
-        QCryptographicHash::Sha256, password.toUtf8(), account.salt, digestIterations, digestLength);
+    const QByteArray digest =
+        QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(),
+                                           account.salt, digestIterations, digestLength);
     return constantTimeEquals(digest, account.passwordDigest);
 }
 
@@ -87,7 +95,8 @@ std::optional<LocalAuthRepository::Account> LocalAuthRepository::findById(const 
 }
 
 void LocalAuthRepository::store(const Account& account) {
-    m_accounts.upsert([id = account.user.id](const Account& a) { return a.user.id == id; }, account);
+    m_accounts.upsert([id = account.user.id](const Account& a) { return a.user.id == id; },
+                      account);
 }
 
 const AppUser& LocalAuthRepository::requireManager() const {
@@ -102,7 +111,9 @@ AppUser LocalAuthRepository::startSession(const AppUser& user) {
     return user;
 }
 
-Stream<std::optional<AppUser>> LocalAuthRepository::authStateChanges() { return m_session.watch(); }
+Stream<std::optional<AppUser>> LocalAuthRepository::authStateChanges() {
+    return m_session.watch();
+}
 
 Stream<QList<AppUser>> LocalAuthRepository::watchAccounts() {
     return m_accounts.watch().map([](const QList<Account>& rows) {
@@ -114,7 +125,8 @@ Stream<QList<AppUser>> LocalAuthRepository::watchAccounts() {
     });
 }
 
-QCoro::Task<SignInCode> LocalAuthRepository::requestSignInCode(QString email, QString /*language*/) {
+QCoro::Task<SignInCode> LocalAuthRepository::requestSignInCode(QString email,
+                                                               QString /*language*/) {
     co_await simulateNetwork();
     const QString normalized = normalizeEmail(email);
     if (!findByEmail(normalized))
@@ -166,8 +178,8 @@ AppUser LocalAuthRepository::insertAccount(const QString& email, const QString& 
     const QString normalized = normalizeEmail(email);
     if (findByEmail(normalized))
         fail(AuthFailure::EmailAlreadyUsed);
-    const AppUser user{newId(), fullName.trimmed(), normalized, role, false, false,
-                       MembershipStatus::Active, std::nullopt, std::nullopt};
+    const AppUser user{newId(), fullName.trimmed(),       normalized,   role,        false,
+                       false,   MembershipStatus::Active, std::nullopt, std::nullopt};
     // Without a password the account can only sign in by code: give it one nobody knows.
     m_accounts.insert(makeAccount(user, password.isEmpty() ? newId() : password));
     return user;

@@ -6,7 +6,6 @@
 #include "watched_value.h"
 
 #include <QHash>
-
 #include <chrono>
 #include <memory>
 

@@ -21,7 +21,9 @@ std::optional<UserRole> userRoleFromName(const QString& name) {
     return std::nullopt;
 }
 
-bool roleCanManageTeam(UserRole role) { return role == UserRole::Admin || role == UserRole::Foreman; }
+bool roleCanManageTeam(UserRole role) {
+    return role == UserRole::Admin || role == UserRole::Foreman;
+}
 
 QString toName(MembershipStatus status) {
     switch (status) {
@@ -36,7 +38,8 @@ QString toName(MembershipStatus status) {
 }
 
 std::optional<MembershipStatus> membershipStatusFromName(const QString& name) {
-    for (auto status : {MembershipStatus::Pending, MembershipStatus::Active, MembershipStatus::Blocked})
+    for (auto status :
+         {MembershipStatus::Pending, MembershipStatus::Active, MembershipStatus::Blocked})
         if (toName(status) == name)
             return status;
     return std::nullopt;

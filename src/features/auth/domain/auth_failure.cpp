@@ -29,6 +29,7 @@ QString toName(AuthFailure failure) {
 }
 
 AuthException::AuthException(AuthFailure failure)
-    : Failure(QStringLiteral("AuthException(%1)").arg(toName(failure))), m_failure(failure) {}
+    : Failure(QStringLiteral("AuthException(%1)").arg(toName(failure)))
+    , m_failure(failure) {}
 
 } // namespace ostrelo

@@ -91,9 +91,13 @@ AuthScaffold {
             errorText: vm.passwordError
             echoMode: reveal.checked ? TextInput.Normal : TextInput.Password
             onAccepted: vm.signIn(email.text, password.text)
-            trailing: ToolButton {
+            trailing: AbstractButton {
                 id: reveal
+                objectName: "revealPassword"
                 checkable: true
+                hoverEnabled: true
+                implicitWidth: 40
+                implicitHeight: 40
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("Password")
                 contentItem: Icon { name: reveal.checked ? "visibility_off" : "visibility"; color: Theme.muted }

@@ -2,7 +2,8 @@
 
 namespace ostrelo {
 
-OtpModel::OtpModel(QObject* parent) : QObject(parent) {
+OtpModel::OtpModel(QObject* parent)
+    : QObject(parent) {
     for (int i = 0; i < codeLength; ++i)
         m_boxes << QString();
 }

@@ -5,7 +5,6 @@
 #include "view_model.h"
 
 #include <QtQml/qqmlregistration.h>
-
 #include <optional>
 
 namespace ostrelo {
@@ -19,7 +18,8 @@ class PendingViewModel : public ViewModel {
     Q_PROPERTY(QString foremanName READ foremanName NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
 public:
-    explicit PendingViewModel(QObject* parent = nullptr) : ViewModel(parent) {}
+    explicit PendingViewModel(QObject* parent = nullptr)
+        : ViewModel(parent) {}
     void attach(Registry& registry) override;
 
     bool blocked() const;

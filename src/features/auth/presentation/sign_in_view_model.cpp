@@ -8,7 +8,8 @@
 
 namespace ostrelo {
 
-SignInViewModel::SignInViewModel(QObject* parent) : ViewModel(parent) {
+SignInViewModel::SignInViewModel(QObject* parent)
+    : ViewModel(parent) {
     m_ticker.setInterval(1000);
     connect(&m_ticker, &QTimer::timeout, this, &SignInViewModel::tick);
 }
@@ -35,7 +36,9 @@ void SignInViewModel::setMethod(const QString& method) {
     emit changed();
 }
 
-bool SignInViewModel::busy() const { return m_controller && m_controller->isBusy(); }
+bool SignInViewModel::busy() const {
+    return m_controller && m_controller->isBusy();
+}
 
 int SignInViewModel::resendSeconds() const {
     if (!m_clock || !m_countdownStart.isValid())

@@ -3,9 +3,8 @@
 #include "company.h"
 #include "stream.h"
 
-#include <qcoro/qcorotask.h>
-
 #include <optional>
+#include <qcoro/qcorotask.h>
 
 namespace ostrelo {
 

@@ -16,8 +16,8 @@ const SourceDef<std::shared_ptr<CompanyRepository>> companyRepository(
         return repository;
     });
 
-const SourceDef<AsyncValue<Company>> companyStream = streamSource<Company>(
-    QStringLiteral("companyStream"), Lifetime::Kept, [](Ref& ref) {
+const SourceDef<AsyncValue<Company>> companyStream =
+    streamSource<Company>(QStringLiteral("companyStream"), Lifetime::Kept, [](Ref& ref) {
         if (!ref.watch(currentUser))
             return Stream<Company>::single(Company::empty());
         return ref.watch(companyRepository)->watchCompany();

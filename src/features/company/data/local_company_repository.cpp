@@ -14,9 +14,12 @@ Company LocalCompanyRepository::demoCompany() {
     return company;
 }
 
-LocalCompanyRepository::LocalCompanyRepository() : m_company(demoCompany()) {}
+LocalCompanyRepository::LocalCompanyRepository()
+    : m_company(demoCompany()) {}
 
-Stream<Company> LocalCompanyRepository::watchCompany() { return m_company.watch(); }
+Stream<Company> LocalCompanyRepository::watchCompany() {
+    return m_company.watch();
+}
 
 QCoro::Task<void> LocalCompanyRepository::saveProfile(Company company) {
     m_company.set(std::move(company));
@@ -45,7 +48,7 @@ QCoro::Task<void> LocalCompanyRepository::saveLogo(std::optional<QByteArray> byt
 }
 
 QCoro::Task<void> LocalCompanyRepository::saveOnboarding(QString industry, QString name,
-                                                        QString teamSize) {
+                                                         QString teamSize) {
     Company company = m_company.value();
     if (!name.trimmed().isEmpty())
         company.name = name.trimmed();
@@ -56,6 +59,8 @@ QCoro::Task<void> LocalCompanyRepository::saveOnboarding(QString industry, QStri
     co_return;
 }
 
-void LocalCompanyRepository::dispose() { m_company.dispose(); }
+void LocalCompanyRepository::dispose() {
+    m_company.dispose();
+}
 
 } // namespace ostrelo

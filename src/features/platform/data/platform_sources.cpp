@@ -2,8 +2,8 @@
 
 namespace ostrelo {
 
-const SourceDef<AsyncValue<QString>> platformViewingCompany = streamSource<QString>(
-    QStringLiteral("platformViewingCompany"), Lifetime::Kept,
-    [](Ref&) { return Stream<QString>::single(QString()); });
+const SourceDef<AsyncValue<QString>> platformViewingCompany =
+    streamSource<QString>(QStringLiteral("platformViewingCompany"), Lifetime::Kept,
+                          [](Ref&) { return Stream<QString>::single(QString()); });
 
 } // namespace ostrelo

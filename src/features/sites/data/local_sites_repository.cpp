@@ -4,17 +4,20 @@ namespace ostrelo {
 
 QList<Site> LocalSitesRepository::demoSites(QDate today) {
     return {
-        Site{QStringLiteral("site-1"), QStringLiteral("Gartenstraße 14, Ludwigsburg"),
-             today.year(), today.month()},
-        Site{QStringLiteral("site-2"), QStringLiteral("Neubau Lindenhof, Bahnhofstraße 3, Esslingen"),
-             today.year(), today.month()},
+        Site{QStringLiteral("site-1"), QStringLiteral("Gartenstraße 14, Ludwigsburg"), today.year(),
+             today.month()},
+        Site{QStringLiteral("site-2"),
+             QStringLiteral("Neubau Lindenhof, Bahnhofstraße 3, Esslingen"), today.year(),
+             today.month()},
     };
 }
 
 LocalSitesRepository::LocalSitesRepository(const Clock& clock)
     : m_table(demoSites(clock.today())) {}
 
-Stream<QList<Site>> LocalSitesRepository::watchAll() { return m_table.watch(); }
+Stream<QList<Site>> LocalSitesRepository::watchAll() {
+    return m_table.watch();
+}
 
 Stream<std::optional<Site>> LocalSitesRepository::watchSite(const QString& id) {
     return m_table.watch().map([id](const QList<Site>& sites) -> std::optional<Site> {
@@ -42,6 +45,8 @@ QCoro::Task<void> LocalSitesRepository::remove(QString id) {
     co_return;
 }
 
-void LocalSitesRepository::dispose() { m_table.dispose(); }
+void LocalSitesRepository::dispose() {
+    m_table.dispose();
+}
 
 } // namespace ostrelo

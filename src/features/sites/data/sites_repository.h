@@ -3,9 +3,8 @@
 #include "site.h"
 #include "stream.h"
 
-#include <qcoro/qcorotask.h>
-
 #include <optional>
+#include <qcoro/qcorotask.h>
 
 namespace ostrelo {
 
@@ -16,8 +15,7 @@ public:
     virtual Stream<QList<Site>> watchAll() = 0;
     virtual Stream<std::optional<Site>> watchSite(const QString& id) = 0;
     // The site of that month whose name equals `name` ignoring case and surrounding blanks.
-    virtual QCoro::Task<std::optional<Site>> findByName(QString name, int year,
-                                                        int month) = 0;
+    virtual QCoro::Task<std::optional<Site>> findByName(QString name, int year, int month) = 0;
     virtual QCoro::Task<Site> save(Site site) = 0;
     // Removes the site only; its entries are deleted first by the sites controller.
     virtual QCoro::Task<void> remove(QString id) = 0;

@@ -15,14 +15,15 @@ const SourceDef<std::shared_ptr<SitesRepository>> sitesRepository(
         return repository;
     });
 
-const SourceDef<AsyncValue<QList<Site>>> allSites = streamSource<QList<Site>>(
-    QStringLiteral("allSites"), Lifetime::AutoDispose,
-    [](Ref& ref) { return ref.watch(sitesRepository)->watchAll(); });
+const SourceDef<AsyncValue<QList<Site>>> allSites =
+    streamSource<QList<Site>>(QStringLiteral("allSites"), Lifetime::AutoDispose,
+                              [](Ref& ref) { return ref.watch(sitesRepository)->watchAll(); });
 
 const SourceFamily<AsyncValue<std::optional<Site>>, QString> siteStream =
     streamFamily<std::optional<Site>, QString>(
-        QStringLiteral("siteStream"),
-        [](Ref& ref, const QString& siteId) { return ref.watch(sitesRepository)->watchSite(siteId); });
+        QStringLiteral("siteStream"), [](Ref& ref, const QString& siteId) {
+            return ref.watch(sitesRepository)->watchSite(siteId);
+        });
 
 const SourceDef<std::shared_ptr<SitesController>> sitesController =
     controllerSource<SitesController>(QStringLiteral("sitesController"), [](Ref& ref) {

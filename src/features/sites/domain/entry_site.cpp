@@ -18,7 +18,8 @@ QCoro::Task<Site> resolveEntrySite(SitesRepository& repository, EntrySiteRequest
         const Site saved = co_await repository.save(renamed);
         co_return saved;
     }
-    const std::optional<Site> found = co_await repository.findByName(name, request.year, request.month);
+    const std::optional<Site> found =
+        co_await repository.findByName(name, request.year, request.month);
     if (found)
         co_return *found;
     const Site created{newId(), name, request.year, request.month};

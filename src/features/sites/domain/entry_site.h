@@ -3,9 +3,8 @@
 #include "site.h"
 #include "sites_repository.h"
 
-#include <qcoro/qcorotask.h>
-
 #include <optional>
+#include <qcoro/qcorotask.h>
 
 namespace ostrelo {
 
