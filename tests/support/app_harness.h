@@ -33,6 +33,8 @@ public:
             Override::value(initialLocation, location),
         };
         startup = std::make_unique<Startup>(std::move(options));
+        if (!window())
+            qFatal("the root view did not load (see the QML warnings above)");
         window()->resize(size);
         settle();
     }
