@@ -29,6 +29,18 @@ private slots:
         QVERIFY(app.visibleItem("appShell"));
     }
 
+    void enterMovesOnThenSignsIn() {
+        test::AppHarness app("/sign-in", {1440, 900}, {{"locale", "en"}});
+        app.type("email", "admin@ostrelo.example");
+        app.key(Qt::Key_Return);
+        auto* password = app.visibleItem("password")->property("field").value<QQuickItem*>();
+        QVERIFY(password->hasActiveFocus());
+        for (const QChar c : QStringLiteral(OSTRELO_DEMO_PASSWORD))
+            QTest::keyClick(app.window(), c.toLatin1());
+        app.key(Qt::Key_Return);
+        QTRY_COMPARE(app.router().location(), QStringLiteral("/"));
+    }
+
     void failuresAreShownAsMessages_data() {
         QTest::addColumn<QString>("email");
         QTest::addColumn<QString>("password");
