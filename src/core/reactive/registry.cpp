@@ -92,18 +92,18 @@ void Registry::rebuild(NodeBase& node) {
         return;
     }
     build(node);
-    // Listeners and dependents see the recomputed value.
-    for (NodeBase* dependent : std::set<NodeBase*>(node.dependents))
-        rebuild(*dependent);
-    const auto listeners = node.listeners;
-    for (const auto& [id, callback] : listeners)
-        if (node.listeners.count(id))
-            callback();
+    notifyWatchers(node);
 }
 
 void Registry::changed(NodeBase& node) {
     if (m_observer)
         m_observer->didUpdate(node.name);
+    notifyWatchers(node);
+}
+
+void Registry::notifyWatchers(NodeBase& node) {
+    // Dependents are computed again first, then the handles hear of the new value. Either
+    // may let go of this node meanwhile; it stays alive until the end of this call.
     auto keepAlive = m_nodes.value(node.key);
     for (NodeBase* dependent : std::set<NodeBase*>(node.dependents))
         rebuild(*dependent);

@@ -100,6 +100,7 @@ private:
     void tearDown(NodeBase& node);
     void rebuild(NodeBase& node);
     void changed(NodeBase& node);
+    void notifyWatchers(NodeBase& node);
     void failed(NodeBase& node, const ErrorInfo& error);
     void scheduleDisposeCheck(NodeBase& node);
     void dispose(NodeBase& node);
