@@ -13,10 +13,7 @@ AppServices::AppServices(Registry& registry, QObject* parent)
     , m_router(registry.read(appRouter)) {}
 
 AppServices* AppServices::create(QQmlEngine* engine, QJSEngine*) {
-    Registry* registry = Registry::of(engine);
-    if (!registry)
-        qFatal("AppServices: the QML engine runs without a source registry");
-    return new AppServices(*registry);
+    return new AppServices(Registry::requireFor(engine, "AppServices"));
 }
 
 } // namespace ostrelo

@@ -45,6 +45,13 @@ Registry* Registry::of(const QObject* object) {
     return nullptr;
 }
 
+Registry& Registry::requireFor(const QObject* engine, const char* who) {
+    Registry* registry = of(engine);
+    if (!registry)
+        qFatal("%s: the QML engine runs without a source registry", who);
+    return *registry;
+}
+
 void Registry::attachToEngine(QObject* engine) {
     engine->setProperty(engineProperty, QVariant::fromValue(this));
 }

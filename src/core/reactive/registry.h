@@ -73,6 +73,9 @@ public:
 
     // The registry the QML engine of `object` runs with (set by attachToEngine).
     static Registry* of(const QObject* object);
+    // The same for QML singletons, which cannot work without one: stops the program when the
+    // engine has none (a wiring fault of the application, not a user error).
+    static Registry& requireFor(const QObject* engine, const char* who);
     void attachToEngine(QObject* engine);
 
 private:

@@ -74,29 +74,35 @@ public:
 
     // One value, delivered asynchronously, then done.
     static Stream<T> single(T value) {
-        return Stream<T>([value = std::move(value)](StreamListener<T> listener) {
-            auto alive = std::make_shared<bool>(true);
-            postToEventLoop([alive, value, listener] {
-                if (!*alive)
-                    return;
-                if (listener.onData)
-                    listener.onData(value);
-                if (*alive && listener.onDone)
-                    listener.onDone();
-            });
-            return Subscription([alive] { *alive = false; });
+        return once([value = std::move(value)](const StreamListener<T>& listener) {
+            if (listener.onData)
+                listener.onData(value);
         });
     }
 
     // One error, delivered asynchronously, then done.
     static Stream<T> failed(ErrorInfo error) {
-        return Stream<T>([error = std::move(error)](StreamListener<T> listener) {
+        return once([error = std::move(error)](const StreamListener<T>& listener) {
+            if (listener.onError)
+                listener.onError(error);
+        });
+    }
+
+    // Nothing but "done", delivered asynchronously.
+    static Stream<T> empty() {
+        return once([](const StreamListener<T>&) {});
+    }
+
+private:
+    // A stream that delivers `event` (if any) and then "done" to each listener, later on the
+    // event loop; cancelling before that stops both.
+    template <typename Event> static Stream<T> once(Event event) {
+        return Stream<T>([event = std::move(event)](StreamListener<T> listener) {
             auto alive = std::make_shared<bool>(true);
-            postToEventLoop([alive, error, listener] {
+            postToEventLoop([alive, event, listener] {
                 if (!*alive)
                     return;
-                if (listener.onError)
-                    listener.onError(error);
+                event(listener);
                 if (*alive && listener.onDone)
                     listener.onDone();
             });
@@ -104,7 +110,6 @@ public:
         });
     }
 
-private:
     ListenFn m_listen;
 };
 
@@ -156,14 +161,8 @@ public:
     Stream<T> stream() const {
         return Stream<T>([weak = std::weak_ptr<State>(m_state)](StreamListener<T> listener) {
             auto state = weak.lock();
-            if (!state || state->closed) {
-                auto alive = std::make_shared<bool>(true);
-                postToEventLoop([alive, listener] {
-                    if (*alive && listener.onDone)
-                        listener.onDone();
-                });
-                return Subscription([alive] { *alive = false; });
-            }
+            if (!state || state->closed)
+                return Stream<T>::empty().listen(std::move(listener));
             const quint64 id = state->nextId++;
             state->listeners.emplace(id, std::move(listener));
             return Subscription([weak, id] {

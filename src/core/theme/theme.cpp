@@ -61,10 +61,7 @@ Theme::Theme(std::shared_ptr<ThemeModeController> mode, QObject* parent)
 }
 
 Theme* Theme::create(QQmlEngine* engine, QJSEngine*) {
-    Registry* registry = Registry::of(engine);
-    if (!registry)
-        qFatal("Theme: the QML engine runs without a source registry");
-    return new Theme(registry->read(themeModeController));
+    return new Theme(Registry::requireFor(engine, "Theme").read(themeModeController));
 }
 
 bool Theme::wantsDark(const QString& mode) {

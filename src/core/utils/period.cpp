@@ -46,10 +46,7 @@ QString periodLabel(Period period, QDate today, const QString& language) {
 }
 
 PeriodInfo* PeriodInfo::create(QQmlEngine* engine, QJSEngine*) {
-    Registry* registry = Registry::of(engine);
-    if (!registry)
-        qFatal("PeriodInfo: the QML engine runs without a source registry");
-    return new PeriodInfo(registry->read(appClock));
+    return new PeriodInfo(Registry::requireFor(engine, "PeriodInfo").read(appClock));
 }
 
 QStringList PeriodInfo::labels(const QString& language) const {
