@@ -69,9 +69,19 @@ public:
         QQuickItem* i = visibleItem(objectName);
         if (!i || !i->isEnabled())
             return false;
-        const QPointF centre = i->mapToScene(QPointF(i->width() / 2, i->height() / 2));
-        // Spaced out, so that two clicks in a row are never taken for a double click.
-        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() / 10);
+        // Wait until the item stands still (cards animate their size, moving what is in
+        // them); the pause also keeps two clicks in a row from counting as a double click.
+        const auto centreOf = [i] {
+            return i->mapToScene(QPointF(i->width() / 2, i->height() / 2));
+        };
+        QPointF centre = centreOf();
+        for (int tries = 0; tries < 50; ++tries) {
+            QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() / 10);
+            const QPointF now = centreOf();
+            if (now == centre)
+                break;
+            centre = now;
+        }
         QTest::mousePress(window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
         QTest::mouseRelease(window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint(), 10);
         settle();
