@@ -1,6 +1,6 @@
 // The formatting helpers run for every row of every list and report: measure them per call.
-#include "formatting.h"
-#include "texts.h"
+#include "core/l10n/texts.h"
+#include "core/utils/formatting.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
 // Writes to a table of 10,000 rows while one or ten watchers map every snapshot through a
 // filter and a sort, as the local repositories do for their watch operations.
-#include "in_memory_table.h"
+#include "core/data/in_memory_table.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -1,6 +1,6 @@
-#include "app_services.h"
+#include "app/app_services.h"
 
-#include "preferences_sources.h"
+#include "core/preferences/preferences_sources.h"
 
 #include <QQmlEngine>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app_router.h"
-#include "preference_controllers.h"
-#include "registry.h"
+#include "core/preferences/preference_controllers.h"
+#include "core/reactive/registry.h"
+#include "routing/app_router.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>

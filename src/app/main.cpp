@@ -1,11 +1,11 @@
-#include "app_router.h"
-#include "auth_sources.h"
+#include "app/screenshot.h"
+#include "app/startup.h"
 #include "build_config.h"
-#include "local_auth_repository.h"
-#include "preferences_service.h"
-#include "screenshot.h"
-#include "startup.h"
-#include "wait.h"
+#include "core/preferences/preferences_service.h"
+#include "core/reactive/wait.h"
+#include "features/auth/data/auth_sources.h"
+#include "features/auth/data/local_auth_repository.h"
+#include "routing/app_router.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>

@@ -1,10 +1,10 @@
-#include "startup.h"
+#include "app/startup.h"
 
-#include "backend.h"
-#include "formatting.h"
-#include "language_manager.h"
-#include "preferences_sources.h"
-#include "source_logger.h"
+#include "core/data/backend.h"
+#include "core/l10n/language_manager.h"
+#include "core/observers/source_logger.h"
+#include "core/preferences/preferences_sources.h"
+#include "core/utils/formatting.h"
 
 #include <QFontDatabase>
 #include <QQmlApplicationEngine>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "preference_store.h"
-#include "registry.h"
+#include "core/preferences/preference_store.h"
+#include "core/reactive/registry.h"
 
 #include <QString>
 #include <functional>

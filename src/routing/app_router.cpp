@@ -1,7 +1,7 @@
-#include "app_router.h"
+#include "routing/app_router.h"
 
-#include "auth_sources.h"
-#include "company_sources.h"
+#include "features/auth/data/auth_sources.h"
+#include "features/company/data/company_sources.h"
 
 namespace ostrelo {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "async_value.h"
-#include "company.h"
-#include "redirect.h"
-#include "registry.h"
-#include "route_table.h"
+#include "core/reactive/async_value.h"
+#include "core/reactive/registry.h"
+#include "features/company/domain/company.h"
+#include "routing/redirect.h"
+#include "routing/route_table.h"
 
 #include <QObject>
 #include <QUrlQuery>

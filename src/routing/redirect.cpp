@@ -1,4 +1,4 @@
-#include "redirect.h"
+#include "routing/redirect.h"
 
 namespace ostrelo {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app_user.h"
-#include "company.h"
+#include "features/auth/domain/app_user.h"
+#include "features/company/domain/company.h"
 
 #include <QString>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "app_harness.h"
-#include "backend.h"
-#include "preferences_sources.h"
+#include "core/data/backend.h"
+#include "core/preferences/preferences_sources.h"
+#include "support/app_harness.h"
 
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>

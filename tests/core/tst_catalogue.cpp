@@ -1,5 +1,5 @@
-#include "language.h"
-#include "texts.h"
+#include "core/l10n/language.h"
+#include "core/l10n/texts.h"
 
 #include <QFile>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "controller.h"
-#include "test_support.h"
+#include "core/reactive/controller.h"
+#include "support/test_support.h"
 
 #include <QSignalSpy>
 #include <QTest>

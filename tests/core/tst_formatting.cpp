@@ -1,8 +1,8 @@
-#include "formatting.h"
-#include "language.h"
-#include "test_support.h"
-#include "texts.h"
-#include "validators.h"
+#include "core/l10n/language.h"
+#include "core/l10n/texts.h"
+#include "core/utils/formatting.h"
+#include "core/utils/validators.h"
+#include "support/test_support.h"
 
 #include <QTest>
 

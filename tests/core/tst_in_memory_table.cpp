@@ -1,6 +1,6 @@
-#include "ids.h"
-#include "in_memory_table.h"
-#include "test_support.h"
+#include "core/data/ids.h"
+#include "core/data/in_memory_table.h"
+#include "support/test_support.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "preferences_sources.h"
-#include "test_support.h"
+#include "core/preferences/preferences_sources.h"
+#include "support/test_support.h"
 
 #include <QSettings>
 #include <QSignalSpy>

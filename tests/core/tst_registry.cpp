@@ -1,6 +1,6 @@
-#include "registry.h"
-#include "source_logger.h"
-#include "test_support.h"
+#include "core/observers/source_logger.h"
+#include "core/reactive/registry.h"
+#include "support/test_support.h"
 
 #include <QRegularExpression>
 #include <QTest>

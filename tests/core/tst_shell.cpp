@@ -1,6 +1,6 @@
-#include "app_harness.h"
-#include "company_sources.h"
-#include "navigation.h"
+#include "core/widgets/navigation.h"
+#include "features/company/data/company_sources.h"
+#include "support/app_harness.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "async_value.h"
-#include "stream.h"
-#include "test_support.h"
+#include "core/reactive/async_value.h"
+#include "core/reactive/stream.h"
+#include "support/test_support.h"
 
 #include <QTest>
 

@@ -1,10 +1,10 @@
-#include "auth_controller.h"
-#include "auth_failure.h"
-#include "otp_model.h"
-#include "period.h"
-#include "preference_controllers.h"
-#include "test_support.h"
-#include "theme.h"
+#include "core/preferences/preference_controllers.h"
+#include "core/theme/theme.h"
+#include "core/utils/period.h"
+#include "features/auth/data/auth_controller.h"
+#include "features/auth/domain/auth_failure.h"
+#include "features/auth/presentation/otp_model.h"
+#include "support/test_support.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,11 +1,11 @@
-#include "app_router.h"
-#include "auth_sources.h"
 #include "build_config.h"
-#include "company_sources.h"
-#include "local_auth_repository.h"
-#include "redirect.h"
-#include "route_table.h"
-#include "test_support.h"
+#include "features/auth/data/auth_sources.h"
+#include "features/auth/data/local_auth_repository.h"
+#include "features/company/data/company_sources.h"
+#include "routing/app_router.h"
+#include "routing/redirect.h"
+#include "routing/route_table.h"
+#include "support/test_support.h"
 
 #include <QTest>
 

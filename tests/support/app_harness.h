@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app_router.h"
-#include "auth_sources.h"
+#include "app/startup.h"
 #include "build_config.h"
-#include "local_auth_repository.h"
-#include "startup.h"
-#include "test_support.h"
+#include "features/auth/data/auth_sources.h"
+#include "features/auth/data/local_auth_repository.h"
+#include "routing/app_router.h"
+#include "support/test_support.h"
 
 #include <QGuiApplication>
 #include <QQuickItem>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "backend.h"
-#include "clock.h"
-#include "preference_store.h"
-#include "preferences_sources.h"
-#include "registry.h"
-#include "wait.h"
+#include "core/data/backend.h"
+#include "core/preferences/preference_store.h"
+#include "core/preferences/preferences_sources.h"
+#include "core/reactive/registry.h"
+#include "core/reactive/wait.h"
+#include "core/utils/clock.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -1,4 +1,4 @@
-#include "backend.h"
+#include "core/data/backend.h"
 
 #include "build_config.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "clock.h"
-#include "registry.h"
+#include "core/reactive/registry.h"
+#include "core/utils/clock.h"
 
 #include <QString>
 #include <QUrl>

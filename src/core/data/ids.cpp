@@ -1,4 +1,4 @@
-#include "ids.h"
+#include "core/data/ids.h"
 
 #include <QRandomGenerator>
 #include <QUuid>

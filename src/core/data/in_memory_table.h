@@ -1,6 +1,6 @@
 #pragma once
 
-#include "watched_value.h"
+#include "core/data/watched_value.h"
 
 #include <QList>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stream.h"
+#include "core/reactive/stream.h"
 
 #include <memory>
 

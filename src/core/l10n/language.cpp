@@ -1,4 +1,4 @@
-#include "language.h"
+#include "core/l10n/language.h"
 
 namespace ostrelo {
 

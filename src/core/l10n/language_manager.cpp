@@ -1,8 +1,8 @@
-#include "language_manager.h"
+#include "core/l10n/language_manager.h"
 
-#include "language.h"
-#include "preference_controllers.h"
-#include "texts.h"
+#include "core/l10n/language.h"
+#include "core/l10n/texts.h"
+#include "core/preferences/preference_controllers.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

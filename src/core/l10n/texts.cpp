@@ -1,6 +1,6 @@
-#include "texts.h"
+#include "core/l10n/texts.h"
 
-#include "language.h"
+#include "core/l10n/language.h"
 
 #include <QHash>
 #include <QTranslator>

@@ -1,6 +1,6 @@
-#include "source_logger.h"
+#include "core/observers/source_logger.h"
 
-#include "logging.h"
+#include "core/observers/logging.h"
 
 namespace ostrelo {
 

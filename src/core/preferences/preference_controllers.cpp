@@ -1,4 +1,4 @@
-#include "preference_controllers.h"
+#include "core/preferences/preference_controllers.h"
 
 namespace ostrelo {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "preferences_service.h"
+#include "core/preferences/preferences_service.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>

@@ -1,6 +1,6 @@
-#include "preference_store.h"
+#include "core/preferences/preference_store.h"
 
-#include "error_info.h"
+#include "core/reactive/error_info.h"
 
 #include <QSettings>
 

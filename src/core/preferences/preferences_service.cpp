@@ -1,4 +1,4 @@
-#include "preferences_service.h"
+#include "core/preferences/preferences_service.h"
 
 namespace ostrelo {
 

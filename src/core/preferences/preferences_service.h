@@ -1,6 +1,6 @@
 #pragma once
 
-#include "preference_store.h"
+#include "core/preferences/preference_store.h"
 
 #include <QString>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "preferences_sources.h"
+#include "core/preferences/preferences_sources.h"
 
 namespace ostrelo {
 

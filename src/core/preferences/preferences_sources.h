@@ -1,9 +1,9 @@
 #pragma once
 
-#include "preference_controllers.h"
-#include "preference_store.h"
-#include "preferences_service.h"
-#include "registry.h"
+#include "core/preferences/preference_controllers.h"
+#include "core/preferences/preference_store.h"
+#include "core/preferences/preferences_service.h"
+#include "core/reactive/registry.h"
 
 namespace ostrelo {
 

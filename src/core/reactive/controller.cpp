@@ -1,4 +1,4 @@
-#include "controller.h"
+#include "core/reactive/controller.h"
 
 namespace ostrelo {
 

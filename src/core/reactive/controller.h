@@ -1,7 +1,7 @@
 #pragma once
 
-#include "error_info.h"
-#include "registry.h"
+#include "core/reactive/error_info.h"
+#include "core/reactive/registry.h"
 
 #include <QObject>
 #include <QPointer>

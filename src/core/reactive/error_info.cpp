@@ -1,4 +1,4 @@
-#include "error_info.h"
+#include "core/reactive/error_info.h"
 
 #include <QStringList>
 #include <execinfo.h>

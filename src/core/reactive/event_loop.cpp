@@ -1,4 +1,4 @@
-#include "event_loop.h"
+#include "core/reactive/event_loop.h"
 
 #include <QCoreApplication>
 #include <QObject>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "error_info.h"
-#include "source.h"
+#include "core/reactive/error_info.h"
+#include "core/reactive/source.h"
 
 #include <QHashFunctions>
 #include <QString>

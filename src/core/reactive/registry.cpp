@@ -1,4 +1,4 @@
-#include "registry.h"
+#include "core/reactive/registry.h"
 
 #include <QPointer>
 #include <QQmlEngine>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "node.h"
-#include "source.h"
+#include "core/reactive/node.h"
+#include "core/reactive/source.h"
 
 #include <QHash>
 #include <QObject>
@@ -116,5 +116,5 @@ private:
 
 } // namespace ostrelo
 
-#include "ref.h"
-#include "source_handle.h"
+#include "core/reactive/ref.h"
+#include "core/reactive/source_handle.h"

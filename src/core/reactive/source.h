@@ -1,7 +1,7 @@
 #pragma once
 
-#include "async_value.h"
-#include "stream.h"
+#include "core/reactive/async_value.h"
+#include "core/reactive/stream.h"
 
 #include <QString>
 #include <functional>

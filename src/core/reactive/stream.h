@@ -1,8 +1,8 @@
 #pragma once
 
-#include "error_info.h"
-#include "event_loop.h"
-#include "subscription.h"
+#include "core/reactive/error_info.h"
+#include "core/reactive/event_loop.h"
+#include "core/reactive/subscription.h"
 
 #include <QtGlobal>
 #include <functional>

@@ -1,8 +1,8 @@
-#include "theme.h"
+#include "core/theme/theme.h"
 
-#include "preference_controllers.h"
-#include "preferences_sources.h"
-#include "registry.h"
+#include "core/preferences/preference_controllers.h"
+#include "core/preferences/preferences_sources.h"
+#include "core/reactive/registry.h"
 
 #include <QGuiApplication>
 #include <QPalette>

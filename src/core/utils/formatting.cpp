@@ -1,8 +1,8 @@
-#include "formatting.h"
+#include "core/utils/formatting.h"
 
-#include "error_info.h"
-#include "language.h"
-#include "texts.h"
+#include "core/l10n/language.h"
+#include "core/l10n/texts.h"
+#include "core/reactive/error_info.h"
 
 #include <QDateTime>
 #include <QRegularExpression>

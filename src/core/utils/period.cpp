@@ -1,9 +1,9 @@
-#include "period.h"
+#include "core/utils/period.h"
 
-#include "backend.h"
-#include "formatting.h"
-#include "registry.h"
-#include "texts.h"
+#include "core/data/backend.h"
+#include "core/l10n/texts.h"
+#include "core/reactive/registry.h"
+#include "core/utils/formatting.h"
 
 #include <QQmlEngine>
 

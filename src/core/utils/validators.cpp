@@ -1,4 +1,4 @@
-#include "validators.h"
+#include "core/utils/validators.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "texts.h"
+#include "core/l10n/texts.h"
 
 #include <QString>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "navigation.h"
+#include "core/widgets/navigation.h"
 
 #include <QCoreApplication>
 

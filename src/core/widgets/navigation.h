@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app_user.h"
+#include "features/auth/domain/app_user.h"
 
 #include <QList>
 #include <QString>

@@ -1,10 +1,10 @@
-#include "shell_view_model.h"
+#include "core/widgets/shell_view_model.h"
 
-#include "app_router.h"
-#include "auth_sources.h"
-#include "company_sources.h"
-#include "platform_sources.h"
-#include "preferences_sources.h"
+#include "core/preferences/preferences_sources.h"
+#include "features/auth/data/auth_sources.h"
+#include "features/company/data/company_sources.h"
+#include "features/platform/data/platform_sources.h"
+#include "routing/app_router.h"
 
 #include <QCoreApplication>
 

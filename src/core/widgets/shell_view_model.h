@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app_user.h"
-#include "async_value.h"
-#include "company.h"
-#include "navigation.h"
-#include "view_model.h"
+#include "core/reactive/async_value.h"
+#include "core/widgets/navigation.h"
+#include "core/widgets/view_model.h"
+#include "features/auth/domain/app_user.h"
+#include "features/company/domain/company.h"
 
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>

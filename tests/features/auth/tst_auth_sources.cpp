@@ -1,7 +1,7 @@
-#include "auth_sources.h"
 #include "build_config.h"
-#include "local_auth_repository.h"
-#include "test_support.h"
+#include "features/auth/data/auth_sources.h"
+#include "features/auth/data/local_auth_repository.h"
+#include "support/test_support.h"
 
 #include <QTest>
 

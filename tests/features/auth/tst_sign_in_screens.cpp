@@ -1,7 +1,7 @@
-#include "app_harness.h"
-#include "auth_controller.h"
-#include "otp_model.h"
-#include "sign_in_view_model.h"
+#include "features/auth/data/auth_controller.h"
+#include "features/auth/presentation/otp_model.h"
+#include "features/auth/presentation/sign_in_view_model.h"
+#include "support/app_harness.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
-#include "auth_sources.h"
 #include "build_config.h"
-#include "company_sources.h"
-#include "local_auth_repository.h"
-#include "local_company_repository.h"
-#include "test_support.h"
+#include "features/auth/data/auth_sources.h"
+#include "features/auth/data/local_auth_repository.h"
+#include "features/company/data/company_sources.h"
+#include "features/company/data/local_company_repository.h"
+#include "support/test_support.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
-#include "entry_site.h"
-#include "local_sites_repository.h"
-#include "sites_sources.h"
-#include "test_support.h"
+#include "features/sites/data/local_sites_repository.h"
+#include "features/sites/data/sites_sources.h"
+#include "features/sites/domain/entry_site.h"
+#include "support/test_support.h"
 
 #include <QTest>
 

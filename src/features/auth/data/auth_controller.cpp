@@ -1,7 +1,7 @@
-#include "auth_controller.h"
+#include "features/auth/data/auth_controller.h"
 
-#include "auth_failure.h"
-#include "auth_sources.h"
+#include "features/auth/data/auth_sources.h"
+#include "features/auth/domain/auth_failure.h"
 
 namespace ostrelo {
 

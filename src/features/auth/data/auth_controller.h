@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app_user.h"
-#include "auth_repository.h"
-#include "controller.h"
-#include "texts.h"
+#include "core/l10n/texts.h"
+#include "core/reactive/controller.h"
+#include "features/auth/data/auth_repository.h"
+#include "features/auth/domain/app_user.h"
 
 #include <memory>
 

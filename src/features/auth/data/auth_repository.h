@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app_user.h"
-#include "stream.h"
+#include "core/reactive/stream.h"
+#include "features/auth/domain/app_user.h"
 
 #include <optional>
 #include <qcoro/qcorotask.h>

@@ -1,9 +1,9 @@
-#include "auth_sources.h"
+#include "features/auth/data/auth_sources.h"
 
-#include "backend.h"
 #include "build_config.h"
-#include "local_auth_repository.h"
-#include "preferences_sources.h"
+#include "core/data/backend.h"
+#include "core/preferences/preferences_sources.h"
+#include "features/auth/data/local_auth_repository.h"
 
 #include <algorithm>
 

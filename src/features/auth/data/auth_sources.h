@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app_user.h"
-#include "async_value.h"
-#include "auth_repository.h"
-#include "preferences_service.h"
-#include "registry.h"
+#include "core/preferences/preferences_service.h"
+#include "core/reactive/async_value.h"
+#include "core/reactive/registry.h"
+#include "features/auth/data/auth_repository.h"
+#include "features/auth/domain/app_user.h"
 
 #include <memory>
 #include <optional>

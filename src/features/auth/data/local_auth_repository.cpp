@@ -1,7 +1,7 @@
-#include "local_auth_repository.h"
+#include "features/auth/data/local_auth_repository.h"
 
-#include "auth_failure.h"
-#include "ids.h"
+#include "core/data/ids.h"
+#include "features/auth/domain/auth_failure.h"
 
 #include <QCryptographicHash>
 #include <QPasswordDigestor>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "auth_repository.h"
-#include "clock.h"
-#include "in_memory_table.h"
-#include "watched_value.h"
+#include "core/data/in_memory_table.h"
+#include "core/data/watched_value.h"
+#include "core/utils/clock.h"
+#include "features/auth/data/auth_repository.h"
 
 #include <QHash>
 #include <chrono>

@@ -1,4 +1,4 @@
-#include "app_user.h"
+#include "features/auth/domain/app_user.h"
 
 namespace ostrelo {
 

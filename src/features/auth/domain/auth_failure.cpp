@@ -1,4 +1,4 @@
-#include "auth_failure.h"
+#include "features/auth/domain/auth_failure.h"
 
 namespace ostrelo {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "error_info.h"
+#include "core/reactive/error_info.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "otp_model.h"
+#include "features/auth/presentation/otp_model.h"
 
 namespace ostrelo {
 

@@ -1,6 +1,6 @@
-#include "pending_view_model.h"
+#include "features/auth/presentation/pending_view_model.h"
 
-#include "auth_sources.h"
+#include "features/auth/data/auth_sources.h"
 
 namespace ostrelo {
 

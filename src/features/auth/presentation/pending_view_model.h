@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app_user.h"
-#include "auth_controller.h"
-#include "view_model.h"
+#include "core/widgets/view_model.h"
+#include "features/auth/data/auth_controller.h"
+#include "features/auth/domain/app_user.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <optional>

@@ -1,8 +1,8 @@
-#include "sign_in_view_model.h"
+#include "features/auth/presentation/sign_in_view_model.h"
 
-#include "backend.h"
-#include "preferences_sources.h"
-#include "validators.h"
+#include "core/data/backend.h"
+#include "core/preferences/preferences_sources.h"
+#include "core/utils/validators.h"
 
 #include <QPointer>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "auth_controller.h"
-#include "clock.h"
-#include "preference_controllers.h"
-#include "view_model.h"
+#include "core/preferences/preference_controllers.h"
+#include "core/utils/clock.h"
+#include "core/widgets/view_model.h"
+#include "features/auth/data/auth_controller.h"
 
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>

@@ -1,4 +1,4 @@
-#include "company_controller.h"
+#include "features/company/data/company_controller.h"
 
 namespace ostrelo {
 

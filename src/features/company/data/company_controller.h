@@ -1,7 +1,7 @@
 #pragma once
 
-#include "company_repository.h"
-#include "controller.h"
+#include "core/reactive/controller.h"
+#include "features/company/data/company_repository.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "company.h"
-#include "stream.h"
+#include "core/reactive/stream.h"
+#include "features/company/domain/company.h"
 
 #include <optional>
 #include <qcoro/qcorotask.h>

@@ -1,8 +1,8 @@
-#include "company_sources.h"
+#include "features/company/data/company_sources.h"
 
-#include "auth_sources.h"
-#include "backend.h"
-#include "local_company_repository.h"
+#include "core/data/backend.h"
+#include "features/auth/data/auth_sources.h"
+#include "features/company/data/local_company_repository.h"
 
 namespace ostrelo {
 

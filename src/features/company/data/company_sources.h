@@ -1,10 +1,10 @@
 #pragma once
 
-#include "async_value.h"
-#include "company.h"
-#include "company_controller.h"
-#include "company_repository.h"
-#include "registry.h"
+#include "core/reactive/async_value.h"
+#include "core/reactive/registry.h"
+#include "features/company/data/company_controller.h"
+#include "features/company/data/company_repository.h"
+#include "features/company/domain/company.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "local_company_repository.h"
+#include "features/company/data/local_company_repository.h"
 
 namespace ostrelo {
 

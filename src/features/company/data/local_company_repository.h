@@ -1,7 +1,7 @@
 #pragma once
 
-#include "company_repository.h"
-#include "watched_value.h"
+#include "core/data/watched_value.h"
+#include "features/company/data/company_repository.h"
 
 namespace ostrelo {
 

@@ -1,4 +1,4 @@
-#include "company.h"
+#include "features/company/domain/company.h"
 
 namespace ostrelo {
 

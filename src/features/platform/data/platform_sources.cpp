@@ -1,4 +1,4 @@
-#include "platform_sources.h"
+#include "features/platform/data/platform_sources.h"
 
 namespace ostrelo {
 

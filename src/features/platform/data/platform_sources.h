@@ -1,7 +1,7 @@
 #pragma once
 
-#include "async_value.h"
-#include "registry.h"
+#include "core/reactive/async_value.h"
+#include "core/reactive/registry.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "local_sites_repository.h"
+#include "features/sites/data/local_sites_repository.h"
 
 namespace ostrelo {
 

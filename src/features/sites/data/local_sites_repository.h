@@ -1,8 +1,8 @@
 #pragma once
 
-#include "clock.h"
-#include "in_memory_table.h"
-#include "sites_repository.h"
+#include "core/data/in_memory_table.h"
+#include "core/utils/clock.h"
+#include "features/sites/data/sites_repository.h"
 
 namespace ostrelo {
 

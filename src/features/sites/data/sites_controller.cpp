@@ -1,4 +1,4 @@
-#include "sites_controller.h"
+#include "features/sites/data/sites_controller.h"
 
 namespace ostrelo {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "controller.h"
-#include "site.h"
-#include "sites_repository.h"
+#include "core/reactive/controller.h"
+#include "features/sites/data/sites_repository.h"
+#include "features/sites/domain/site.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "site.h"
-#include "stream.h"
+#include "core/reactive/stream.h"
+#include "features/sites/domain/site.h"
 
 #include <optional>
 #include <qcoro/qcorotask.h>

@@ -1,7 +1,7 @@
-#include "sites_sources.h"
+#include "features/sites/data/sites_sources.h"
 
-#include "backend.h"
-#include "local_sites_repository.h"
+#include "core/data/backend.h"
+#include "features/sites/data/local_sites_repository.h"
 
 namespace ostrelo {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "async_value.h"
-#include "registry.h"
-#include "site.h"
-#include "sites_controller.h"
-#include "sites_repository.h"
+#include "core/reactive/async_value.h"
+#include "core/reactive/registry.h"
+#include "features/sites/data/sites_controller.h"
+#include "features/sites/data/sites_repository.h"
+#include "features/sites/domain/site.h"
 
 #include <memory>
 #include <optional>

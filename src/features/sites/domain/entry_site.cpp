@@ -1,6 +1,6 @@
-#include "entry_site.h"
+#include "features/sites/domain/entry_site.h"
 
-#include "ids.h"
+#include "core/data/ids.h"
 
 namespace ostrelo {
 

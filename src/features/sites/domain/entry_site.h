@@ -1,7 +1,7 @@
 #pragma once
 
-#include "site.h"
-#include "sites_repository.h"
+#include "features/sites/data/sites_repository.h"
+#include "features/sites/domain/site.h"
 
 #include <optional>
 #include <qcoro/qcorotask.h>

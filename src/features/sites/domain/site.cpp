@@ -1,4 +1,4 @@
-#include "site.h"
+#include "features/sites/domain/site.h"
 
 namespace ostrelo {
 
