@@ -62,6 +62,103 @@
     </message>
 </context>
 <context>
+    <name>EmployeeCardView</name>
+    <message>
+        <source>Foreman</source>
+        <translation>Vorarbeiter</translation>
+    </message>
+    <message>
+        <source>Worker</source>
+        <translation>Arbeiter</translation>
+    </message>
+    <message>
+        <source>Can sign in</source>
+        <translation>Kann sich anmelden</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>Inaktiv</translation>
+    </message>
+    <message>
+        <source>Make worker</source>
+        <translation>Zum Arbeiter machen</translation>
+    </message>
+    <message>
+        <source>Make foreman</source>
+        <translation>Zum Vorarbeiter machen</translation>
+    </message>
+    <message>
+        <source>Hours report</source>
+        <translation>Stundenbericht</translation>
+    </message>
+    <message>
+        <source>Send invitation</source>
+        <translation>Einladung senden</translation>
+    </message>
+    <message>
+        <source>Edit employee</source>
+        <translation>Mitarbeiter bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>EmployeeFormSheet</name>
+    <message>
+        <source>Add employee</source>
+        <translation>Mitarbeiter hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit employee</source>
+        <translation>Mitarbeiter bearbeiten</translation>
+    </message>
+    <message>
+        <source>Full name</source>
+        <translation>Vollständiger Name</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Temporary password</source>
+        <translation>Vorläufiges Passwort</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>EmployeesScreen</name>
+    <message>
+        <source>Employees</source>
+        <translation>Mitarbeiter</translation>
+    </message>
+    <message>
+        <source>Names are suggested while filling rows. New names are added automatically.</source>
+        <translation>Namen werden beim Ausfüllen der Zeilen vorgeschlagen. Neue Namen werden automatisch hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Add employee</source>
+        <translation>Mitarbeiter hinzufügen</translation>
+    </message>
+    <message>
+        <source>Search employees</source>
+        <translation>Mitarbeiter suchen</translation>
+    </message>
+    <message>
+        <source>No employees yet.</source>
+        <translation>Noch keine Mitarbeiter.</translation>
+    </message>
+</context>
+<context>
     <name>ErrorView</name>
     <message>
         <source>Something went wrong</source>
@@ -445,6 +542,29 @@
     <message>
         <source>No connection to the server. Check your internet and try again.</source>
         <translation>Keine Verbindung zum Server. Prüfen Sie Ihr Internet und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>This person has no email address yet.</source>
+        <translation>Diese Person hat noch keine E-Mail-Adresse.</translation>
+    </message>
+    <message>
+        <source>Invitation sent</source>
+        <translation>Einladung gesendet</translation>
+    </message>
+    <message>
+        <source>Make foreman</source>
+        <translation>Zum Vorarbeiter machen</translation>
+    </message>
+    <message>
+        <source>Make worker</source>
+        <translation>Zum Arbeiter machen</translation>
+    </message>
+</context>
+<context>
+    <name>WorkerNameField</name>
+    <message>
+        <source>Person's name</source>
+        <translation>Name der Person</translation>
     </message>
 </context>
 </TS>

@@ -62,6 +62,103 @@
     </message>
 </context>
 <context>
+    <name>EmployeeCardView</name>
+    <message>
+        <source>Foreman</source>
+        <translation>Foreman</translation>
+    </message>
+    <message>
+        <source>Worker</source>
+        <translation>Worker</translation>
+    </message>
+    <message>
+        <source>Can sign in</source>
+        <translation>Can sign in</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>Inactive</translation>
+    </message>
+    <message>
+        <source>Make worker</source>
+        <translation>Make worker</translation>
+    </message>
+    <message>
+        <source>Make foreman</source>
+        <translation>Make foreman</translation>
+    </message>
+    <message>
+        <source>Hours report</source>
+        <translation>Hours report</translation>
+    </message>
+    <message>
+        <source>Send invitation</source>
+        <translation>Send invitation</translation>
+    </message>
+    <message>
+        <source>Edit employee</source>
+        <translation>Edit employee</translation>
+    </message>
+</context>
+<context>
+    <name>EmployeeFormSheet</name>
+    <message>
+        <source>Add employee</source>
+        <translation>Add employee</translation>
+    </message>
+    <message>
+        <source>Edit employee</source>
+        <translation>Edit employee</translation>
+    </message>
+    <message>
+        <source>Full name</source>
+        <translation>Full name</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Temporary password</source>
+        <translation>Temporary password</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>EmployeesScreen</name>
+    <message>
+        <source>Employees</source>
+        <translation>Employees</translation>
+    </message>
+    <message>
+        <source>Names are suggested while filling rows. New names are added automatically.</source>
+        <translation>Names are suggested while filling rows. New names are added automatically.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Add employee</source>
+        <translation>Add employee</translation>
+    </message>
+    <message>
+        <source>Search employees</source>
+        <translation>Search employees</translation>
+    </message>
+    <message>
+        <source>No employees yet.</source>
+        <translation>No employees yet.</translation>
+    </message>
+</context>
+<context>
     <name>ErrorView</name>
     <message>
         <source>Something went wrong</source>
@@ -445,6 +542,29 @@
     <message>
         <source>No connection to the server. Check your internet and try again.</source>
         <translation>No connection to the server. Check your internet and try again.</translation>
+    </message>
+    <message>
+        <source>This person has no email address yet.</source>
+        <translation>This person has no email address yet.</translation>
+    </message>
+    <message>
+        <source>Invitation sent</source>
+        <translation>Invitation sent</translation>
+    </message>
+    <message>
+        <source>Make foreman</source>
+        <translation>Make foreman</translation>
+    </message>
+    <message>
+        <source>Make worker</source>
+        <translation>Make worker</translation>
+    </message>
+</context>
+<context>
+    <name>WorkerNameField</name>
+    <message>
+        <source>Person's name</source>
+        <translation>Person's name</translation>
     </message>
 </context>
 </TS>

@@ -62,6 +62,103 @@
     </message>
 </context>
 <context>
+    <name>EmployeeCardView</name>
+    <message>
+        <source>Foreman</source>
+        <translation>Përgjegjës</translation>
+    </message>
+    <message>
+        <source>Worker</source>
+        <translation>Punëtor</translation>
+    </message>
+    <message>
+        <source>Can sign in</source>
+        <translation>Mund të hyjë</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>Joaktiv</translation>
+    </message>
+    <message>
+        <source>Make worker</source>
+        <translation>Bëje punëtor</translation>
+    </message>
+    <message>
+        <source>Make foreman</source>
+        <translation>Bëje përgjegjës</translation>
+    </message>
+    <message>
+        <source>Hours report</source>
+        <translation>Raporti i orëve</translation>
+    </message>
+    <message>
+        <source>Send invitation</source>
+        <translation>Dërgo ftesën</translation>
+    </message>
+    <message>
+        <source>Edit employee</source>
+        <translation>Ndrysho punonjësin</translation>
+    </message>
+</context>
+<context>
+    <name>EmployeeFormSheet</name>
+    <message>
+        <source>Add employee</source>
+        <translation>Shto punonjës</translation>
+    </message>
+    <message>
+        <source>Edit employee</source>
+        <translation>Ndrysho punonjësin</translation>
+    </message>
+    <message>
+        <source>Full name</source>
+        <translation>Emri i plotë</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Temporary password</source>
+        <translation>Fjalëkalim i përkohshëm</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Fshi</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Ruaj</translation>
+    </message>
+</context>
+<context>
+    <name>EmployeesScreen</name>
+    <message>
+        <source>Employees</source>
+        <translation>Punonjësit</translation>
+    </message>
+    <message>
+        <source>Names are suggested while filling rows. New names are added automatically.</source>
+        <translation>Emrat sugjerohen gjatë plotësimit të rreshtave. Emrat e rinj shtohen automatikisht.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Kthehu</translation>
+    </message>
+    <message>
+        <source>Add employee</source>
+        <translation>Shto punonjës</translation>
+    </message>
+    <message>
+        <source>Search employees</source>
+        <translation>Kërko punonjës</translation>
+    </message>
+    <message>
+        <source>No employees yet.</source>
+        <translation>Ende asnjë punonjës.</translation>
+    </message>
+</context>
+<context>
     <name>ErrorView</name>
     <message>
         <source>Something went wrong</source>
@@ -445,6 +542,29 @@
     <message>
         <source>No connection to the server. Check your internet and try again.</source>
         <translation>Nuk ka lidhje me serverin. Kontrolloni internetin dhe provoni përsëri.</translation>
+    </message>
+    <message>
+        <source>This person has no email address yet.</source>
+        <translation>Ky person nuk ka ende adresë emaili.</translation>
+    </message>
+    <message>
+        <source>Invitation sent</source>
+        <translation>Ftesa u dërgua</translation>
+    </message>
+    <message>
+        <source>Make foreman</source>
+        <translation>Bëje përgjegjës</translation>
+    </message>
+    <message>
+        <source>Make worker</source>
+        <translation>Bëje punëtor</translation>
+    </message>
+</context>
+<context>
+    <name>WorkerNameField</name>
+    <message>
+        <source>Person's name</source>
+        <translation>Emri i personit</translation>
     </message>
 </context>
 </TS>
