@@ -56,6 +56,8 @@ Popup {
             color: parent.color
         }
     }
+    T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.45) }
+
     contentItem: Flickable {
         objectName: "employeeSheet"
         contentHeight: column.implicitHeight
