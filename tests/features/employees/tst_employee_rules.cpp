@@ -13,8 +13,8 @@ Q_DECLARE_METATYPE(std::optional<AppUser>)
 
 namespace {
 AppUser account(const QString& id, const QString& email, UserRole role, bool owner = false) {
-    return AppUser{id, id, email, role, owner, false, MembershipStatus::Active, std::nullopt,
-                   std::nullopt};
+    return AppUser{id,           id,          email, role, owner, false, MembershipStatus::Active,
+                   std::nullopt, std::nullopt};
 }
 } // namespace
 
@@ -44,7 +44,8 @@ private slots:
         const QStringList all{"Lena Brandt", "Milan Hoxha", "Tobias Wendt"};
         QTest::newRow("nothing typed: all") << "" << all;
         QTest::newRow("blanks only: all") << "  " << all;
-        QTest::newRow("contains, ignoring case") << "AN" << QStringList{"Lena Brandt", "Milan Hoxha"};
+        QTest::newRow("contains, ignoring case")
+            << "AN" << QStringList{"Lena Brandt", "Milan Hoxha"};
         QTest::newRow("trimmed") << " hox " << QStringList{"Milan Hoxha"};
         QTest::newRow("none") << "xyz" << QStringList{};
     }
@@ -147,20 +148,25 @@ private slots:
         QTest::addColumn<bool>("withPassword");
         QTest::addColumn<QString>("password");
         QTest::addColumn<QStringList>("errors"); // name, email, password
-        QTest::newRow("name only") << true << "Anna" << "" << false << ""
-                                   << QStringList{"", "", ""};
-        QTest::newRow("blank name") << true << "  " << "" << false << ""
-                                    << QStringList{"Required", "", ""};
-        QTest::newRow("bad e-mail") << false << "Anna" << "anna@x" << false << ""
-                                    << QStringList{"", "Enter a valid email", ""};
+        QTest::newRow("name only") << true << "Anna"
+                                   << "" << false << "" << QStringList{"", "", ""};
+        QTest::newRow("blank name") << true << "  "
+                                    << "" << false << "" << QStringList{"Required", "", ""};
+        QTest::newRow("bad e-mail")
+            << false << "Anna"
+            << "anna@x" << false << "" << QStringList{"", "Enter a valid email", ""};
         QTest::newRow("password needs an e-mail")
-            << true << "Anna" << " " << true << "secret1" << QStringList{"", "Required", ""};
-        QTest::newRow("short password") << true << "Anna" << "a@x.example" << true << "abc"
-                                        << QStringList{"", "", "At least 6 characters"};
+            << true << "Anna"
+            << " " << true << "secret1" << QStringList{"", "Required", ""};
+        QTest::newRow("short password")
+            << true << "Anna"
+            << "a@x.example" << true << "abc" << QStringList{"", "", "At least 6 characters"};
         QTest::newRow("switch off: password ignored")
-            << true << "Anna" << "" << false << "abc" << QStringList{"", "", ""};
+            << true << "Anna"
+            << "" << false << "abc" << QStringList{"", "", ""};
         QTest::newRow("existing employee: no password asked")
-            << false << "Anna" << "" << true << "" << QStringList{"", "", ""};
+            << false << "Anna"
+            << "" << true << "" << QStringList{"", "", ""};
     }
     void formCheck() {
         QFETCH(bool, isNew);

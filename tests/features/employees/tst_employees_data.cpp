@@ -63,14 +63,16 @@ public:
 // repository and an auth repository without delay.
 struct ControllerFixture {
     ControllerFixture()
-        : auth(std::make_shared<LocalAuthRepository>(std::make_shared<FixedClock>(test::pinnedNow()),
-                                                     demoPassword, std::chrono::milliseconds(0)))
+        : auth(
+              std::make_shared<LocalAuthRepository>(std::make_shared<FixedClock>(test::pinnedNow()),
+                                                    demoPassword, std::chrono::milliseconds(0)))
         , employees(std::make_shared<RecordingEmployeesRepository>())
-        , registry({Override::value(authRepository, std::shared_ptr<AuthRepository>(auth)),
-                    Override::value(employeesRepository,
-                                    std::shared_ptr<EmployeesRepository>(employees))},
-                   nullptr,
-                   std::make_shared<MemoryPreferenceStore>(QHash<QString, QVariant>{{"locale", "sq"}})) {
+        , registry(
+              {Override::value(authRepository, std::shared_ptr<AuthRepository>(auth)),
+               Override::value(employeesRepository,
+                               std::shared_ptr<EmployeesRepository>(employees))},
+              nullptr,
+              std::make_shared<MemoryPreferenceStore>(QHash<QString, QVariant>{{"locale", "sq"}})) {
         await(auth->signIn(QStringLiteral("vorarbeiter@ostrelo.example"), demoPassword));
         handle = registry->watch(employeesController);
         controller = handle.value();
@@ -111,7 +113,8 @@ private slots:
                                              {"4", "alex", "", true, false}});
         QCOMPARE(namesOf(latest(repository)), (QStringList{"alex", "Anna", "bob", "Carl"}));
         await(repository.save({"5", "Berta", "", true, false}));
-        QCOMPARE(namesOf(latest(repository)), (QStringList{"alex", "Anna", "Berta", "bob", "Carl"}));
+        QCOMPARE(namesOf(latest(repository)),
+                 (QStringList{"alex", "Anna", "Berta", "bob", "Carl"}));
     }
 
     void saveReplacesByIdAndRemoveIgnoresUnknownIds() {
@@ -132,10 +135,10 @@ private slots:
         QTest::newRow("case and blank variants make one")
             << QStringList{"  Jana Novak ", "jana novak", "JANA NOVAK", "", "   "}
             << QStringList{"Jana Novak"};
-        QTest::newRow("known ignoring case") << QStringList{"lena brandt", " MILAN HOXHA "}
-                                             << QStringList{};
-        QTest::newRow("two new names") << QStringList{"Ana", "Ben", "ana"}
-                                       << QStringList{"Ana", "Ben"};
+        QTest::newRow("known ignoring case")
+            << QStringList{"lena brandt", " MILAN HOXHA "} << QStringList{};
+        QTest::newRow("two new names")
+            << QStringList{"Ana", "Ben", "ana"} << QStringList{"Ana", "Ben"};
     }
     void ensureNamesAddsEachNewNameOnce() {
         QFETCH(QStringList, names);
@@ -163,13 +166,19 @@ private slots:
         QTest::addColumn<QString>("expectedId"); // empty: a new employee
         QTest::addColumn<QString>("expectedEmail");
         QTest::newRow("by e-mail, ignoring case and blanks")
-            << " Worker@Ostrelo.EXAMPLE " << "Lena B." << demo::workerEmployeeId
-            << "worker@ostrelo.example";
+            << " Worker@Ostrelo.EXAMPLE "
+            << "Lena B." << demo::workerEmployeeId << "worker@ostrelo.example";
         QTest::newRow("by name, ignoring case")
-            << "Milan@X.example" << " milan hoxha " << demo::secondEmployeeId << "milan@x.example";
-        QTest::newRow("created") << "new@x.example" << "New Person" << "" << "new@x.example";
-        QTest::newRow("a blank address never matches a person without one")
-            << "  " << "Someone Else" << "" << "";
+            << "Milan@X.example"
+            << " milan hoxha " << demo::secondEmployeeId << "milan@x.example";
+        QTest::newRow("created") << "new@x.example"
+                                 << "New Person"
+                                 << ""
+                                 << "new@x.example";
+        QTest::newRow("a blank address never matches a person without one") << "  "
+                                                                            << "Someone Else"
+                                                                            << ""
+                                                                            << "";
     }
     void ensureAccountEmployeeFindsOrCreates() {
         QFETCH(QString, email);
@@ -262,8 +271,8 @@ private slots:
     void duplicateEmailFailsWithItsMessage() {
         ControllerFixture f;
         const int before = int(latest(*f.employees).size());
-        QVERIFY(!await(f.controller->addWorker("WORKER@ostrelo.example", "Other Person",
-                                               std::nullopt)));
+        QVERIFY(!await(
+            f.controller->addWorker("WORKER@ostrelo.example", "Other Person", std::nullopt)));
         QVERIFY(f.controller->hasFailed());
         QCOMPARE(authErrorMessage(f.controller->error(), Texts::forLanguage("en")),
                  QStringLiteral("This email is already registered"));

@@ -11,9 +11,10 @@ using namespace ostrelo;
 namespace {
 
 // The foreman (company owner) on the employees screen, in English.
-std::unique_ptr<test::AppHarness> employeesScreen(QSize size = {1440, 900},
-                                                  const QString& email = "vorarbeiter@ostrelo.example") {
-    auto app = std::make_unique<test::AppHarness>("/", size, QHash<QString, QVariant>{{"locale", "en"}});
+std::unique_ptr<test::AppHarness>
+employeesScreen(QSize size = {1440, 900}, const QString& email = "vorarbeiter@ostrelo.example") {
+    auto app =
+        std::make_unique<test::AppHarness>("/", size, QHash<QString, QVariant>{{"locale", "en"}});
     app->signInAs(email);
     app->router().go("/employees");
     app->settle();
@@ -123,7 +124,8 @@ private slots:
         auto app = employeesScreen();
         QTRY_VERIFY(app->visibleItem("invite_Milan Hoxha"));
         QVERIFY(app->click("invite_Milan Hoxha"));
-        QCOMPARE(app->text("snackbarText"), QStringLiteral("This person has no email address yet."));
+        QCOMPARE(app->text("snackbarText"),
+                 QStringLiteral("This person has no email address yet."));
         QVERIFY(app->click("invite_Lena Brandt"));
         QTRY_COMPARE(app->text("snackbarText"), QStringLiteral("Invitation sent"));
     }
@@ -184,8 +186,7 @@ private slots:
         app.key(Qt::Key_Return);
         QCOMPARE(app.text("workerNameInput"), QStringLiteral("Milan Hoxha"));
         QTRY_VERIFY(!app.visibleItem("workerNameSuggestions"));
-        QCOMPARE(field->property("reported").toStringList(),
-                 (QStringList{"n", "Milan Hoxha"}));
+        QCOMPARE(field->property("reported").toStringList(), (QStringList{"n", "Milan Hoxha"}));
 
         // Typing narrows the list; Escape closes it; Enter then takes nothing.
         app.visibleItem("workerNameInput")->setProperty("text", "");

@@ -27,8 +27,8 @@ EmployeesController::EmployeesController(std::shared_ptr<EmployeesRepository> em
 // The actions return run()'s task without being coroutines (see the README's coroutine rules).
 QCoro::Task<bool> EmployeesController::addWorker(QString email, QString name,
                                                  std::optional<QString> password) {
-    return run([employees = m_employees, accounts = m_accounts, language = m_language, email,
-                name, password]() -> QCoro::Task<void> {
+    return run([employees = m_employees, accounts = m_accounts, language = m_language, email, name,
+                password]() -> QCoro::Task<void> {
         const QString trimmedEmail = email.trimmed();
         if (trimmedEmail.isEmpty()) {
             const Employee employee{newId(), name.trimmed(), QString(), true, false};

@@ -18,9 +18,10 @@ const SourceDef<std::shared_ptr<EmployeesRepository>> employeesRepository(
         return repository;
     });
 
-const SourceDef<AsyncValue<QList<Employee>>> employeesStream = streamSource<QList<Employee>>(
-    QStringLiteral("employeesStream"), Lifetime::Kept,
-    [](Ref& ref) { return ref.watch(employeesRepository)->watchEmployees(); });
+const SourceDef<AsyncValue<QList<Employee>>> employeesStream =
+    streamSource<QList<Employee>>(QStringLiteral("employeesStream"), Lifetime::Kept, [](Ref& ref) {
+        return ref.watch(employeesRepository)->watchEmployees();
+    });
 
 const SourceDef<QStringList> employeeNameSuggestions(
     QStringLiteral("employeeNameSuggestions"), Lifetime::AutoDispose, [](Ref& ref) {

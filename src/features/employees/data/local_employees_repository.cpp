@@ -46,9 +46,9 @@ QCoro::Task<void> LocalEmployeesRepository::ensureNames(QStringList names) {
         if (name.isEmpty())
             continue;
         const QString key = name.toLower();
-        const bool known = m_table.find([&key](const Employee& row) {
-                                      return row.name.toLower() == key;
-                                  }).has_value();
+        const bool known =
+            m_table.find([&key](const Employee& row) { return row.name.toLower() == key; })
+                .has_value();
         if (!known)
             m_table.insert(plainEmployee(name));
     }
@@ -64,11 +64,11 @@ QCoro::Task<Employee> LocalEmployeesRepository::ensureAccountEmployee(QString em
     // unrelated employee without address (or without name).
     std::optional<Employee> found;
     if (!normalized.isEmpty())
-        found = m_table.find(
-            [&](const Employee& row) { return row.email.toLower() == normalized; });
+        found =
+            m_table.find([&](const Employee& row) { return row.email.toLower() == normalized; });
     if (!found && !name.isEmpty())
-        found = m_table.find(
-            [&](const Employee& row) { return row.name.toLower() == name.toLower(); });
+        found =
+            m_table.find([&](const Employee& row) { return row.name.toLower() == name.toLower(); });
     const Employee base = found.value_or(plainEmployee(name));
     const Employee linked = base.withName(name).withEmail(normalized).withAccount(true);
     m_table.upsert([id = linked.id](const Employee& row) { return row.id == id; }, linked);

@@ -2,9 +2,9 @@
 
 namespace ostrelo {
 
-EmployeeFormErrors checkEmployeeForm(const Validators& validators, bool isNew,
-                                     const QString& name, const QString& email,
-                                     bool withPassword, const QString& password) {
+EmployeeFormErrors checkEmployeeForm(const Validators& validators, bool isNew, const QString& name,
+                                     const QString& email, bool withPassword,
+                                     const QString& password) {
     const bool passwordAsked = isNew && withPassword;
     EmployeeFormErrors errors;
     errors.name = validators.required(name).value_or(QString());

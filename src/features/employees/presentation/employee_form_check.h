@@ -18,8 +18,8 @@ struct EmployeeFormErrors {
 // The form's rules: a name is required; an e-mail, when given, must be valid, and a new
 // employee with a temporary password needs one; the temporary password (new employees
 // only, when switched on) passes the password check.
-EmployeeFormErrors checkEmployeeForm(const Validators& validators, bool isNew,
-                                     const QString& name, const QString& email,
-                                     bool withPassword, const QString& password);
+EmployeeFormErrors checkEmployeeForm(const Validators& validators, bool isNew, const QString& name,
+                                     const QString& email, bool withPassword,
+                                     const QString& password);
 
 } // namespace ostrelo

@@ -40,8 +40,8 @@ void EmployeeFormViewModel::save(const QString& name, const QString& email, bool
                                  const QString& password) {
     if (!m_controller || busy())
         return;
-    m_errors = checkEmployeeForm(Validators(Texts::current()), isNew(), name, email,
-                                 withPassword, password);
+    m_errors = checkEmployeeForm(Validators(Texts::current()), isNew(), name, email, withPassword,
+                                 password);
     emit changed();
     if (!m_errors.isValid())
         return;

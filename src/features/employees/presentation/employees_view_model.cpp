@@ -73,8 +73,7 @@ void EmployeesViewModel::retry() {
 std::optional<Employee> EmployeesViewModel::employeeWithId(const QString& id) const {
     if (!m_employees.isValid())
         return std::nullopt;
-    for (const Employee& employee :
-         m_employees.value().valueOrNone().value_or(QList<Employee>{}))
+    for (const Employee& employee : m_employees.value().valueOrNone().value_or(QList<Employee>{}))
         if (employee.id == id)
             return employee;
     return std::nullopt;
