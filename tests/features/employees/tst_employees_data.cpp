@@ -5,6 +5,7 @@
 #include "features/employees/data/demo_employees.h"
 #include "features/employees/data/employees_sources.h"
 #include "features/employees/data/local_employees_repository.h"
+#include "features/employees/presentation/employees_view_model.h"
 #include "support/test_support.h"
 
 #include <QTest>
@@ -57,6 +58,26 @@ public:
     LocalEmployeesRepository local;
     QList<Invitation> invitations;
     bool failInvitations = false;
+};
+
+// A repository whose list fails until it is told to recover.
+class FlakyEmployeesRepository final : public EmployeesRepository {
+public:
+    Stream<QList<Employee>> watchEmployees() override {
+        if (failing)
+            return Stream<QList<Employee>>::failed(ErrorInfo::make(Failure("offline")));
+        return Stream<QList<Employee>>::single(demoEmployees());
+    }
+    QCoro::Task<void> save(Employee) override { co_return; }
+    QCoro::Task<void> remove(QString) override { co_return; }
+    QCoro::Task<void> ensureNames(QStringList) override { co_return; }
+    QCoro::Task<Employee> ensureAccountEmployee(QString, QString, std::optional<QString>) override {
+        co_return Employee{};
+    }
+    QCoro::Task<bool> sendInvitation(QString, QString, QString) override { co_return true; }
+    void dispose() override {}
+
+    bool failing = true;
 };
 
 // A registry in Albanian with a signed-in foreman (the owner), the recording employees
@@ -223,6 +244,27 @@ private slots:
         await(repository->save({"2", "bea", "", true, false}));
         drainEvents();
         QCOMPARE(suggestions.value(), (QStringList{"Adam", "bea", "Zora"}));
+    }
+
+    void screenListShowsAFailureAndRetryReadsAgain() {
+        auto repository = std::make_shared<FlakyEmployeesRepository>();
+        test::TestRegistry registry({Override::value(
+            employeesRepository, std::shared_ptr<EmployeesRepository>(repository))});
+        EmployeesViewModel vm;
+        vm.attach(*registry);
+        drainEvents();
+        QVERIFY(!vm.hasValue());
+        QCOMPARE(vm.errorText(), QStringLiteral("offline"));
+        repository->failing = false;
+        vm.retry();
+        drainEvents();
+        QVERIFY(vm.hasValue());
+        QVERIFY(vm.errorText().isEmpty());
+        QCOMPARE(vm.employees()->rowCount(), 3);
+        vm.setSearch(" WORKER@ ");
+        QCOMPARE(vm.employees()->rowCount(), 1);
+        vm.setSearch("nobody");
+        QVERIFY(vm.isEmpty());
     }
 
     void addWorkerWithEmailCreatesAccountEmployeeAndInvitation() {
