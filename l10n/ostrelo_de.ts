@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
@@ -160,7 +160,11 @@
     </message>
 </context>
 <context>
-    <name>RouterPage</name>
+    <name>Routes</name>
+    <message>
+        <source>Sign in</source>
+        <translation>Anmelden</translation>
+    </message>
     <message>
         <source>Sign up</source>
         <translation>Registrieren</translation>
@@ -168,6 +172,10 @@
     <message>
         <source>Dashboard</source>
         <translation>Dashboard</translation>
+    </message>
+    <message>
+        <source>Platform</source>
+        <translation>Plattform</translation>
     </message>
     <message>
         <source>Work log</source>
@@ -285,6 +293,10 @@
         <source>Company setup</source>
         <translation>Firma einrichten</translation>
     </message>
+    <message>
+        <source>Waiting for approval</source>
+        <translation>Warten auf Freigabe</translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>
@@ -301,52 +313,12 @@
         <translation>Verwalten</translation>
     </message>
     <message>
-        <source>Workers</source>
-        <translation>Mitarbeiter</translation>
-    </message>
-    <message>
-        <source>Administration</source>
-        <translation>Verwaltung</translation>
-    </message>
-    <message>
-        <source>Dashboard</source>
-        <translation>Dashboard</translation>
-    </message>
-    <message>
         <source>Site</source>
         <translation>Baustelle</translation>
     </message>
     <message>
-        <source>Work log</source>
-        <translation>Arbeitsplan</translation>
-    </message>
-    <message>
-        <source>Calendar</source>
-        <translation>Kalender</translation>
-    </message>
-    <message>
-        <source>m² calculator</source>
-        <translation>m²-Rechner</translation>
-    </message>
-    <message>
         <source>Bookkeeping</source>
         <translation>Buchhaltung</translation>
-    </message>
-    <message>
-        <source>Quotes</source>
-        <translation>Angebote</translation>
-    </message>
-    <message>
-        <source>Invoices</source>
-        <translation>Rechnungen</translation>
-    </message>
-    <message>
-        <source>Receipts</source>
-        <translation>Belege</translation>
-    </message>
-    <message>
-        <source>Customers</source>
-        <translation>Kunden</translation>
     </message>
     <message>
         <source>More</source>

@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
@@ -160,7 +160,11 @@
     </message>
 </context>
 <context>
-    <name>RouterPage</name>
+    <name>Routes</name>
+    <message>
+        <source>Sign in</source>
+        <translation>Sign in</translation>
+    </message>
     <message>
         <source>Sign up</source>
         <translation>Sign up</translation>
@@ -168,6 +172,10 @@
     <message>
         <source>Dashboard</source>
         <translation>Dashboard</translation>
+    </message>
+    <message>
+        <source>Platform</source>
+        <translation>Platform</translation>
     </message>
     <message>
         <source>Work log</source>
@@ -285,6 +293,10 @@
         <source>Company setup</source>
         <translation>Company setup</translation>
     </message>
+    <message>
+        <source>Waiting for approval</source>
+        <translation>Waiting for approval</translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>
@@ -301,52 +313,12 @@
         <translation>Manage</translation>
     </message>
     <message>
-        <source>Workers</source>
-        <translation>Workers</translation>
-    </message>
-    <message>
-        <source>Administration</source>
-        <translation>Administration</translation>
-    </message>
-    <message>
-        <source>Dashboard</source>
-        <translation>Dashboard</translation>
-    </message>
-    <message>
         <source>Site</source>
         <translation>Site</translation>
     </message>
     <message>
-        <source>Work log</source>
-        <translation>Work log</translation>
-    </message>
-    <message>
-        <source>Calendar</source>
-        <translation>Calendar</translation>
-    </message>
-    <message>
-        <source>m² calculator</source>
-        <translation>m² calculator</translation>
-    </message>
-    <message>
         <source>Bookkeeping</source>
         <translation>Bookkeeping</translation>
-    </message>
-    <message>
-        <source>Quotes</source>
-        <translation>Quotes</translation>
-    </message>
-    <message>
-        <source>Invoices</source>
-        <translation>Invoices</translation>
-    </message>
-    <message>
-        <source>Receipts</source>
-        <translation>Receipts</translation>
-    </message>
-    <message>
-        <source>Customers</source>
-        <translation>Customers</translation>
     </message>
     <message>
         <source>More</source>

@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="sq">
 <context>
@@ -160,7 +160,11 @@
     </message>
 </context>
 <context>
-    <name>RouterPage</name>
+    <name>Routes</name>
+    <message>
+        <source>Sign in</source>
+        <translation>Hyr</translation>
+    </message>
     <message>
         <source>Sign up</source>
         <translation>Regjistrohu</translation>
@@ -168,6 +172,10 @@
     <message>
         <source>Dashboard</source>
         <translation>Paneli</translation>
+    </message>
+    <message>
+        <source>Platform</source>
+        <translation>Platforma</translation>
     </message>
     <message>
         <source>Work log</source>
@@ -285,6 +293,10 @@
         <source>Company setup</source>
         <translation>Konfigurimi i firmës</translation>
     </message>
+    <message>
+        <source>Waiting for approval</source>
+        <translation>Në pritje të miratimit</translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>
@@ -301,52 +313,12 @@
         <translation>Menaxho</translation>
     </message>
     <message>
-        <source>Workers</source>
-        <translation>Punëtorët</translation>
-    </message>
-    <message>
-        <source>Administration</source>
-        <translation>Administrimi</translation>
-    </message>
-    <message>
-        <source>Dashboard</source>
-        <translation>Paneli</translation>
-    </message>
-    <message>
         <source>Site</source>
         <translation>Punishtja</translation>
     </message>
     <message>
-        <source>Work log</source>
-        <translation>Plani i punës</translation>
-    </message>
-    <message>
-        <source>Calendar</source>
-        <translation>Kalendari</translation>
-    </message>
-    <message>
-        <source>m² calculator</source>
-        <translation>Llogaritësi m²</translation>
-    </message>
-    <message>
         <source>Bookkeeping</source>
         <translation>Kontabiliteti</translation>
-    </message>
-    <message>
-        <source>Quotes</source>
-        <translation>Ofertat</translation>
-    </message>
-    <message>
-        <source>Invoices</source>
-        <translation>Faturat</translation>
-    </message>
-    <message>
-        <source>Receipts</source>
-        <translation>Dëftesat</translation>
-    </message>
-    <message>
-        <source>Customers</source>
-        <translation>Klientët</translation>
     </message>
     <message>
         <source>More</source>

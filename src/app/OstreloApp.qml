@@ -14,9 +14,10 @@ ApplicationWindow {
     color: Theme.surface
     font: Theme.bodyMedium
 
+    CurrentRoute { id: current }
     Loader {
         anchors.fill: parent
-        sourceComponent: AppServices.router.inShell ? shellFrame : fullWindow
+        sourceComponent: current.inShell ? shellFrame : fullWindow
     }
     Component {
         id: shellFrame

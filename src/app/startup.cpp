@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/app_shell_context.h"
 #include "core/data/backend.h"
 #include "core/l10n/language_manager.h"
 #include "core/observers/source_logger.h"
@@ -42,6 +43,8 @@ Startup::Startup(StartupOptions options) {
     // The registry: the store as its override, the source logger as its observer.
     std::vector<Override> overrides = std::move(options.overrides);
     overrides.push_back(Override::value(sharedPreferences, preferences));
+    // The shared screen elements see the application through the shell context.
+    overrides.push_back(appShellContextOverride());
     m_logger = std::make_unique<SourceLogger>();
     m_registry = std::make_unique<Registry>(std::move(overrides), m_logger.get());
 

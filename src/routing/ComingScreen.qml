@@ -6,11 +6,11 @@ import Ostrelo
 PageBody {
     id: root
     objectName: "comingScreen"
-    property string title: ""
+    CurrentRoute { id: current }
     ColumnLayout {
         anchors.fill: parent
         spacing: 24
-        PageHeader { Layout.fillWidth: true; title: root.title }
+        PageHeader { Layout.fillWidth: true; title: current.title }
         EmptyState {
             Layout.fillWidth: true
             Layout.fillHeight: true

@@ -16,7 +16,7 @@ Item {
             Layout.alignment: Qt.AlignHCenter
             kind: "text"
             text: qsTr("Go home")
-            onClicked: AppServices.router.goNamed("home")
+            onClicked: Navigator.open("home")
         }
     }
 }

@@ -4,42 +4,92 @@
 
 namespace ostrelo {
 
+namespace {
+
+// Shorthands for the table below.
+RouteDef route(const char* name, const char* pattern, bool inShell, const char* title,
+               const char* screen = "", std::optional<RouteNav> nav = std::nullopt) {
+    return RouteDef{QString::fromLatin1(name),
+                    QString::fromUtf8(pattern),
+                    inShell,
+                    title,
+                    QString::fromLatin1(screen),
+                    std::move(nav)};
+}
+RouteNav nav(NavGroup group, const char* icon, RouteAccess access = RouteAccess::Everyone,
+             int bottomRank = -1, const char* platformLabel = nullptr,
+             const char* platformIcon = "") {
+    return RouteNav{group,         QString::fromLatin1(icon),        access, bottomRank,
+                    platformLabel, QString::fromLatin1(platformIcon)};
+}
+
+constexpr bool shell = true;
+constexpr bool window = false;
+
+} // namespace
+
 const QList<RouteDef>& routeTable() {
+    using enum NavGroup;
+    using enum RouteAccess;
     static const QList<RouteDef> table{
-        {QStringLiteral("signIn"), QStringLiteral("/sign-in"), false},
-        {QStringLiteral("signUp"), QStringLiteral("/sign-up"), false},
-        {QStringLiteral("home"), QStringLiteral("/"), true},
-        {QStringLiteral("planMonths"), QStringLiteral("/plan"), true},
-        {QStringLiteral("entryNew"), QStringLiteral("/plan/row"), true},
-        {QStringLiteral("site"), QStringLiteral("/plan/site/:siteId"), true},
-        {QStringLiteral("entryNewOnSite"), QStringLiteral("/plan/site/:siteId/row"), true},
-        {QStringLiteral("entryEdit"), QStringLiteral("/plan/site/:siteId/row/:entryId"), true},
-        {QStringLiteral("offerMonths"), QStringLiteral("/offers"), true},
-        {QStringLiteral("offerNew"), QStringLiteral("/offers/new"), true},
-        {QStringLiteral("offerEdit"), QStringLiteral("/offers/:offerId/edit"), true},
-        {QStringLiteral("offerDetail"), QStringLiteral("/offers/:offerId"), true},
-        {QStringLiteral("invoiceMonths"), QStringLiteral("/invoices"), true},
-        {QStringLiteral("invoiceNew"), QStringLiteral("/invoices/new"), true},
-        {QStringLiteral("invoiceEdit"), QStringLiteral("/invoices/:invoiceId/edit"), true},
-        {QStringLiteral("invoiceDetail"), QStringLiteral("/invoices/:invoiceId"), true},
-        {QStringLiteral("receiptMonths"), QStringLiteral("/receipts"), true},
-        {QStringLiteral("receiptNew"), QStringLiteral("/receipts/new"), true},
-        {QStringLiteral("receiptEdit"), QStringLiteral("/receipts/:receiptId"), true},
-        {QStringLiteral("calendar"), QStringLiteral("/calendar"), true},
-        {QStringLiteral("measureMonths"), QStringLiteral("/measure"), true},
-        {QStringLiteral("measureNew"), QStringLiteral("/measure/new"), true},
-        {QStringLiteral("measureEdit"), QStringLiteral("/measure/:sheetId"), true},
-        {QStringLiteral("customers"), QStringLiteral("/customers"), true},
-        {QStringLiteral("customerNew"), QStringLiteral("/customers/new"), true},
-        {QStringLiteral("customerEdit"), QStringLiteral("/customers/:customerId/edit"), true},
-        {QStringLiteral("customerDetail"), QStringLiteral("/customers/:customerId"), true},
-        {QStringLiteral("employees"), QStringLiteral("/employees"), true},
-        {QStringLiteral("employeeReport"), QStringLiteral("/employees/report/:employeeId"), true},
-        {QStringLiteral("settings"), QStringLiteral("/settings"), true},
-        {QStringLiteral("companyProfile"), QStringLiteral("/company"), true},
-        {QStringLiteral("admin"), QStringLiteral("/admin"), true},
-        {QStringLiteral("companySetup"), QStringLiteral("/setup"), false},
-        {QStringLiteral("pending"), QStringLiteral("/pending"), false},
+        route("signIn", "/sign-in", window, QT_TRANSLATE_NOOP("Routes", "Sign in"),
+              "features/auth/presentation/SignInScreen.qml"),
+        route("signUp", "/sign-up", window, QT_TRANSLATE_NOOP("Routes", "Sign up")),
+        route("home", "/", shell, QT_TRANSLATE_NOOP("Routes", "Dashboard"), "",
+              nav(Top, "space_dashboard", Everyone, 0, QT_TRANSLATE_NOOP("Routes", "Platform"),
+                  "hub")),
+        route("planMonths", "/plan", shell, QT_TRANSLATE_NOOP("Routes", "Work log"), "",
+              nav(Site, "construction", Everyone, 1)),
+        route("entryNew", "/plan/row", shell, QT_TRANSLATE_NOOP("Routes", "New entry")),
+        route("site", "/plan/site/:siteId", shell, QT_TRANSLATE_NOOP("Routes", "Site log")),
+        route("entryNewOnSite", "/plan/site/:siteId/row", shell,
+              QT_TRANSLATE_NOOP("Routes", "New entry")),
+        route("entryEdit", "/plan/site/:siteId/row/:entryId", shell,
+              QT_TRANSLATE_NOOP("Routes", "Edit entry")),
+        route("offerMonths", "/offers", shell, QT_TRANSLATE_NOOP("Routes", "Quotes"), "",
+              nav(Bookkeeping, "request_quote")),
+        route("offerNew", "/offers/new", shell, QT_TRANSLATE_NOOP("Routes", "New quote")),
+        route("offerEdit", "/offers/:offerId/edit", shell,
+              QT_TRANSLATE_NOOP("Routes", "Edit quote")),
+        route("offerDetail", "/offers/:offerId", shell, QT_TRANSLATE_NOOP("Routes", "Quote")),
+        route("invoiceMonths", "/invoices", shell, QT_TRANSLATE_NOOP("Routes", "Invoices"), "",
+              nav(Bookkeeping, "receipt_long", Everyone, 2)),
+        route("invoiceNew", "/invoices/new", shell, QT_TRANSLATE_NOOP("Routes", "New invoice")),
+        route("invoiceEdit", "/invoices/:invoiceId/edit", shell,
+              QT_TRANSLATE_NOOP("Routes", "Edit invoice")),
+        route("invoiceDetail", "/invoices/:invoiceId", shell,
+              QT_TRANSLATE_NOOP("Routes", "Invoice")),
+        route("receiptMonths", "/receipts", shell, QT_TRANSLATE_NOOP("Routes", "Receipts"), "",
+              nav(Bookkeeping, "receipt")),
+        route("receiptNew", "/receipts/new", shell, QT_TRANSLATE_NOOP("Routes", "New receipt")),
+        route("receiptEdit", "/receipts/:receiptId", shell, QT_TRANSLATE_NOOP("Routes", "Receipt")),
+        route("calendar", "/calendar", shell, QT_TRANSLATE_NOOP("Routes", "Calendar"), "",
+              nav(Site, "calendar_month")),
+        route("measureMonths", "/measure", shell, QT_TRANSLATE_NOOP("Routes", "m² calculator"), "",
+              nav(Site, "square_foot")),
+        route("measureNew", "/measure/new", shell,
+              QT_TRANSLATE_NOOP("Routes", "New measure sheet")),
+        route("measureEdit", "/measure/:sheetId", shell,
+              QT_TRANSLATE_NOOP("Routes", "Measure sheet")),
+        route("customers", "/customers", shell, QT_TRANSLATE_NOOP("Routes", "Customers"), "",
+              nav(Bookkeeping, "people")),
+        route("customerNew", "/customers/new", shell, QT_TRANSLATE_NOOP("Routes", "New customer")),
+        route("customerEdit", "/customers/:customerId/edit", shell,
+              QT_TRANSLATE_NOOP("Routes", "Edit customer")),
+        route("customerDetail", "/customers/:customerId", shell,
+              QT_TRANSLATE_NOOP("Routes", "Customer")),
+        route("employees", "/employees", shell, QT_TRANSLATE_NOOP("Routes", "Workers"), "",
+              nav(Manage, "groups", TeamManagers)),
+        route("employeeReport", "/employees/report/:employeeId", shell,
+              QT_TRANSLATE_NOOP("Routes", "Hours report")),
+        route("settings", "/settings", shell, QT_TRANSLATE_NOOP("Routes", "Settings"), "",
+              nav(Manage, "settings", Everyone, -1, QT_TRANSLATE_NOOP("Routes", "Settings"))),
+        route("companyProfile", "/company", shell, QT_TRANSLATE_NOOP("Routes", "Company profile")),
+        route("admin", "/admin", shell, QT_TRANSLATE_NOOP("Routes", "Administration"), "",
+              nav(Manage, "admin_panel_settings", Administrators)),
+        route("companySetup", "/setup", window, QT_TRANSLATE_NOOP("Routes", "Company setup")),
+        route("pending", "/pending", window, QT_TRANSLATE_NOOP("Routes", "Waiting for approval"),
+              "features/auth/presentation/PendingApprovalScreen.qml"),
     };
     return table;
 }

@@ -8,12 +8,38 @@
 
 namespace ostrelo {
 
-// One route: its unique name, its full path pattern ("/plan/site/:siteId"), and whether it
-// is shown inside the application shell.
+// The groups of the navigation, in the order they are shown.
+enum class NavGroup { Top, Site, Bookkeeping, Manage };
+
+// Who is offered a route in the navigation.
+enum class RouteAccess { Everyone, TeamManagers, Administrators };
+
+// How a route appears in the navigation of the shell.
+struct RouteNav {
+    NavGroup group = NavGroup::Top;
+    QString icon; // a Material Icons ligature
+    RouteAccess access = RouteAccess::Everyone;
+    // Place in the phone layout's bottom bar; -1 leaves the route to the "More" sheet.
+    int bottomRank = -1;
+    // Offered to a platform operator who is not looking into a company, under this label
+    // (an English text of the "Routes" context) and icon (the route's own when empty);
+    // nullptr: not offered there.
+    const char* platformLabel = nullptr;
+    QString platformIcon;
+};
+
+// One route of the application, everything about it in one place: its unique name, its full
+// path pattern ("/plan/site/:siteId"), whether it is shown inside the shell, its title (an
+// English text of the "Routes" context), its screen (a QML file of the module, relative to
+// src/; empty while the screen is being built, which shows a titled placeholder) and, for the
+// sections of the shell, its place in the navigation.
 struct RouteDef {
     QString name;
     QString pattern;
     bool inShell = false;
+    const char* title = "";
+    QString screen;
+    std::optional<RouteNav> nav;
 };
 
 // The complete route table, in declaration order.

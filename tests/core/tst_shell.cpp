@@ -1,5 +1,6 @@
 #include "core/widgets/navigation.h"
 #include "features/company/data/company_sources.h"
+#include "routing/route_navigation.h"
 #include "support/app_harness.h"
 #include "support/fixtures.h"
 
@@ -54,7 +55,7 @@ private slots:
         QFETCH(std::optional<AppUser>, who);
         QFETCH(QString, viewing);
         QFETCH(QStringList, expected);
-        QCOMPARE(routes(sectionsFor(who, viewing)), expected);
+        QCOMPARE(routes(navigationFor(who, viewing)), expected);
     }
 
     void bottomBar_data() {
@@ -69,7 +70,7 @@ private slots:
     void bottomBar() {
         QFETCH(QString, path);
         QFETCH(int, selected);
-        const BottomBar bar = bottomBarFor(sectionsFor(user(UserRole::Worker), ""), path);
+        const BottomBar bar = bottomBarFor(navigationFor(user(UserRole::Worker), ""), path);
         QCOMPARE(routes(bar.primary), (QStringList{"home", "planMonths", "invoiceMonths"}));
         QVERIFY(bar.showMore);
         QCOMPARE(bar.selectedIndex, selected);

@@ -34,9 +34,4 @@ void validateServiceSettings(const ServiceSettings& settings) {
 const SourceDef<Backend> backend(QStringLiteral("backend"), Lifetime::Kept,
                                  [](Ref&) { return buildBackend(); });
 
-const SourceDef<std::shared_ptr<const Clock>> appClock(QStringLiteral("appClock"), Lifetime::Kept,
-                                                       [](Ref&) -> std::shared_ptr<const Clock> {
-                                                           return std::make_shared<SystemClock>();
-                                                       });
-
 } // namespace ostrelo

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/reactive/registry.h"
-#include "core/utils/clock.h"
 
 #include <QString>
 #include <QUrl>
@@ -28,7 +27,5 @@ ServiceSettings buildServiceSettings();
 void validateServiceSettings(const ServiceSettings& settings);
 
 extern const SourceDef<Backend> backend;
-// "Now" for the whole application; tests and screenshots override it with a fixed clock.
-extern const SourceDef<std::shared_ptr<const Clock>> appClock;
 
 } // namespace ostrelo

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "core/reactive/registry.h"
+
 #include <QDate>
 #include <QDateTime>
+#include <memory>
 
 namespace ostrelo {
 
@@ -31,5 +34,8 @@ public:
 private:
     QDateTime m_now;
 };
+
+// "Now" for the whole application; tests and screenshots override it with a fixed clock.
+extern const SourceDef<std::shared_ptr<const Clock>> appClock;
 
 } // namespace ostrelo

@@ -1,8 +1,8 @@
 #include "core/utils/period.h"
 
-#include "core/data/backend.h"
 #include "core/l10n/texts.h"
 #include "core/reactive/registry.h"
+#include "core/utils/clock.h"
 #include "core/utils/formatting.h"
 
 #include <QQmlEngine>

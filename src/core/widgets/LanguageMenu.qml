@@ -6,7 +6,7 @@ import Ostrelo
 AbstractButton {
     id: control
     objectName: "languageMenu"
-    readonly property string language: AppServices.locale.language
+    readonly property string language: Preferences.locale.language
     hoverEnabled: true
     implicitHeight: 36
     leftPadding: 10
@@ -42,7 +42,7 @@ AbstractButton {
                 text: modelData.name
                 checkable: true
                 checked: control.language === modelData.code
-                onTriggered: AppServices.locale.setLanguage(modelData.code)
+                onTriggered: Preferences.locale.setLanguage(modelData.code)
             }
         }
     }

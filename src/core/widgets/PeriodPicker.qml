@@ -12,7 +12,7 @@ ListView {
     implicitHeight: 36
     clip: true
     boundsBehavior: Flickable.StopAtBounds
-    model: PeriodInfo.labels(AppServices.locale.language)
+    model: PeriodInfo.labels(Preferences.locale.language)
     delegate: FilterChip {
         required property int index
         required property string modelData

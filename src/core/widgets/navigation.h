@@ -1,40 +1,34 @@
 #pragma once
 
-#include "features/auth/domain/app_user.h"
-
 #include <QList>
 #include <QString>
-#include <QStringList>
-#include <optional>
 
 namespace ostrelo {
 
-// One entry of the navigation: icon (a Material Icons ligature), English label (translated
-// in the "Shell" context when shown), the route it opens and the path prefixes for which it
-// counts as current.
+// One entry of the navigation: icon (a Material Icons ligature), label (already in the
+// interface language), the route it opens, and the path it stands for: the item is current
+// for every location under that path, or only at exactly that path when `exact` is set.
 struct NavItem {
     QString icon;
-    const char* label = "";
+    QString label;
     QString route;
-    QStringList prefixes;
+    QString path;
+    bool exact = false;
+    // Place in the phone layout's bottom bar (0, 1, …); -1 keeps it in the "More" sheet.
+    int bottomRank = -1;
 
-    // `home` is current only at "/"; every other item when the path starts with a prefix.
-    bool isCurrent(const QString& path) const;
+    bool isCurrent(const QString& location) const;
     friend bool operator==(const NavItem& a, const NavItem& b) { return a.route == b.route; }
 };
 
 struct NavSection {
-    const char* title = ""; // may be empty
+    QString title; // may be empty
     QList<NavItem> items;
 };
 
-// The sections the shell offers to `user`; a platform operator who is not looking into a
-// company gets only "Platform" and "Settings".
-QList<NavSection> sectionsFor(const std::optional<AppUser>& user, const QString& viewingCompany);
-
-// The phone layout's bottom bar: the primary items (home, work log, invoices), the sections
-// left for the "More" sheet, and which entry is selected (the "More" entry has the index
-// primary.size()).
+// The phone layout's bottom bar: the primary items (those with a bottom rank, in rank
+// order), the sections left for the "More" sheet, and which entry is selected (the "More"
+// entry has the index primary.size()).
 struct BottomBar {
     QList<NavItem> primary;
     QList<NavSection> more; // only sections that still have items

@@ -1,54 +1,48 @@
 #include "core/widgets/shell_view_model.h"
 
 #include "core/preferences/preferences_sources.h"
-#include "features/auth/data/auth_sources.h"
-#include "features/company/data/company_sources.h"
-#include "features/platform/data/platform_sources.h"
-#include "routing/app_router.h"
 
 #include <QCoreApplication>
 
 namespace ostrelo {
-
-struct ShellViewModel::Handles {
-    SourceHandle<std::optional<AppUser>> user;
-    SourceHandle<AsyncValue<Company>> company;
-    SourceHandle<AsyncValue<QString>> viewing;
-    std::shared_ptr<AppRouter> router;
-    std::shared_ptr<LocaleController> locale;
-};
 
 ShellViewModel::ShellViewModel(QObject* parent)
     : ViewModel(parent) {}
 ShellViewModel::~ShellViewModel() = default;
 
 void ShellViewModel::attach(Registry& registry) {
-    m_handles.reset(new Handles{registry.watch(currentUser), registry.watch(companyStream),
-                                registry.watch(platformViewingCompany), registry.read(appRouter),
-                                registry.read(localeController)});
-    const auto notify = [this] { emit changed(); };
-    m_handles->user.onChange(notify);
-    m_handles->company.onChange(notify);
-    m_handles->viewing.onChange(notify);
-    connect(m_handles->router.get(), &AppRouter::locationChanged, this, notify);
-    connect(m_handles->locale.get(), &LocaleController::languageChanged, this, notify);
-    emit changed();
+    m_context = registry.read(shellContext);
+    m_locale = registry.read(localeController);
+    ShellContext* context = m_context.get();
+    connect(context, &ShellContext::sectionsChanged, this, &ShellViewModel::navigationChanged);
+    connect(context, &ShellContext::locationChanged, this, &ShellViewModel::navigationChanged);
+    connect(context, &ShellContext::companyChanged, this, &ShellViewModel::companyChanged);
+    connect(context, &ShellContext::personChanged, this, &ShellViewModel::personChanged);
+    connect(context, &ShellContext::viewingCompanyChanged, this,
+            &ShellViewModel::viewingCompanyChanged);
+    // The role and the blank-name fallback are texts of the shell itself.
+    connect(m_locale.get(), &LocaleController::languageChanged, this,
+            &ShellViewModel::personChanged);
+    emit navigationChanged();
+    emit companyChanged();
+    emit personChanged();
+    emit viewingCompanyChanged();
 }
 
-std::optional<AppUser> ShellViewModel::user() const {
-    return m_handles ? m_handles->user.value() : std::nullopt;
+std::optional<ShellPerson> ShellViewModel::person() const {
+    return m_context ? m_context->person() : std::nullopt;
 }
 
 QString ShellViewModel::viewingCompany() const {
-    return m_handles ? m_handles->viewing.value().valueOrNone().value_or(QString()) : QString();
+    return m_context ? m_context->viewingCompany() : QString();
 }
 
 QString ShellViewModel::path() const {
-    return m_handles ? m_handles->router->path() : QString();
+    return m_context ? m_context->path() : QString();
 }
 
 QList<NavSection> ShellViewModel::currentSections() const {
-    return sectionsFor(user(), viewingCompany());
+    return m_context ? m_context->sections() : QList<NavSection>{};
 }
 
 namespace {
@@ -58,7 +52,7 @@ QString shellText(const char* source) {
 
 QVariantMap itemMap(const NavItem& item, const QString& path) {
     return {{QStringLiteral("icon"), item.icon},
-            {QStringLiteral("label"), shellText(item.label)},
+            {QStringLiteral("label"), item.label},
             {QStringLiteral("route"), item.route},
             {QStringLiteral("current"), item.isCurrent(path)}};
 }
@@ -69,7 +63,7 @@ QVariantList sectionList(const QList<NavSection>& sections, const QString& path)
         QVariantList items;
         for (const NavItem& item : section.items)
             items << itemMap(item, path);
-        out << QVariantMap{{QStringLiteral("title"), shellText(section.title).toUpper()},
+        out << QVariantMap{{QStringLiteral("title"), section.title.toUpper()},
                            {QStringLiteral("items"), items}};
     }
     return out;
@@ -103,50 +97,49 @@ int ShellViewModel::bottomIndex() const {
 }
 
 QString ShellViewModel::companyName() const {
-    const auto company = m_handles ? m_handles->company.value().valueOrNone() : std::nullopt;
-    const QString name = company ? company->name.trimmed() : QString();
+    const QString name = m_context ? m_context->companyName().trimmed() : QString();
     return name.isEmpty() ? QStringLiteral("Ostrelo") : name;
 }
 
 QString ShellViewModel::companyLogo() const {
-    const auto company = m_handles ? m_handles->company.value().valueOrNone() : std::nullopt;
-    if (!company || !company->hasLogo())
+    const QByteArray logo = m_context ? m_context->companyLogo() : QByteArray();
+    if (logo.isEmpty())
         return {};
-    return QStringLiteral("data:image;base64,") + QString::fromLatin1(company->logo->toBase64());
+    return QStringLiteral("data:image;base64,") + QString::fromLatin1(logo.toBase64());
 }
 
 QString ShellViewModel::roleLabel() const {
-    const auto u = user();
-    if (!u)
+    const auto p = person();
+    if (!p)
         return {};
-    if (u->isPlatform)
+    switch (p->role) {
+    case ShellRole::Platform:
         return shellText(QT_TRANSLATE_NOOP("Shell", "Platform"));
-    switch (u->role) {
-    case UserRole::Admin:
+    case ShellRole::Admin:
         return QStringLiteral("Administrator"); // the same word in every language
-    case UserRole::Foreman:
+    case ShellRole::Foreman:
         return shellText(QT_TRANSLATE_NOOP("Shell", "Foreman"));
-    case UserRole::Worker:
+    case ShellRole::Worker:
         return shellText(QT_TRANSLATE_NOOP("Shell", "Worker"));
     }
     return {};
 }
 
 QString ShellViewModel::userName() const {
-    const auto u = user();
-    const QString name = u ? u->fullName.trimmed() : QString();
+    const auto p = person();
+    const QString name = p ? p->fullName.trimmed() : QString();
     return name.isEmpty() ? shellText(QT_TRANSLATE_NOOP("Shell", "Settings")) : name;
 }
 
 QString ShellViewModel::userInitial() const {
-    const auto u = user();
-    const QString name = u ? u->fullName.trimmed() : QString();
+    const auto p = person();
+    const QString name = p ? p->fullName.trimmed() : QString();
     return name.isEmpty() ? QStringLiteral("?") : name.left(1).toUpper();
 }
 
 void ShellViewModel::open(const QString& route) {
-    if (m_handles && !route.isEmpty())
-        m_handles->router->goNamed(route);
+    if (m_context && !route.isEmpty())
+        m_context->open(route);
 }
 
 } // namespace ostrelo

@@ -1,36 +1,32 @@
 #pragma once
 
-#include "core/reactive/async_value.h"
-#include "core/widgets/navigation.h"
+#include "core/widgets/shell_context.h"
 #include "core/widgets/view_model.h"
-#include "features/auth/domain/app_user.h"
-#include "features/company/domain/company.h"
 
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
-#include <optional>
+#include <memory>
 
 namespace ostrelo {
 
-class AppRouter;
 class LocaleController;
 
-// The shell around the screens: the sections for the signed-in user, the bottom bar of the
+// The shell around the screens: the sections for the signed-in person, the bottom bar of the
 // phone layout, the company shown in the rail and top bar, and the viewing-company bar.
 class ShellViewModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariantList sections READ sections NOTIFY changed)
-    Q_PROPERTY(QVariantList bottomItems READ bottomItems NOTIFY changed)
-    Q_PROPERTY(QVariantList moreSections READ moreSections NOTIFY changed)
-    Q_PROPERTY(int bottomIndex READ bottomIndex NOTIFY changed)
-    Q_PROPERTY(QString companyName READ companyName NOTIFY changed)
-    Q_PROPERTY(QString companyLogo READ companyLogo NOTIFY changed)
-    Q_PROPERTY(QString roleLabel READ roleLabel NOTIFY changed)
-    Q_PROPERTY(bool signedIn READ signedIn NOTIFY changed)
-    Q_PROPERTY(QString userName READ userName NOTIFY changed)
-    Q_PROPERTY(QString userInitial READ userInitial NOTIFY changed)
-    Q_PROPERTY(QString viewingCompany READ viewingCompany NOTIFY changed)
+    Q_PROPERTY(QVariantList sections READ sections NOTIFY navigationChanged)
+    Q_PROPERTY(QVariantList bottomItems READ bottomItems NOTIFY navigationChanged)
+    Q_PROPERTY(QVariantList moreSections READ moreSections NOTIFY navigationChanged)
+    Q_PROPERTY(int bottomIndex READ bottomIndex NOTIFY navigationChanged)
+    Q_PROPERTY(QString companyName READ companyName NOTIFY companyChanged)
+    Q_PROPERTY(QString companyLogo READ companyLogo NOTIFY companyChanged)
+    Q_PROPERTY(QString roleLabel READ roleLabel NOTIFY personChanged)
+    Q_PROPERTY(bool signedIn READ signedIn NOTIFY personChanged)
+    Q_PROPERTY(QString userName READ userName NOTIFY personChanged)
+    Q_PROPERTY(QString userInitial READ userInitial NOTIFY personChanged)
+    Q_PROPERTY(QString viewingCompany READ viewingCompany NOTIFY viewingCompanyChanged)
 public:
     explicit ShellViewModel(QObject* parent = nullptr);
     ~ShellViewModel() override;
@@ -40,11 +36,12 @@ public:
     QVariantList bottomItems() const;
     QVariantList moreSections() const;
     int bottomIndex() const;
+    // "Ostrelo" while the company's name is empty or unknown.
     QString companyName() const;
     // The logo as a data URL for an Image, empty without logo.
     QString companyLogo() const;
     QString roleLabel() const;
-    bool signedIn() const { return user().has_value(); }
+    bool signedIn() const { return person().has_value(); }
     QString userName() const;
     QString userInitial() const;
     QString viewingCompany() const;
@@ -52,15 +49,18 @@ public:
     Q_INVOKABLE void open(const QString& route);
 
 signals:
-    void changed();
+    void navigationChanged();
+    void companyChanged();
+    void personChanged();
+    void viewingCompanyChanged();
 
 private:
-    std::optional<AppUser> user() const;
+    std::optional<ShellPerson> person() const;
     QList<NavSection> currentSections() const;
     QString path() const;
 
-    struct Handles;
-    std::unique_ptr<Handles> m_handles;
+    std::shared_ptr<ShellContext> m_context;
+    std::shared_ptr<LocaleController> m_locale;
 };
 
 } // namespace ostrelo

@@ -3,6 +3,7 @@
 #include "build_config.h"
 #include "core/data/repository_source.h"
 #include "core/preferences/preferences_sources.h"
+#include "core/utils/clock.h"
 #include "features/auth/data/local_auth_repository.h"
 
 #include <algorithm>

@@ -117,7 +117,7 @@ AuthScaffold {
             kind: "text"
             text: qsTr("No account yet? Sign up")
             enabled: !vm.busy
-            onClicked: AppServices.router.goNamed("signUp")
+            onClicked: Navigator.open("signUp")
         }
     }
 

@@ -1,3 +1,4 @@
+#include "core/utils/clock.h"
 #include "features/auth/presentation/sign_in_view_model.h"
 
 #include "core/data/backend.h"

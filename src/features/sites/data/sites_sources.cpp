@@ -1,6 +1,7 @@
 #include "features/sites/data/sites_sources.h"
 
 #include "core/data/repository_source.h"
+#include "core/utils/clock.h"
 #include "features/sites/data/local_sites_repository.h"
 
 namespace ostrelo {

@@ -1,4 +1,4 @@
-#include "features/sites/domain/entry_site.h"
+#include "features/sites/data/entry_site.h"
 
 #include "core/data/ids.h"
 
