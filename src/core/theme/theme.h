@@ -143,8 +143,8 @@ public:
     QFont labelMedium() const { return font(12.5, 600, 0.2); }
     QFont labelSmall() const { return font(11.5, 600, 0.4); }
     QFont buttonLabel() const { return font(15, 600, 0); }
-    QFont mono() const;
-    QFont monoStrong() const;
+    QFont mono() const { return font(13.5, 400, 0, QStringLiteral("JetBrains Mono")); }
+    QFont monoStrong() const { return font(13.5, 600, 0, QStringLiteral("JetBrains Mono")); }
     QString iconFamily() const { return QStringLiteral("Material Icons"); }
 
     // The theme the mode asks for ("system" follows the platform's palette).
@@ -155,7 +155,9 @@ signals:
     void colorsChanged();
 
 private:
-    static QFont font(qreal pixelSize, int weight, qreal letterSpacing);
+    // A font of `pixelSize` logical pixels, fractions included.
+    static QFont font(qreal pixelSize, int weight, qreal letterSpacing,
+                      const QString& family = QStringLiteral("Inter"));
     void follow(const QString& mode);
 
     std::shared_ptr<ThemeModeController> m_mode;
