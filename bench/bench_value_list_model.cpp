@@ -25,6 +25,8 @@ public:
     QDate date;
     int minutes = 0;
     QString note;
+
+    friend bool operator==(const Entry&, const Entry&) = default;
 };
 
 constexpr int rowCount = 10'000;
@@ -66,9 +68,13 @@ private:
     QList<QVariant> m_rows;
 };
 
+// Merges the list with one change into the model, once with rows compared property by
+// property and once with the value's full equality.
 void BM_MergeOneChange(benchmark::State& state) {
     const QList<Entry> a = generateEntries(), b = withOneChange(a);
     ValueList<Entry> model;
+    if (state.range(0))
+        model.setEquality(std::equal_to<>());
     model.setItems(a);
     int changes = 0;
     QObject::connect(&model, &QAbstractItemModel::dataChanged, [&] { ++changes; });
@@ -101,7 +107,7 @@ void BM_ListCopyYardstick(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_MergeOneChange)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MergeOneChange)->ArgName("equality")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ResetYardstick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ListCopyYardstick)->Unit(benchmark::kMicrosecond);
 

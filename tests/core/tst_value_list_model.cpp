@@ -21,6 +21,8 @@ public:
     QString id;
     QString name;
     int hours = 0;
+
+    friend bool operator==(const Row&, const Row&) = default;
 };
 
 // "a b=B c": rows a, b and c; a row's name is its id unless given after "=".
@@ -168,16 +170,21 @@ private slots:
         QFETCH(QString, before);
         QFETCH(QString, after);
         QFETCH(QString, reported);
-        ValueList<Row> model;
-        QAbstractItemModelTester tester(&model,
-                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
-        model.setItems(parse(before));
-        QCOMPARE(contents(model), before);
+        // Alike with rows compared property by property and with a full equality.
+        for (const bool withEquality : {false, true}) {
+            ValueList<Row> model;
+            if (withEquality)
+                model.setEquality(std::equal_to<>());
+            QAbstractItemModelTester tester(&model,
+                                            QAbstractItemModelTester::FailureReportingMode::QtTest);
+            model.setItems(parse(before));
+            QCOMPARE(contents(model), before);
 
-        SignalLog log(&model);
-        model.setItems(parse(after));
-        QCOMPARE(log.text(), reported);
-        QCOMPARE(contents(model), after);
+            SignalLog log(&model);
+            model.setItems(parse(after));
+            QCOMPARE(log.text(), reported);
+            QCOMPARE(contents(model), after);
+        }
     }
 
     // Many random updates (removals, insertions, reorders, changes, repeated keys) keep the

@@ -9,20 +9,27 @@ namespace {
 
 constexpr int firstRole = Qt::UserRole + 1;
 
-// The keys of `rows`, made unique by numbering repeated keys by their occurrence, and the
+// The keys of rows, made unique by numbering repeated keys by their occurrence, and the
 // position of each key.
 struct Keys {
     QList<QString> keys;
     QHash<QString, int> position;
 };
 
-Keys keysOf(const QList<QVariant>& rows, const ValueListModel::KeyFunction& key) {
+QList<QString> rawKeys(const QList<QVariant>& rows, const ValueListModel::KeyFunction& key) {
+    QList<QString> keys;
+    keys.reserve(rows.size());
+    for (int i = 0; i < rows.size(); ++i)
+        keys.append(key ? key(rows[i]) : QString::number(i));
+    return keys;
+}
+
+Keys uniqueKeys(QList<QString> keys) {
     Keys result;
-    result.keys.reserve(rows.size());
-    result.position.reserve(rows.size());
+    result.position.reserve(keys.size());
     QHash<QString, int> repeats;
-    for (int i = 0; i < rows.size(); ++i) {
-        QString k = key ? key(rows[i]) : QString::number(i);
+    for (int i = 0; i < keys.size(); ++i) {
+        QString& k = keys[i];
         if (result.position.contains(k)) {
             const QString base = k;
             int& occurrence = repeats[base];
@@ -31,8 +38,8 @@ Keys keysOf(const QList<QVariant>& rows, const ValueListModel::KeyFunction& key)
             while (result.position.contains(k));
         }
         result.position.insert(k, i);
-        result.keys.append(std::move(k));
     }
+    result.keys = std::move(keys);
     return result;
 }
 
@@ -59,10 +66,11 @@ QList<bool> longestIncreasing(const QList<int>& sequence) {
 } // namespace
 
 ValueListModel::ValueListModel(const QMetaObject& gadget, QObject* parent)
-    : QAbstractListModel(parent)
-    , m_gadget(gadget) {
-    for (int i = 0; i < gadget.propertyCount(); ++i)
+    : QAbstractListModel(parent) {
+    for (int i = 0; i < gadget.propertyCount(); ++i) {
+        m_properties.append(gadget.property(i));
         m_roleNames.insert(firstRole + i, gadget.property(i).name());
+    }
     const int id = gadget.indexOfProperty("id");
     if (id >= 0)
         m_key = [property = gadget.property(id)](const QVariant& row) {
@@ -78,9 +86,9 @@ QVariant ValueListModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
     const int property = role - firstRole;
-    if (property < 0 || property >= m_gadget.propertyCount())
+    if (property < 0 || property >= m_properties.size())
         return {};
-    return m_gadget.property(property).readOnGadget(m_rows[index.row()].constData());
+    return m_properties[property].readOnGadget(m_rows[index.row()].constData());
 }
 
 QHash<int, QByteArray> ValueListModel::roleNames() const {
@@ -91,11 +99,9 @@ QVariantMap ValueListModel::get(int row) const {
     QVariantMap map;
     if (row < 0 || row >= m_rows.size())
         return map;
-    for (int i = 0; i < m_gadget.propertyCount(); ++i) {
-        const QMetaProperty property = m_gadget.property(i);
+    for (const QMetaProperty& property : m_properties)
         map.insert(QString::fromLatin1(property.name()),
                    property.readOnGadget(m_rows[row].constData()));
-    }
     return map;
 }
 
@@ -105,15 +111,24 @@ int ValueListModel::roleOf(const QByteArray& propertyName) const {
 
 void ValueListModel::setKeyFunction(KeyFunction key) {
     m_key = std::move(key);
-    m_keys = keysOf(m_rows, m_key).keys;
+    m_keys = uniqueKeys(rawKeys(m_rows, m_key)).keys;
+}
+
+void ValueListModel::setEqualFunction(EqualFunction equal) {
+    m_equal = std::move(equal);
 }
 
 void ValueListModel::setRows(QList<QVariant> rows) {
     const qsizetype countBefore = m_rows.size();
-    Keys target = keysOf(rows, m_key);
-    removeMissing(target.position);
-    arrange(rows, target.keys, target.position);
-    reportChanges(std::move(rows), std::move(target.keys));
+    QList<QString> keys = rawKeys(rows, m_key);
+    // The usual update keeps every row in its place: then only changes are to be found.
+    if (keys != m_keys) {
+        Keys target = uniqueKeys(std::move(keys));
+        removeMissing(target.position);
+        arrange(rows, target.keys, target.position);
+        keys = std::move(target.keys);
+    }
+    reportChanges(std::move(rows), std::move(keys));
     if (m_rows.size() != countBefore)
         emit countChanged();
 }
@@ -227,10 +242,10 @@ void ValueListModel::reportChanges(QList<QVariant> rows, QList<QString> keys) {
 
 QList<int> ValueListModel::changedRoles(const QVariant& before, const QVariant& after) const {
     QList<int> roles;
-    if (before.constData() == after.constData())
+    if (before.constData() == after.constData() || (m_equal && m_equal(before, after)))
         return roles;
-    for (int i = 0; i < m_gadget.propertyCount(); ++i) {
-        const QMetaProperty property = m_gadget.property(i);
+    for (int i = 0; i < m_properties.size(); ++i) {
+        const QMetaProperty& property = m_properties[i];
         if (property.readOnGadget(before.constData()) != property.readOnGadget(after.constData()))
             roles.append(firstRole + i);
     }

@@ -2,6 +2,7 @@
 
 #include <QAbstractListModel>
 #include <QList>
+#include <QMetaProperty>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
@@ -40,6 +41,12 @@ public:
     // by their position when the value has no `id`. Rows with equal keys are paired in order.
     void setKeyFunction(KeyFunction key);
 
+    // A full equality of two rows (every property equal): rows it calls equal are kept without
+    // comparing their properties one by one, which is much quicker. Without one, every row is
+    // compared property by property.
+    using EqualFunction = std::function<bool(const QVariant&, const QVariant&)>;
+    void setEqualFunction(EqualFunction equal);
+
     // Merges `rows` (each holding a value of the model's type) into the model.
     void setRows(QList<QVariant> rows);
     const QList<QVariant>& rows() const { return m_rows; }
@@ -54,9 +61,10 @@ private:
                  const QHash<QString, int>& wanted);
     void reportChanges(QList<QVariant> rows, QList<QString> keys);
 
-    const QMetaObject& m_gadget;
+    QList<QMetaProperty> m_properties; // by role, from firstRole on
     QHash<int, QByteArray> m_roleNames;
     KeyFunction m_key;
+    EqualFunction m_equal;
     QList<QVariant> m_rows;
     QList<QString> m_keys; // one a row, made unique by the occurrence of repeated keys
 };
@@ -65,7 +73,11 @@ private:
 template <typename T> class ValueList : public ValueListModel {
 public:
     explicit ValueList(QObject* parent = nullptr)
-        : ValueListModel(T::staticMetaObject, parent) {}
+        : ValueListModel(T::staticMetaObject, parent) {
+        // Read the id member directly where there is one.
+        if constexpr (requires(const T& value) { QString(value.id); })
+            setKey([](const T& value) { return value.id; });
+    }
 
     template <typename F> void setKey(F key) {
         setKeyFunction([key = std::move(key)](const QVariant& row) {
@@ -73,11 +85,21 @@ public:
         });
     }
 
+    // E.g. `setEquality(std::equal_to<>())` for a value whose == compares every member (never
+    // one that compares ids only).
+    template <typename F> void setEquality(F equal) {
+        setEqualFunction([equal = std::move(equal)](const QVariant& a, const QVariant& b) {
+            return equal(*static_cast<const T*>(a.constData()),
+                         *static_cast<const T*>(b.constData()));
+        });
+    }
+
     void setItems(const QList<T>& items) {
         QList<QVariant> rows;
         rows.reserve(items.size());
-        for (const T& item : items)
+        for (const T& item : items) {
             rows.append(QVariant::fromValue(item));
+        }
         setRows(std::move(rows));
     }
 
