@@ -13,7 +13,7 @@ Rectangle {
                                       : tone === "success" ? Theme.tertiary
                                       : tone === "danger" ? Theme.error : Theme.onSurface
     readonly property real iconSpace: icon.length > 0 ? 18 : 0
-    radius: 8
+    radius: Theme.radiusPill
     color: tone === "accent" ? Theme.primaryContainer
          : tone === "success" ? Theme.tertiaryContainer
          : tone === "danger" ? Theme.errorContainer : Theme.surfaceHigh
