@@ -1,10 +1,8 @@
 #include "core/l10n/texts.h"
 #include "features/employees/domain/employee_search.h"
 #include "features/employees/presentation/employee_card.h"
-#include "features/employees/presentation/employee_card_model.h"
 #include "features/employees/presentation/employee_form_check.h"
 
-#include <QSignalSpy>
 #include <QTest>
 
 using namespace ostrelo;
@@ -114,31 +112,6 @@ private slots:
         QCOMPARE(nameless.initial, QStringLiteral("?"));
         QVERIFY(nameless.role.isEmpty());
         QVERIFY(!nameless.canChangeRole);
-    }
-
-    void cardModelUpdatesChangedRowsInPlace() {
-        EmployeeCardModel model;
-        EmployeeCard a;
-        a.id = "a";
-        a.name = "A";
-        EmployeeCard b;
-        b.id = "b";
-        b.name = "B";
-        model.setRows({a, b});
-        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
-        QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
-        b.isActive = false;
-        model.setRows({a, b});
-        QCOMPARE(resets.size(), 0);
-        QCOMPARE(changes.size(), 1);
-        QCOMPARE(changes.first().at(0).value<QModelIndex>().row(), 1);
-        const int isActiveRole = model.roleNames().key("isActive");
-        QCOMPARE(model.data(model.index(1), isActiveRole).toBool(), false);
-        QCOMPARE(model.data(model.index(0), model.roleNames().key("employeeId")).toString(),
-                 QStringLiteral("a"));
-        model.setRows({b});
-        QCOMPARE(resets.size(), 1);
-        QCOMPARE(model.rowCount(), 1);
     }
 
     void formCheck_data() {

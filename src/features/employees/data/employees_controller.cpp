@@ -47,14 +47,11 @@ QCoro::Task<bool> EmployeesController::addWorker(QString email, QString name,
 }
 
 QCoro::Task<bool> EmployeesController::save(Employee employee) {
-    return run([employees = m_employees, employee]() -> QCoro::Task<void> {
-        co_await employees->save(employee);
-    });
+    return runOn(m_employees, &EmployeesRepository::save, employee);
 }
 
 QCoro::Task<bool> EmployeesController::remove(QString id) {
-    return run(
-        [employees = m_employees, id]() -> QCoro::Task<void> { co_await employees->remove(id); });
+    return runOn(m_employees, &EmployeesRepository::remove, id);
 }
 
 QCoro::Task<bool> EmployeesController::setActive(Employee employee, bool active) {
@@ -62,9 +59,7 @@ QCoro::Task<bool> EmployeesController::setActive(Employee employee, bool active)
 }
 
 QCoro::Task<bool> EmployeesController::updateRole(QString userId, UserRole role) {
-    return run([accounts = m_accounts, userId, role]() -> QCoro::Task<void> {
-        co_await accounts->updateRole(userId, role);
-    });
+    return runOn(m_accounts, &AuthRepository::updateRole, userId, role);
 }
 
 QCoro::Task<bool> EmployeesController::invite(QString email, QString name) {

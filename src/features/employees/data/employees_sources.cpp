@@ -1,6 +1,6 @@
 #include "features/employees/data/employees_sources.h"
 
-#include "core/data/backend.h"
+#include "core/data/repository_source.h"
 #include "core/preferences/preferences_sources.h"
 #include "features/auth/data/auth_sources.h"
 #include "features/employees/data/local_employees_repository.h"
@@ -8,14 +8,9 @@
 
 namespace ostrelo {
 
-const SourceDef<std::shared_ptr<EmployeesRepository>> employeesRepository(
-    QStringLiteral("employeesRepository"), Lifetime::Kept,
-    [](Ref& ref) -> std::shared_ptr<EmployeesRepository> {
-        if (!isLocal(ref.watch(backend)))
-            throw Failure(QStringLiteral("this build has no remote employees repository"));
-        auto repository = std::make_shared<LocalEmployeesRepository>();
-        ref.onDispose([repository] { repository->dispose(); });
-        return repository;
+const SourceDef<std::shared_ptr<EmployeesRepository>> employeesRepository =
+    repositorySource<EmployeesRepository>(QStringLiteral("employeesRepository"), [](Ref&) {
+        return std::make_shared<LocalEmployeesRepository>();
     });
 
 const SourceDef<AsyncValue<QList<Employee>>> employeesStream =

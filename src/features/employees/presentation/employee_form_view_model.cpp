@@ -10,8 +10,7 @@ namespace ostrelo {
 
 void EmployeeFormViewModel::attach(Registry& registry) {
     m_registry = &registry;
-    m_controllerHandle = registry.watch(employeesController);
-    m_controller = m_controllerHandle.value();
+    m_controller = ControllerHandle<EmployeesController>(registry, employeesController);
     connect(m_controller.get(), &Controller::stateChanged, this, &EmployeeFormViewModel::changed);
     takeWorkingCopy();
 }
@@ -64,7 +63,7 @@ void EmployeeFormViewModel::remove() {
 
 QCoro::Task<void> EmployeeFormViewModel::finish(QCoro::Task<bool> action) {
     QPointer<EmployeeFormViewModel> self(this);
-    auto controller = m_controller;
+    auto controller = m_controller.shared();
     const bool ok = co_await std::move(action);
     if (!self)
         co_return;

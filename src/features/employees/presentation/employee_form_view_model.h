@@ -54,8 +54,7 @@ private:
     QCoro::Task<void> finish(QCoro::Task<bool> action);
 
     Registry* m_registry = nullptr;
-    SourceHandle<std::shared_ptr<EmployeesController>> m_controllerHandle;
-    std::shared_ptr<EmployeesController> m_controller;
+    ControllerHandle<EmployeesController> m_controller;
     QString m_employeeId;
     Employee m_original;
     EmployeeFormErrors m_errors;

@@ -16,15 +16,16 @@ QString text(const char* source) {
 } // namespace
 
 EmployeesViewModel::EmployeesViewModel(QObject* parent)
-    : ViewModel(parent) {}
+    : ViewModel(parent) {
+    m_cards.setEquality(std::equal_to<>());
+}
 
 void EmployeesViewModel::attach(Registry& registry) {
     m_registry = &registry;
     m_employees = registry.watch(employeesStream);
     m_accounts = registry.watch(accountsStream);
     m_viewer = registry.watch(currentUser);
-    m_controllerHandle = registry.watch(employeesController);
-    m_controller = m_controllerHandle.value();
+    m_controller = ControllerHandle<EmployeesController>(registry, employeesController);
     m_employees.onChange([this] { refresh(); });
     m_accounts.onChange([this] { refresh(); });
     m_viewer.onChange([this] { refresh(); });
@@ -59,7 +60,7 @@ void EmployeesViewModel::refresh() {
     for (const Employee& employee : employees.valueOrNone().value_or(QList<Employee>{}))
         if (matchesEmployeeSearch(employee, m_search))
             cards << employeeCard(employee, accounts, viewer);
-    m_cards.setRows(std::move(cards));
+    m_cards.setItems(cards);
     m_hasValue = employees.hasValue();
     m_errorText = employees.hasError() ? employees.error().text : QString();
     emit changed();
@@ -99,7 +100,7 @@ void EmployeesViewModel::invite(const QString& id) {
 
 QCoro::Task<void> EmployeesViewModel::doInvite(Employee employee) {
     QPointer<EmployeesViewModel> self(this);
-    auto controller = m_controller;
+    auto controller = m_controller.shared();
     const bool sent = co_await controller->invite(employee.email, employee.name);
     if (self)
         emit message(sent ? text(QT_TRANSLATE_NOOP("Texts", "Invitation sent"))
@@ -107,14 +108,14 @@ QCoro::Task<void> EmployeesViewModel::doInvite(Employee employee) {
 }
 
 void EmployeesViewModel::changeRole(const QString& id) {
-    for (const EmployeeCard& card : m_cards.rows())
-        if (card.id == id && card.canChangeRole && m_controller)
-            doChangeRole(card);
+    for (int row = 0; row < m_cards.rowCount(); ++row)
+        if (m_cards.at(row).id == id && m_cards.at(row).canChangeRole && m_controller)
+            doChangeRole(m_cards.at(row));
 }
 
 QCoro::Task<void> EmployeesViewModel::doChangeRole(EmployeeCard card) {
     QPointer<EmployeesViewModel> self(this);
-    auto controller = m_controller;
+    auto controller = m_controller.shared();
     const bool makeForeman = card.role != QStringLiteral("foreman");
     const QString label = makeForeman ? text(QT_TRANSLATE_NOOP("Texts", "Make foreman"))
                                       : text(QT_TRANSLATE_NOOP("Texts", "Make worker"));

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "core/widgets/value_list_model.h"
 #include "core/widgets/view_model.h"
 #include "features/auth/domain/app_user.h"
 #include "features/employees/data/employees_controller.h"
-#include "features/employees/presentation/employee_card_model.h"
+#include "features/employees/presentation/employee_card.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <optional>
@@ -27,7 +28,7 @@ public:
     explicit EmployeesViewModel(QObject* parent = nullptr);
     void attach(Registry& registry) override;
 
-    EmployeeCardModel* employees() { return &m_cards; }
+    ValueListModel* employees() { return &m_cards; }
     QString search() const { return m_search; }
     void setSearch(const QString& search);
     bool hasValue() const { return m_hasValue; }
@@ -56,9 +57,8 @@ private:
     SourceHandle<AsyncValue<QList<Employee>>> m_employees;
     SourceHandle<AsyncValue<QList<AppUser>>> m_accounts;
     SourceHandle<std::optional<AppUser>> m_viewer;
-    SourceHandle<std::shared_ptr<EmployeesController>> m_controllerHandle;
-    std::shared_ptr<EmployeesController> m_controller;
-    EmployeeCardModel m_cards;
+    ControllerHandle<EmployeesController> m_controller;
+    ValueList<EmployeeCard> m_cards;
     QString m_search;
     bool m_hasValue = false;
     QString m_errorText;
