@@ -2,8 +2,10 @@
 
 namespace ostrelo {
 
-SitesController::SitesController(std::shared_ptr<SitesRepository> repository)
-    : m_repository(std::move(repository)) {}
+SitesController::SitesController(std::shared_ptr<SitesRepository> repository,
+                                 std::shared_ptr<EntriesRepository> entries)
+    : m_repository(std::move(repository))
+    , m_entries(std::move(entries)) {}
 
 // These forward to run() without being coroutines themselves: g++ 12 destroys a temporary
 // std::function twice when it is built inside a co_await expression.
@@ -14,7 +16,8 @@ QCoro::Task<bool> SitesController::save(Site site) {
 }
 
 QCoro::Task<bool> SitesController::remove(QString siteId) {
-    return run([repository = m_repository, siteId]() -> QCoro::Task<void> {
+    return run([repository = m_repository, entries = m_entries, siteId]() -> QCoro::Task<void> {
+        co_await entries->deleteForSite(siteId);
         co_await repository->remove(siteId);
     });
 }
