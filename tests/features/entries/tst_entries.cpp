@@ -5,7 +5,9 @@
 #include "features/sites/data/local_sites_repository.h"
 #include "support/test_support.h"
 
+#include <QJSValue>
 #include <QMetaProperty>
+#include <QQmlEngine>
 #include <QTest>
 
 using namespace ostrelo;
@@ -158,6 +160,19 @@ private slots:
         const QMetaObject& shiftMeta = WorkerShift::staticMetaObject;
         for (int i = shiftMeta.propertyOffset(); i < shiftMeta.propertyCount(); ++i)
             QVERIFY2(!shiftMeta.property(i).isWritable(), shiftMeta.property(i).name());
+    }
+
+    void qmlReadsEntriesAndTheirShifts() {
+        WorkEntry e = entry("e1", "site-1", QDate(2027, 3, 10),
+                            {shift("a", 22 * 60, 6 * 60, 30, "Nachtschicht")});
+        e.customValues = {{"col-1", "12,5"}};
+        QQmlEngine engine;
+        engine.globalObject().setProperty("entry", engine.toScriptValue(QVariant::fromValue(e)));
+        const QJSValue result = engine.evaluate(
+            "[entry.totalMinutes, entry.shifts[0].minutes, entry.shifts[0].note, "
+            "entry.customValues['col-1'], entry.photoCount].join('|')");
+        QVERIFY2(!result.isError(), qPrintable(result.toString()));
+        QCOMPARE(result.toString(), QStringLiteral("450|450|Nachtschicht|12,5|0"));
     }
 
     void siteEntriesComeOldestFirst() {
