@@ -33,8 +33,8 @@ QList<WorkEntry> generateEntries() {
             const int end = random.bounded(20) == 0 ? random.bounded(6 * 60)
                                                     : begin + 4 * 60 + random.bounded(6 * 60);
             entry.shifts.append(WorkerShift{QStringLiteral("shift-%1-%2").arg(i).arg(s),
-                                            QStringLiteral("Worker %1").arg(s), std::nullopt,
-                                            begin, end, 15 * random.bounded(5), QString()});
+                                            QStringLiteral("Worker %1").arg(s), std::nullopt, begin,
+                                            end, 15 * random.bounded(5), QString()});
         }
         entries.append(entry);
     }

@@ -48,7 +48,10 @@ private slots:
         QCOMPARE(app.text("columnDialogTitle"), QStringLiteral("New column"));
         QCOMPARE(app.visibleItem("columnLabel")->property("label").toString(),
                  QStringLiteral("Column name"));
-        QVERIFY(app.visibleItem("columnLabel")->property("field").value<QQuickItem*>()->hasActiveFocus());
+        QVERIFY(app.visibleItem("columnLabel")
+                    ->property("field")
+                    .value<QQuickItem*>()
+                    ->hasActiveFocus());
         QCOMPARE(app.text("columnTypeText"), QStringLiteral("Text"));
         QCOMPARE(app.text("columnTypeNumber"), QStringLiteral("Number"));
 

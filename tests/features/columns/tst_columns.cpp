@@ -156,9 +156,8 @@ private slots:
         QCOMPARE(fetched[0].id, QStringLiteral("a"));
         QCOMPARE(fetched[1].label, QStringLiteral("B2"));
         QList<CustomColumn> watched;
-        auto sub = repository.watchColumns().listen([&](const QList<CustomColumn>& c) {
-            watched = c;
-        });
+        auto sub =
+            repository.watchColumns().listen([&](const QList<CustomColumn>& c) { watched = c; });
         drainEvents();
         QCOMPARE(watched.size(), 2);
         QCOMPARE(watched[0].id, QStringLiteral("a"));

@@ -17,8 +17,8 @@ using ostrelo::test::drainEvents;
 namespace {
 
 WorkerShift shift(QString id, int start, int end, int pause, QString note = {}) {
-    return WorkerShift{std::move(id), QStringLiteral("Anna"), std::nullopt, start, end, pause,
-                       std::move(note)};
+    return WorkerShift{std::move(id), QStringLiteral("Anna"), std::nullopt, start, end,
+                       pause,         std::move(note)};
 }
 
 WorkEntry entry(QString id, QString siteId, QDate date, QList<WorkerShift> shifts = {}) {
@@ -90,16 +90,18 @@ private slots:
     }
 
     void aShiftWithTooLongABreakDoesNotReduceTheTotal() {
-        const WorkEntry e = entry("e", "site", QDate(2027, 3, 1),
-                                  {shift("a", 8 * 60, 17 * 60, 30), shift("b", 8 * 60, 9 * 60, 90)});
+        const WorkEntry e =
+            entry("e", "site", QDate(2027, 3, 1),
+                  {shift("a", 8 * 60, 17 * 60, 30), shift("b", 8 * 60, 9 * 60, 90)});
         QCOMPARE(e.totalMinutes(), 510);
         QCOMPARE(entry("empty", "site", QDate(2027, 3, 1)).totalMinutes(), 0);
         QCOMPARE(totalMinutesOf({e, e, entry("empty", "site", QDate(2027, 3, 1))}), 1020);
     }
 
     void duplicateIsANewEntryOnTheChosenDay() {
-        WorkEntry original = entry("e1", "site-1", QDate(2027, 3, 10),
-                                   {shift("a", 420, 990, 45, "Fenster"), shift("b", 480, 1020, 30)});
+        WorkEntry original =
+            entry("e1", "site-1", QDate(2027, 3, 10),
+                  {shift("a", 420, 990, 45, "Fenster"), shift("b", 480, 1020, 30)});
         original.shifts[0].employeeId = demo::workerEmployeeId;
         original.photos = {Attachment::picked("jpeg", test::pinnedNow())};
         original.description = QStringLiteral("Gestrichen");
@@ -168,9 +170,9 @@ private slots:
         e.customValues = {{"col-1", "12,5"}};
         QQmlEngine engine;
         engine.globalObject().setProperty("entry", engine.toScriptValue(QVariant::fromValue(e)));
-        const QJSValue result = engine.evaluate(
-            "[entry.totalMinutes, entry.shifts[0].minutes, entry.shifts[0].note, "
-            "entry.customValues['col-1'], entry.photoCount].join('|')");
+        const QJSValue result =
+            engine.evaluate("[entry.totalMinutes, entry.shifts[0].minutes, entry.shifts[0].note, "
+                            "entry.customValues['col-1'], entry.photoCount].join('|')");
         QVERIFY2(!result.isError(), qPrintable(result.toString()));
         QCOMPARE(result.toString(), QStringLiteral("450|450|Nachtschicht|12,5|0"));
     }
@@ -253,8 +255,8 @@ private slots:
         drainEvents();
         QCOMPARE(total.value(), 1035);
         auto repository = registry->read(entriesRepository);
-        await(repository->save(entry("extra", "site-1", QDate(2027, 3, 15),
-                                     {shift("x", 22 * 60, 6 * 60, 30)})));
+        await(repository->save(
+            entry("extra", "site-1", QDate(2027, 3, 15), {shift("x", 22 * 60, 6 * 60, 30)})));
         drainEvents();
         QCOMPARE(total.value(), 1035 + 450);
         await(repository->remove("entry-1"));
@@ -274,7 +276,8 @@ private slots:
                                            << "Lena Brandt";
         QTest::newRow("blank identity: the account") << "   " << true << "Konto Name"
                                                      << "Konto Name";
-        QTest::newRow("nothing known") << "" << false << "" << "";
+        QTest::newRow("nothing known") << "" << false << ""
+                                       << "";
         QTest::newRow("device identity, nobody signed in") << "Tablet Baustelle" << false << ""
                                                            << "Tablet Baustelle";
     }
@@ -300,9 +303,9 @@ private slots:
     }
 
     void failedDuplicateGivesNothing() {
-        test::TestRegistry registry(
-            {Override::value(entriesRepository, std::shared_ptr<EntriesRepository>(
-                                                    std::make_shared<FailingEntriesRepository>()))});
+        test::TestRegistry registry({Override::value(
+            entriesRepository,
+            std::shared_ptr<EntriesRepository>(std::make_shared<FailingEntriesRepository>()))});
         auto handle = registry->watch(entriesController);
         auto controller = handle.value();
         const auto copy =

@@ -1,7 +1,7 @@
 #include "features/entries/data/entries_sources.h"
+#include "features/sites/data/entry_site.h"
 #include "features/sites/data/local_sites_repository.h"
 #include "features/sites/data/sites_sources.h"
-#include "features/sites/data/entry_site.h"
 #include "support/test_support.h"
 
 #include <QTest>

@@ -18,8 +18,7 @@ QCoro::Task<void> LocalCustomColumnsRepository::save(CustomColumn column) {
 
 QCoro::Task<void> LocalCustomColumnsRepository::saveAll(QList<CustomColumn> columns) {
     for (const CustomColumn& column : columns)
-        m_table.upsert([id = column.id](const CustomColumn& row) { return row.id == id; },
-                       column);
+        m_table.upsert([id = column.id](const CustomColumn& row) { return row.id == id; }, column);
     co_return;
 }
 

@@ -5,10 +5,9 @@
 namespace ostrelo {
 
 QList<CustomColumn> sortedByPosition(QList<CustomColumn> columns) {
-    std::stable_sort(columns.begin(), columns.end(),
-                     [](const CustomColumn& a, const CustomColumn& b) {
-                         return a.sortIndex < b.sortIndex;
-                     });
+    std::stable_sort(
+        columns.begin(), columns.end(),
+        [](const CustomColumn& a, const CustomColumn& b) { return a.sortIndex < b.sortIndex; });
     return columns;
 }
 

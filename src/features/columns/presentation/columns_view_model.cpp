@@ -20,7 +20,8 @@ QVariantList ColumnsViewModel::columns() const {
     QVariantList list;
     if (!m_columns.isValid())
         return list;
-    for (const CustomColumn& column : m_columns.value().valueOrNone().value_or(QList<CustomColumn>{}))
+    for (const CustomColumn& column :
+         m_columns.value().valueOrNone().value_or(QList<CustomColumn>{}))
         list.append(QVariant::fromValue(column));
     return list;
 }

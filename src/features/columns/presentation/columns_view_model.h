@@ -29,8 +29,7 @@ public:
     Q_INVOKABLE static bool canSave(const QString& label) { return !label.trimmed().isEmpty(); }
     // Adds a column (no id) or changes the column with that id; answers with submitted().
     // Returns false, and does nothing, while the label is blank or an action runs.
-    Q_INVOKABLE bool submit(const QString& columnId, const QString& label,
-                            const QString& typeName);
+    Q_INVOKABLE bool submit(const QString& columnId, const QString& label, const QString& typeName);
     // Answers with removed().
     Q_INVOKABLE void remove(const QString& columnId);
     // One place up (-1) or down (+1).

@@ -13,8 +13,8 @@ QString nameOf(const QString& employeeId) {
     return QString();
 }
 
-WorkerShift demoShift(const QString& id, const QString& employeeId, int start, int end,
-                      int pause, const QString& note) {
+WorkerShift demoShift(const QString& id, const QString& employeeId, int start, int end, int pause,
+                      const QString& note) {
     return WorkerShift{id, nameOf(employeeId), employeeId, start, end, pause, note};
 }
 
