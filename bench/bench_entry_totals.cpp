@@ -2,7 +2,7 @@
 // sites: every entry's minutes and the minutes per site, as the month overview and the
 // reports add them up. Beside it, in the same run, the yardstick: a bare loop over a
 // std::vector of the same shifts as plain ints, summing into a vector per site.
-#include "features/entries/domain/work_entry.h"
+#include "features/entries/domain/entry_totals.h"
 
 #include <QHash>
 #include <QRandomGenerator>
@@ -64,13 +64,8 @@ std::vector<PlainShift> plainShifts() {
 void BM_EntryAndSiteTotals(benchmark::State& state) {
     const QList<WorkEntry>& all = entries();
     for (auto _ : state) {
-        QHash<QString, int> perSite;
-        int total = 0;
-        for (const WorkEntry& entry : all) {
-            const int minutes = entry.totalMinutes();
-            perSite[entry.siteId] += minutes;
-            total += minutes;
-        }
+        const int total = totalMinutesOf(all);
+        const QHash<QString, int> perSite = totalMinutesBySite(all);
         benchmark::DoNotOptimize(total);
         benchmark::DoNotOptimize(perSite);
     }

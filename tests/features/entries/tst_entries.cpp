@@ -2,6 +2,7 @@
 #include "features/employees/data/demo_employees.h"
 #include "features/entries/data/entries_sources.h"
 #include "features/entries/data/local_entries_repository.h"
+#include "features/entries/domain/entry_totals.h"
 #include "features/sites/data/local_sites_repository.h"
 #include "support/test_support.h"
 
@@ -95,7 +96,11 @@ private slots:
                   {shift("a", 8 * 60, 17 * 60, 30), shift("b", 8 * 60, 9 * 60, 90)});
         QCOMPARE(e.totalMinutes(), 510);
         QCOMPARE(entry("empty", "site", QDate(2027, 3, 1)).totalMinutes(), 0);
-        QCOMPARE(totalMinutesOf({e, e, entry("empty", "site", QDate(2027, 3, 1))}), 1020);
+        const WorkEntry none = entry("empty", "other", QDate(2027, 3, 1));
+        QCOMPARE(totalMinutesOf({e, e, none}), 1020);
+        const QHash<QString, int> bySite = totalMinutesBySite({e, none, e});
+        QCOMPARE(bySite.value("site"), 1020);
+        QCOMPARE(bySite.value("other", -1), 0); // listed with no minutes
     }
 
     void duplicateIsANewEntryOnTheChosenDay() {

@@ -4,6 +4,7 @@
 #include "core/utils/clock.h"
 #include "features/auth/data/auth_sources.h"
 #include "features/entries/data/local_entries_repository.h"
+#include "features/entries/domain/entry_totals.h"
 
 #include <QPointer>
 

@@ -53,11 +53,4 @@ QVariantMap WorkEntry::customValueMap() const {
     return map;
 }
 
-int totalMinutesOf(const QList<WorkEntry>& entries) {
-    int total = 0;
-    for (const WorkEntry& entry : entries)
-        total += entry.totalMinutes();
-    return total;
-}
-
 } // namespace ostrelo

@@ -67,9 +67,6 @@ public:
     friend bool operator==(const WorkEntry&, const WorkEntry&) = default;
 };
 
-// The sum of the entries' totals.
-int totalMinutesOf(const QList<WorkEntry>& entries);
-
 } // namespace ostrelo
 
 Q_DECLARE_METATYPE(ostrelo::WorkEntry)
