@@ -55,10 +55,74 @@
     </message>
 </context>
 <context>
+    <name>ColumnDialog</name>
+    <message>
+        <source>Column name</source>
+        <translation>Emri i kolonës</translation>
+    </message>
+    <message>
+        <source>New column</source>
+        <translation>Kolonë e re</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anulo</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Ruaj</translation>
+    </message>
+</context>
+<context>
+    <name>ColumnRow</name>
+    <message>
+        <source>Move up</source>
+        <translation>Lëviz lart</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Lëviz poshtë</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Ndrysho</translation>
+    </message>
+    <message>
+        <source>Delete column</source>
+        <translation>Fshi kolonën</translation>
+    </message>
+</context>
+<context>
+    <name>ColumnTypeChoice</name>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Numër</translation>
+    </message>
+</context>
+<context>
     <name>ComingScreen</name>
     <message>
         <source>This part of Ostrelo is being built.</source>
         <translation>Kjo pjesë e Ostrelo po ndërtohet.</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteColumnDialog</name>
+    <message>
+        <source>Delete column</source>
+        <translation>Fshi kolonën</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anulo</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Fshi</translation>
     </message>
 </context>
 <context>
