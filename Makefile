@@ -37,6 +37,7 @@ bench:
 	cmake --build --preset bench
 	./build/bench/bench/bench_in_memory_table
 	./build/bench/bench/bench_formatting
+	./build/bench/bench/bench_photo_preparation
 
 # make screenshot OUT=shot.png
 OUT ?= screenshot.png
