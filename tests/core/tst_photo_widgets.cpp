@@ -297,6 +297,56 @@ private slots:
         QVERIFY(!app.visibleItem("stripMore"));
         delete strip;
     }
+
+    // Renders the grid, the strip and the open gallery; with OSTRELO_SHOT_DIR set, the frames
+    // are written there as PNG files to look at.
+    void galleryCoversTheWindow_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("theme");
+        QTest::newRow("phone, light") << QSize(390, 844) << "light";
+        QTest::newRow("phone, dark") << QSize(390, 844) << "dark";
+        QTest::newRow("desktop, light") << QSize(1440, 900) << "light";
+        QTest::newRow("desktop, dark") << QSize(1440, 900) << "dark";
+    }
+    void galleryCoversTheWindow() {
+        QFETCH(QSize, size);
+        QFETCH(QString, theme);
+        test::AppHarness app("/sign-in", size, {{"locale", "en"}, {"theme_mode", theme}});
+        QQuickItem* scene = place(app, "Rectangle { anchors.fill: parent; color: Theme.surface; "
+                                       "property alias grid: grid; property alias strip: strip\n"
+                                       "Column { x: 16; y: 16; width: parent.width - 32; spacing: 16\n"
+                                       "PhotoGrid { id: grid; width: parent.width; tileSize: 92; "
+                                       "removeAction: (p, i) => {}; trailing: Component { Rectangle { "
+                                       "radius: 12; color: Theme.surfaceHigh; Icon { anchors.centerIn: "
+                                       "parent; name: \"add_a_photo\" } } } }\n"
+                                       "PhotoStrip { id: strip } } }");
+        QList<Attachment> list;
+        for (int i = 0; i < 5; ++i)
+            list << photo(fx::jpegWithOrientation(1200 + 200 * i, 900, i % 2 ? 6 : 1),
+                          i == 1 ? QStringLiteral("North wall, second floor") : QString());
+        list << linked(QStringLiteral("http://127.0.0.1:1/expired.jpg"));
+        qvariant_cast<QObject*>(scene->property("grid"))->setProperty("photos", toVariantList(list));
+        qvariant_cast<QObject*>(scene->property("strip"))->setProperty("photos", toVariantList(list));
+        app.settle();
+        QTRY_COMPARE(visible(app, "brokenImage").size(), 1);
+        const QString dir = qEnvironmentVariable("OSTRELO_SHOT_DIR");
+        const QString name = QStringLiteral("%1x%2-%3").arg(size.width()).arg(size.height()).arg(theme);
+        QTest::qWait(300);
+        if (!dir.isEmpty())
+            app.window()->grabWindow().save(dir + QStringLiteral("/grid-%1.png").arg(name));
+
+        tap(app, visible(app, "photoTile").at(1));
+        QTRY_VERIFY(galleryOpen(app));
+        QTest::qWait(400); // the fade-in
+        const QImage frame = app.window()->grabWindow();
+        if (!dir.isEmpty())
+            frame.save(dir + QStringLiteral("/gallery-%1.png").arg(name));
+        // The backdrop is dark in both themes, the photo is in the middle.
+        QVERIFY(qGray(frame.pixel(size.width() / 2, 30)) < 40);
+        const QColor middle = frame.pixelColor(size.width() / 2, size.height() / 2);
+        QVERIFY2(middle.saturation() > 100, qPrintable(middle.name()));
+        delete scene;
+    }
 };
 
 QTEST_MAIN(TestPhotoWidgets)
