@@ -1,3 +1,4 @@
+#include "core/data/file_dialog_picker.h"
 #include "core/data/image_preparation.h"
 #include "core/data/photo_service.h"
 #include "core/data/photo_sources.h"
@@ -218,6 +219,13 @@ private slots:
         QVERIFY(test::await(s.service.pickFrom(PhotoSource::Camera)).attachments.isEmpty());
         QCOMPARE(s.picker->calls, 0);
         QCOMPARE(askPhotoSource(), PhotoSource::Gallery);
+    }
+
+    void fileDialogNeedsAWidgetApplication() {
+        // The tests run without widgets: the dialog is not shown and nothing is picked.
+        QTest::ignoreMessage(QtWarningMsg, "the file dialog needs a QApplication");
+        FileDialogImagePicker picker;
+        QVERIFY(test::await(picker.pickImages(true)).isEmpty());
     }
 
     void theServiceIsOneSourceWithAnInjectedPicker() {

@@ -9,6 +9,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QWheelEvent>
 
 using namespace ostrelo;
 namespace fx = ostrelo::test::photos;
@@ -234,6 +235,31 @@ private slots:
         QVERIFY(galleryOpen(app));
         QTest::mouseClick(app.window(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 200));
         QTRY_VERIFY(!galleryOpen(app));
+        delete grid;
+    }
+
+    void wheelZoomsThePhotoUntilThePageChanges() {
+        test::AppHarness app("/sign-in", {1440, 900}, {{"locale", "en"}});
+        QQuickItem* grid = place(app, "PhotoGrid { width: 400 }");
+        grid->setProperty("photos", toVariantList(photos(2)));
+        app.settle();
+        tap(app, visible(app, "photoTile").first());
+        QTRY_VERIFY(galleryOpen(app));
+        QQuickItem* pages = app.visibleItem("galleryPages");
+        QQuickItem* first = nullptr;
+        QTRY_VERIFY((first = app.visibleItem("galleryPhoto")) &&
+                    first->property("ready").toBool());
+        const QPointF centre(720, 450);
+        QWheelEvent wheel(centre, centre, QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(app.window(), &wheel);
+        app.settle();
+        QVERIFY(first->scale() > 1.1);
+        QVERIFY(!pages->property("interactive").toBool()); // panning, not swiping
+        app.key(Qt::Key_Right);
+        QCOMPARE(app.text("galleryCounter"), QStringLiteral("2 / 2"));
+        QCOMPARE(first->scale(), 1.0);
+        QVERIFY(pages->property("interactive").toBool());
         delete grid;
     }
 

@@ -20,6 +20,7 @@ Popup {
 
     property var photos: []
     property int current: 0
+    property bool pageZoomed: false // the current page is zoomed in: drags pan instead of swipe
     readonly property int count: photos ? photos.length : 0
     readonly property string caption: count > 0 && current < count
                                       ? String(photos[current].caption || "").trim() : ""
@@ -76,10 +77,9 @@ Popup {
             snapMode: ListView.SnapOneItem
             boundsBehavior: Flickable.StopAtBounds
             highlightRangeMode: ListView.NoHighlightRange
-            interactive: gallery.count > 1 && !(currentPage && currentPage.zoomed)
+            interactive: gallery.count > 1 && !gallery.pageZoomed
             model: gallery.photos
             cacheBuffer: width
-            readonly property Item currentPage: itemAtIndex(gallery.current)
             delegate: GalleryPage {
                 required property var modelData
                 required property int index
@@ -88,6 +88,8 @@ Popup {
                 photo: modelData
                 current: index === gallery.current
                 onCloseRequested: gallery.close()
+                onZoomedChanged: if (current) gallery.pageZoomed = zoomed
+                onCurrentChanged: if (current) gallery.pageZoomed = zoomed
             }
             onMovementEnded: {
                 if (width > 0)

@@ -45,8 +45,8 @@ Item {
     function reload() {
         if (wanted === "" || width <= 0 || height <= 0)
             return
-        if (front.source.toString() === wanted && front.sourceSize === wantedSize
-                && front.status !== Image.Error)
+        if (front.source.toString() === wanted && front.sourceSize.width === wantedSize.width
+                && front.sourceSize.height === wantedSize.height && front.status !== Image.Error)
             return
         const back = front === first ? second : first
         back.sourceSize = wantedSize
