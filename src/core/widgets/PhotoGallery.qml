@@ -45,6 +45,11 @@ Popup {
         slide.start()
     }
 
+    onClosed: {
+        photos = []
+        pageZoomed = false
+    }
+
     enter: Transition {
         NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 200; easing.type: Easing.OutCubic }
     }

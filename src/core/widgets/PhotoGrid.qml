@@ -78,11 +78,10 @@ Item {
         }
     }
 
+    // Made on first use and kept (a closed gallery lets go of its photos).
     Loader {
         id: galleryLoader
         active: false
-        sourceComponent: PhotoGallery {
-            onClosed: Qt.callLater(() => galleryLoader.active = false)
-        }
+        sourceComponent: PhotoGallery {}
     }
 }

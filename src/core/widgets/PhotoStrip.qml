@@ -53,11 +53,10 @@ Item {
             galleryLoader.item.show(strip.photos, 0)
         }
     }
+    // Made on first use and kept (a closed gallery lets go of its photos).
     Loader {
         id: galleryLoader
         active: false
-        sourceComponent: PhotoGallery {
-            onClosed: Qt.callLater(() => galleryLoader.active = false)
-        }
+        sourceComponent: PhotoGallery {}
     }
 }
