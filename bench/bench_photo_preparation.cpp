@@ -113,6 +113,19 @@ void BM_Vipsthumbnail(benchmark::State& state) {
 }
 BENCHMARK(BM_Vipsthumbnail)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// What starting vipsthumbnail costs without any image, to read its own share of the time
+// above.
+void BM_VipsthumbnailStart(benchmark::State& state) {
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("vipsthumbnail"));
+    if (tool.isEmpty()) {
+        state.SkipWithError("vipsthumbnail is not installed (scripts/install-deps.sh)");
+        return;
+    }
+    for (auto _ : state)
+        QProcess::execute(tool, {QStringLiteral("--vips-version")});
+}
+BENCHMARK(BM_VipsthumbnailStart)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 } // namespace
 
 int main(int argc, char** argv) {
