@@ -100,9 +100,9 @@ void BM_Vipsthumbnail(benchmark::State& state) {
     const QString in = photoFile();
     const QString out = workDir().filePath(QStringLiteral("vips.jpg"));
     for (auto _ : state) {
-        const int code = QProcess::execute(
-            tool, {in, QStringLiteral("--size"), QStringLiteral("1600"), QStringLiteral("-o"),
-                   out + QStringLiteral("[Q=72]")});
+        const int code =
+            QProcess::execute(tool, {in, QStringLiteral("--size"), QStringLiteral("1600"),
+                                     QStringLiteral("-o"), out + QStringLiteral("[Q=72]")});
         if (code != 0) {
             state.SkipWithError("vipsthumbnail failed");
             break;

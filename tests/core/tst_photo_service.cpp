@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace ostrelo;
 using Outcome = PreparedImage::Outcome;
@@ -63,12 +64,12 @@ private slots:
         QTest::newRow("portrait 3000x4000") << fx::jpeg(3000, 4000) << QSize(1200, 1600);
         QTest::newRow("square 2400x2400") << fx::jpeg(2400, 2400) << QSize(1600, 1600);
         QTest::newRow("exactly 1600 wide") << fx::jpeg(1600, 1000) << QSize(1600, 1000);
-        QTest::newRow("PNG 1700x100") << fx::encoded(fx::picture(1700, 100), "PNG")
-                                      << QSize(1600, 94);
-        QTest::newRow("EXIF turned 400x200 stored") << fx::jpegWithOrientation(400, 200, 6)
-                                                    << QSize(200, 400);
-        QTest::newRow("EXIF turned 3200x1600 stored") << fx::jpegWithOrientation(3200, 1600, 6)
-                                                      << QSize(800, 1600);
+        QTest::newRow("PNG 1700x100")
+            << fx::encoded(fx::picture(1700, 100), "PNG") << QSize(1600, 94);
+        QTest::newRow("EXIF turned 400x200 stored")
+            << fx::jpegWithOrientation(400, 200, 6) << QSize(200, 400);
+        QTest::newRow("EXIF turned 3200x1600 stored")
+            << fx::jpegWithOrientation(3200, 1600, 6) << QSize(800, 1600);
     }
     void preparesToTheLongerSide() {
         QFETCH(QByteArray, input);
@@ -105,7 +106,8 @@ private slots:
     }
 
     void transparencyBecomesWhite() {
-        const PreparedImage prepared = prepareImage(fx::encoded(fx::picture(200, 100, true), "PNG"));
+        const PreparedImage prepared =
+            prepareImage(fx::encoded(fx::picture(200, 100, true), "PNG"));
         const QColor corner = decoded(prepared.bytes).pixelColor(10, 92);
         QVERIFY2(corner.lightness() > 240, qPrintable(corner.name()));
     }
@@ -116,25 +118,25 @@ private slots:
         QTest::addColumn<Problem>("problem");
         const QByteArray whole = fx::jpeg(1200, 900);
         QTest::newRow("zero bytes") << QByteArray() << Outcome::Refused << Problem::Empty;
-        QTest::newRow("PNG declaring 50000x50000") << fx::pngDeclaring(50000, 50000)
-                                                   << Outcome::Refused << Problem::TooLarge;
-        QTest::newRow("JPEG declaring 50000x50000") << fx::jpegDeclaring(50000, 50000)
-                                                    << Outcome::Refused << Problem::TooLarge;
+        QTest::newRow("PNG declaring 50000x50000")
+            << fx::pngDeclaring(50000, 50000) << Outcome::Refused << Problem::TooLarge;
+        QTest::newRow("JPEG declaring 50000x50000")
+            << fx::jpegDeclaring(50000, 50000) << Outcome::Refused << Problem::TooLarge;
         QTest::newRow("PDF named .jpg") << fx::pdf() << Outcome::Refused << Problem::NotAPhoto;
         QTest::newRow("text") << QByteArray("just some text, not a picture") << Outcome::Refused
                               << Problem::NotAPhoto;
         QTest::newRow("SVG drawing") << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" "
                                                    "width=\"10\" height=\"10\"/>")
                                      << Outcome::Refused << Problem::NotAPhoto;
-        QTest::newRow("JPEG cut after 60 %") << whole.left(whole.size() * 6 / 10)
-                                             << Outcome::Prepared << Problem::None;
-        QTest::newRow("JPEG cut inside its header") << whole.left(40) << Outcome::Refused
-                                                    << Problem::Unreadable;
+        QTest::newRow("JPEG cut after 60 %")
+            << whole.left(whole.size() * 6 / 10) << Outcome::Prepared << Problem::None;
+        QTest::newRow("JPEG cut inside its header")
+            << whole.left(40) << Outcome::Refused << Problem::Unreadable;
         QTest::newRow("JPEG header without a scan")
             << whole.left(whole.indexOf(QByteArray::fromHex("FFDA"))) + QByteArray::fromHex("FFD9")
             << Outcome::Refused << Problem::Unreadable;
-        QTest::newRow("PNG of 64x48 without its pixels") << fx::pngDeclaring(64, 48)
-                                                         << Outcome::KeptAsPicked << Problem::None;
+        QTest::newRow("PNG of 64x48 without its pixels")
+            << fx::pngDeclaring(64, 48) << Outcome::KeptAsPicked << Problem::None;
     }
     void hostileFilesNeverHurt() {
         QFETCH(QByteArray, input);
@@ -163,6 +165,17 @@ private slots:
         QCOMPARE(test::await(s.service.pickImageBytes(PhotoSource::Gallery)), std::nullopt);
     }
 
+    void preparationLeavesTheUserInterfaceThreadFree() {
+        Service s;
+        s.picker->next = {PickedImage{"big.jpg", {}, fx::jpeg(4000, 3000)}};
+        QCoro::Task<PhotoPick> pick = s.service.pickFrom(PhotoSource::Gallery);
+        // An event posted now is handled while the photo is still being prepared.
+        bool handledWhilePreparing = false;
+        QTimer::singleShot(0, &s.service, [&] { handledWhilePreparing = !pick.isReady(); });
+        QCOMPARE(test::await(std::move(pick)).attachments.size(), 1);
+        QVERIFY(handledWhilePreparing);
+    }
+
     void picksSeveralInOrderAndExplainsTheRest() {
         QTemporaryDir dir;
         const auto write = [&dir](const QString& name, const QByteArray& bytes) {
@@ -189,10 +202,9 @@ private slots:
             QVERIFY(a.caption.isEmpty());
         }
         QVERIFY(pick.attachments[0].id != pick.attachments[1].id);
-        QCOMPARE(pick.problems,
-                 QStringList({"report.jpg is not a photo.",
-                              "bomb.png is too large (50000 × 50000 pixels).",
-                              "gone.jpg could not be read."}));
+        QCOMPARE(pick.problems, QStringList({"report.jpg is not a photo.",
+                                             "bomb.png is too large (50000 × 50000 pixels).",
+                                             "gone.jpg could not be read."}));
         QCOMPARE(progress.count(), 6);
         QCOMPARE(progress.last(), QVariantList({5, 5}));
     }

@@ -31,8 +31,8 @@ Attachment linked(const QString& url) {
 }
 
 QList<Attachment> photos(int count) {
-    static const QList<QColor> colours = {Qt::red, Qt::darkGreen, Qt::blue, Qt::darkYellow,
-                                          Qt::magenta, Qt::darkCyan};
+    static const QList<QColor> colours = {Qt::red,        Qt::darkGreen, Qt::blue,
+                                          Qt::darkYellow, Qt::magenta,   Qt::darkCyan};
     QList<Attachment> out;
     for (int i = 0; i < count; ++i) {
         QImage image(640, 480, QImage::Format_RGB32);
@@ -57,7 +57,8 @@ QQuickItem* place(test::AppHarness& app, const QByteArray& qml) {
 }
 
 void tap(test::AppHarness& app, QQuickItem* item) {
-    const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    const QPoint centre =
+        item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
     QTest::mouseClick(app.window(), Qt::LeftButton, Qt::NoModifier, centre);
     app.settle();
 }
@@ -89,8 +90,8 @@ private slots:
         QTest::newRow("fit into a square") << wide << false << QSize(100, 100) << QSize(100, 50);
         QTest::newRow("never enlarged") << wide << false << QSize(1000, 1000) << QSize(400, 200);
         QTest::newRow("own size") << wide << false << QSize() << QSize(400, 200);
-        QTest::newRow("turned by EXIF") << fx::jpegWithOrientation(400, 200, 6) << false
-                                        << QSize(100, 100) << QSize(50, 100);
+        QTest::newRow("turned by EXIF")
+            << fx::jpegWithOrientation(400, 200, 6) << false << QSize(100, 100) << QSize(50, 100);
     }
     void decodesAtTheShownSize() {
         QFETCH(QByteArray, bytes);
@@ -115,7 +116,8 @@ private slots:
     void onlySafeLinksAreLoaded_data() {
         QTest::addColumn<QString>("url");
         QTest::addColumn<bool>("allowed");
-        QTest::newRow("https") << "https://x.supabase.co/storage/v1/object/sign/a.jpg?token=t" << true;
+        QTest::newRow("https") << "https://x.supabase.co/storage/v1/object/sign/a.jpg?token=t"
+                               << true;
         QTest::newRow("http on loopback") << "http://127.0.0.1:8080/a.jpg" << true;
         QTest::newRow("http elsewhere") << "http://example.com/a.jpg" << false;
         QTest::newRow("local file") << "file:///etc/passwd" << false;
@@ -167,9 +169,10 @@ private slots:
         });
         test::AppHarness app("/sign-in", {1440, 900}, {{"locale", "en"}});
         QQuickItem* image = place(app, "PhotoImage { width: 90; height: 60; crop: false }");
-        image->setProperty("attachment",
-                           QVariant::fromValue(linked(QStringLiteral("http://127.0.0.1:%1/p.jpg")
-                                                          .arg(server.serverPort()))));
+        image->setProperty(
+            "attachment",
+            QVariant::fromValue(
+                linked(QStringLiteral("http://127.0.0.1:%1/p.jpg").arg(server.serverPort()))));
         QTRY_VERIFY(image->property("ready").toBool());
         QCOMPARE(image->property("paintedWidth").toReal(), 90.0);
         QCOMPARE(image->property("paintedHeight").toReal(), 60.0);
@@ -247,8 +250,7 @@ private slots:
         QTRY_VERIFY(galleryOpen(app));
         QQuickItem* pages = app.visibleItem("galleryPages");
         QQuickItem* first = nullptr;
-        QTRY_VERIFY((first = app.visibleItem("galleryPhoto")) &&
-                    first->property("ready").toBool());
+        QTRY_VERIFY((first = app.visibleItem("galleryPhoto")) && first->property("ready").toBool());
         const QPointF centre(720, 450);
         QWheelEvent wheel(centre, centre, QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
@@ -283,10 +285,11 @@ private slots:
 
     void removeButtonsAndTrailingTile() {
         test::AppHarness app("/sign-in", {1440, 900}, {{"locale", "en"}});
-        QQuickItem* grid = place(app, "PhotoGrid { width: 220; tileSize: 92; "
-                                      "property string removed: \"\"; "
-                                      "removeAction: (p, i) => removed = p.caption + \"@\" + i; "
-                                      "trailing: Component { Rectangle { objectName: \"addTile\" } } }");
+        QQuickItem* grid =
+            place(app, "PhotoGrid { width: 220; tileSize: 92; "
+                       "property string removed: \"\"; "
+                       "removeAction: (p, i) => removed = p.caption + \"@\" + i; "
+                       "trailing: Component { Rectangle { objectName: \"addTile\" } } }");
         grid->setProperty("photos", toVariantList(photos(2)));
         app.settle();
         const auto removes = visible(app, "removePhoto");
@@ -338,25 +341,29 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(QString, theme);
         test::AppHarness app("/sign-in", size, {{"locale", "en"}, {"theme_mode", theme}});
-        QQuickItem* scene = place(app, "Rectangle { anchors.fill: parent; color: Theme.surface; "
-                                       "property alias grid: grid; property alias strip: strip\n"
-                                       "Column { x: 16; y: 16; width: parent.width - 32; spacing: 16\n"
-                                       "PhotoGrid { id: grid; width: parent.width; tileSize: 92; "
-                                       "removeAction: (p, i) => {}; trailing: Component { Rectangle { "
-                                       "radius: 12; color: Theme.surfaceHigh; Icon { anchors.centerIn: "
-                                       "parent; name: \"add_a_photo\" } } } }\n"
-                                       "PhotoStrip { id: strip } } }");
+        QQuickItem* scene =
+            place(app, "Rectangle { anchors.fill: parent; color: Theme.surface; "
+                       "property alias grid: grid; property alias strip: strip\n"
+                       "Column { x: 16; y: 16; width: parent.width - 32; spacing: 16\n"
+                       "PhotoGrid { id: grid; width: parent.width; tileSize: 92; "
+                       "removeAction: (p, i) => {}; trailing: Component { Rectangle { "
+                       "radius: 12; color: Theme.surfaceHigh; Icon { anchors.centerIn: "
+                       "parent; name: \"add_a_photo\" } } } }\n"
+                       "PhotoStrip { id: strip } } }");
         QList<Attachment> list;
         for (int i = 0; i < 5; ++i)
             list << photo(fx::jpegWithOrientation(1200 + 200 * i, 900, i % 2 ? 6 : 1),
                           i == 1 ? QStringLiteral("North wall, second floor") : QString());
         list << linked(QStringLiteral("http://127.0.0.1:1/expired.jpg"));
-        qvariant_cast<QObject*>(scene->property("grid"))->setProperty("photos", toVariantList(list));
-        qvariant_cast<QObject*>(scene->property("strip"))->setProperty("photos", toVariantList(list));
+        qvariant_cast<QObject*>(scene->property("grid"))
+            ->setProperty("photos", toVariantList(list));
+        qvariant_cast<QObject*>(scene->property("strip"))
+            ->setProperty("photos", toVariantList(list));
         app.settle();
         QTRY_COMPARE(visible(app, "brokenImage").size(), 1);
         const QString dir = qEnvironmentVariable("OSTRELO_SHOT_DIR");
-        const QString name = QStringLiteral("%1x%2-%3").arg(size.width()).arg(size.height()).arg(theme);
+        const QString name =
+            QStringLiteral("%1x%2-%3").arg(size.width()).arg(size.height()).arg(theme);
         QTest::qWait(300);
         if (!dir.isEmpty())
             app.window()->grabWindow().save(dir + QStringLiteral("/grid-%1.png").arg(name));

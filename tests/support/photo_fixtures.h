@@ -43,7 +43,9 @@ inline QByteArray jpegWithOrientation(int width, int height, quint16 orientation
                       QByteArray::fromHex("4D4D002A00000008" // big-endian TIFF, IFD at 8
                                           "0001"             // one entry
                                           "011200030000000100") +
-                      char(orientation) + QByteArray::fromHex("0000" "00000000");
+                      char(orientation) +
+                      QByteArray::fromHex("0000"
+                                          "00000000");
     return plain.left(2) + app1 + plain.mid(2);
 }
 

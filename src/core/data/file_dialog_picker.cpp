@@ -25,7 +25,8 @@ QCoro::Task<QList<PickedImage>> FileDialogImagePicker::pickImages(bool multiple)
         {QCoreApplication::translate("Photos", "Images") +
              QStringLiteral(" (*.jpg *.jpeg *.png *.gif *.bmp *.webp *.heic *.heif *.tif *.tiff)"),
          QCoreApplication::translate("Photos", "All files") + QStringLiteral(" (*)")});
-    const QStringList pictures = QStandardPaths::standardLocations(QStandardPaths::PicturesLocation);
+    const QStringList pictures =
+        QStandardPaths::standardLocations(QStandardPaths::PicturesLocation);
     if (!pictures.isEmpty())
         dialog->setDirectory(pictures.first());
     dialog->setWindowModality(Qt::ApplicationModal);

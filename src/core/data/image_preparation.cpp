@@ -18,8 +18,8 @@ using Problem = PreparedImage::Problem;
 // The formats a camera or a photo library produces. Everything else (PDF pages, SVG
 // drawings, icons, text-based formats) is not a photo, whatever its file name says.
 bool isPhotoFormat(const QByteArray& format) {
-    static const QList<QByteArray> photos = {"jpeg", "jpg",  "png",  "gif",  "bmp",
-                                             "webp", "tiff", "tif",  "heic", "heif", "avif"};
+    static const QList<QByteArray> photos = {"jpeg", "jpg", "png",  "gif",  "bmp", "webp",
+                                             "tiff", "tif", "heic", "heif", "avif"};
     return photos.contains(format.toLower());
 }
 

@@ -5,11 +5,9 @@
 
 namespace ostrelo {
 
-const SourceDef<std::shared_ptr<ImagePicker>>
-    imagePicker(QStringLiteral("imagePicker"), Lifetime::Kept,
-                [](Ref&) -> std::shared_ptr<ImagePicker> {
-                    return std::make_shared<FileDialogImagePicker>();
-                });
+const SourceDef<std::shared_ptr<ImagePicker>> imagePicker(
+    QStringLiteral("imagePicker"), Lifetime::Kept,
+    [](Ref&) -> std::shared_ptr<ImagePicker> { return std::make_shared<FileDialogImagePicker>(); });
 
 const SourceDef<std::shared_ptr<Camera>> camera(QStringLiteral("camera"), Lifetime::Kept,
                                                 [](Ref&) -> std::shared_ptr<Camera> {

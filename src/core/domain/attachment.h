@@ -5,8 +5,8 @@
 #include <QList>
 #include <QMetaType>
 #include <QObject>
-#include <QVariant>
 #include <QString>
+#include <QVariant>
 #include <optional>
 
 namespace ostrelo {

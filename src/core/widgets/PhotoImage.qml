@@ -13,7 +13,7 @@ Item {
     property color placeholder: "transparent"
     property real iconSize: Math.min(width, height) * 0.4
     property color iconColor: Theme.muted
-    readonly property bool broken: loader.failed || state.broken
+    readonly property bool broken: loader.failed || decode.broken
     readonly property bool ready: front.status === Image.Ready && !broken
     // The rectangle the photo covers inside this item (for fitted photos).
     readonly property real paintedWidth: ready ? front.paintedWidth : 0
@@ -21,21 +21,21 @@ Item {
 
     PhotoLoader { id: loader; attachment: root.attachment }
 
-    readonly property real scale_: Screen.devicePixelRatio > 0 ? Screen.devicePixelRatio : 1
+    readonly property real pixelRatio: Screen.devicePixelRatio > 0 ? Screen.devicePixelRatio : 1
     // Fitted photos are asked for in steps of 64 pixels, so resizing a window does not decode
     // the photo again for every pixel.
     function pixels(v) {
-        const p = Math.ceil(v * scale_)
+        const p = Math.ceil(v * pixelRatio)
         return crop ? p : Math.ceil(p / 64) * 64
     }
     readonly property string wanted: loader.key.length === 0 ? ""
         : "image://ostrelo-photo/" + (crop ? "crop" : "fit") + "/"
-          + Math.round(radius * scale_) + "/" + encodeURIComponent(loader.key)
+          + Math.round(radius * pixelRatio) + "/" + encodeURIComponent(loader.key)
     readonly property size wantedSize: Qt.size(pixels(width), pixels(height))
 
     property Image front: first
     QtObject {
-        id: state
+        id: decode
         property bool broken: false
     }
     onWantedChanged: Qt.callLater(reload)
@@ -58,9 +58,9 @@ Item {
             return
         if (image.status === Image.Ready) {
             front = image
-            state.broken = false
+            decode.broken = false
         } else if (image.status === Image.Error) {
-            state.broken = true
+            decode.broken = true
         }
     }
 

@@ -143,8 +143,8 @@ QQuickImageResponse* PhotoImageProvider::requestImageResponse(const QString& id,
 std::shared_ptr<PhotoBytesStore> PhotoImageProvider::storeFor(QQmlEngine* engine) {
     if (!engine)
         return nullptr;
-    if (auto* existing = dynamic_cast<PhotoImageProvider*>(
-            engine->imageProvider(QString::fromLatin1(name))))
+    if (auto* existing =
+            dynamic_cast<PhotoImageProvider*>(engine->imageProvider(QString::fromLatin1(name))))
         return existing->store();
     auto* provider = new PhotoImageProvider; // the engine takes ownership
     std::shared_ptr<PhotoBytesStore> store = provider->store();
