@@ -39,6 +39,7 @@ bench:
 	./build/bench/bench/bench_formatting
 	./build/bench/bench/bench_value_list_model
 	./build/bench/bench/bench_entry_totals
+	./build/bench/bench/bench_photo_preparation
 
 # make screenshot OUT=shot.png
 OUT ?= screenshot.png

@@ -1,4 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
+<?xml version='1.0' encoding='utf-8'?>
 <!DOCTYPE TS>
 <TS version="2.1" language="sq">
 <context>
@@ -221,6 +221,63 @@
     <message>
         <source>Sign out</source>
         <translation>Dil</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoGallery</name>
+    <message>
+        <source>Close</source>
+        <translation>Mbyll</translation>
+    </message>
+    <message>
+        <source>Previous photo</source>
+        <translation>Fotoja e mëparshme</translation>
+    </message>
+    <message>
+        <source>Next photo</source>
+        <translation>Fotoja e radhës</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoGrid</name>
+    <message>
+        <source>Remove photo</source>
+        <translation>Hiq foton</translation>
+    </message>
+</context>
+<context>
+    <name>Photos</name>
+    <message>
+        <source>Choose photos</source>
+        <translation>Zgjidh fotot</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Imazhe</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Të gjithë skedarët</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>%1 është bosh.</translation>
+    </message>
+    <message>
+        <source>%1 is not a photo.</source>
+        <translation>%1 nuk është foto.</translation>
+    </message>
+    <message>
+        <source>%1 is too large (%2 × %3 pixels).</source>
+        <translation>%1 është shumë i madh (%2 × %3 piksel).</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MB.</source>
+        <translation>%1 është më i madh se %2 MB.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>%1 nuk mund të lexohej.</translation>
     </message>
 </context>
 <context>
