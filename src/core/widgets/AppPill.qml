@@ -1,7 +1,8 @@
 import QtQuick
 import Ostrelo
 
-// A small rounded label; tone "neutral", "accent", "success" or "danger".
+// A small rounded label; tone "neutral", "accent", "success" or "danger". Its natural width
+// fits the label; given less, the label is shortened with an ellipsis.
 Rectangle {
     id: root
     property string label: ""
@@ -11,27 +12,30 @@ Rectangle {
     readonly property color foreground: tone === "accent" ? Theme.onPrimaryContainer
                                       : tone === "success" ? Theme.tertiary
                                       : tone === "danger" ? Theme.error : Theme.onSurface
+    readonly property real iconSpace: icon.length > 0 ? 18 : 0
     radius: Theme.radiusPill
     color: tone === "accent" ? Theme.primaryContainer
          : tone === "success" ? Theme.tertiaryContainer
          : tone === "danger" ? Theme.errorContainer : Theme.surfaceHigh
     implicitHeight: 24
-    implicitWidth: row.implicitWidth + 16
+    // From the label's natural width, never from the pill's own width (no binding loop).
+    implicitWidth: iconSpace + text.implicitWidth + 16
     Row {
-        id: row
         anchors.centerIn: parent
-        width: Math.min(implicitWidth, root.width - 16)
         spacing: 4
         Icon {
             visible: root.icon.length > 0
+            anchors.verticalCenter: parent.verticalCenter
             name: root.icon
             size: 14
             color: root.foreground
         }
         Text {
+            id: text
+            anchors.verticalCenter: parent.verticalCenter
             text: root.label
             elide: Text.ElideRight
-            width: Math.min(implicitWidth, root.width - 16 - (root.icon.length > 0 ? 18 : 0))
+            width: Math.min(implicitWidth, root.width - 16 - root.iconSpace)
             color: root.foreground
             font.family: root.monospace ? "JetBrains Mono" : "Inter"
             font.pixelSize: 12

@@ -1,0 +1,42 @@
+#include "features/employees/data/employees_sources.h"
+
+#include "core/data/backend.h"
+#include "core/preferences/preferences_sources.h"
+#include "features/auth/data/auth_sources.h"
+#include "features/employees/data/local_employees_repository.h"
+#include "features/employees/domain/employee_search.h"
+
+namespace ostrelo {
+
+const SourceDef<std::shared_ptr<EmployeesRepository>> employeesRepository(
+    QStringLiteral("employeesRepository"), Lifetime::Kept,
+    [](Ref& ref) -> std::shared_ptr<EmployeesRepository> {
+        if (!isLocal(ref.watch(backend)))
+            throw Failure(QStringLiteral("this build has no remote employees repository"));
+        auto repository = std::make_shared<LocalEmployeesRepository>();
+        ref.onDispose([repository] { repository->dispose(); });
+        return repository;
+    });
+
+const SourceDef<AsyncValue<QList<Employee>>> employeesStream =
+    streamSource<QList<Employee>>(QStringLiteral("employeesStream"), Lifetime::Kept, [](Ref& ref) {
+        return ref.watch(employeesRepository)->watchEmployees();
+    });
+
+const SourceDef<QStringList> employeeNameSuggestions(
+    QStringLiteral("employeeNameSuggestions"), Lifetime::AutoDispose, [](Ref& ref) {
+        const auto employees = ref.watch(employeesStream);
+        if (employees.isLoading())
+            return QStringList();
+        return activeEmployeeNames(employees.valueOrNone().value_or(QList<Employee>{}));
+    });
+
+const SourceDef<std::shared_ptr<EmployeesController>> employeesController =
+    controllerSource<EmployeesController>(QStringLiteral("employeesController"), [](Ref& ref) {
+        const auto locale = ref.read(localeController);
+        return makeController<EmployeesController>(ref.watch(employeesRepository),
+                                                   ref.watch(authRepository),
+                                                   [locale] { return locale->language(); });
+    });
+
+} // namespace ostrelo
