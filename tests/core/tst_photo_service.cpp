@@ -168,11 +168,14 @@ private slots:
     void preparationLeavesTheUserInterfaceThreadFree() {
         Service s;
         s.picker->next = {PickedImage{"big.jpg", {}, fx::jpeg(4000, 3000)}};
+        int done = -1;
+        connect(&s.service, &PhotoService::preparing, &s.service, [&](int d, int) { done = d; });
         QCoro::Task<PhotoPick> pick = s.service.pickFrom(PhotoSource::Gallery);
         // An event posted now is handled while the photo is still being prepared.
         bool handledWhilePreparing = false;
-        QTimer::singleShot(0, &s.service, [&] { handledWhilePreparing = !pick.isReady(); });
+        QTimer::singleShot(0, &s.service, [&] { handledWhilePreparing = done == 0; });
         QCOMPARE(test::await(std::move(pick)).attachments.size(), 1);
+        QCOMPARE(done, 1);
         QVERIFY(handledWhilePreparing);
     }
 
