@@ -38,6 +38,8 @@ bench:
 	./build/bench/bench/bench_in_memory_table
 	./build/bench/bench/bench_formatting
 	./build/bench/bench/bench_value_list_model
+	./build/bench/bench/bench_entry_totals
+	./build/bench/bench/bench_photo_preparation
 
 # make screenshot OUT=shot.png
 OUT ?= screenshot.png

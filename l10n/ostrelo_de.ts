@@ -1,570 +1,691 @@
-<?xml version="1.0" encoding="utf-8"?>
+<?xml version='1.0' encoding='utf-8'?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
-<context>
-    <name>AppShell</name>
-    <message>
-        <source>Settings</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>You are looking at %1</source>
-        <translation>Sie sehen %1</translation>
-    </message>
-    <message>
-        <source>Back to my company</source>
-        <translation>Zurück zu meiner Firma</translation>
-    </message>
-</context>
-<context>
-    <name>AuthScaffold</name>
-    <message>
-        <source>Sites, hours, photos and quotes in one place.</source>
-        <translation>Baustellen, Stunden, Fotos und Angebote an einem Ort.</translation>
-    </message>
-    <message>
-        <source>Hours per worker — we do the sums</source>
-        <translation>Stunden pro Mitarbeiter — wir rechnen zusammen</translation>
-    </message>
-    <message>
-        <source>Unlimited photos, shrunk automatically</source>
-        <translation>Unbegrenzt Fotos, automatisch verkleinert</translation>
-    </message>
-    <message>
-        <source>Print the monthly report or send it as a PDF</source>
-        <translation>Monatsbericht drucken oder als PDF senden</translation>
-    </message>
-</context>
-<context>
-    <name>CodeStep</name>
-    <message>
-        <source>Confirm</source>
-        <translation>Bestätigen</translation>
-    </message>
-    <message>
-        <source>New code in %1s</source>
-        <translation>Neuer Code in %1 s</translation>
-    </message>
-    <message>
-        <source>Send a new code</source>
-        <translation>Neuen Code senden</translation>
-    </message>
-    <message>
-        <source>Use another email</source>
-        <translation>Andere E-Mail verwenden</translation>
-    </message>
-</context>
-<context>
-    <name>ComingScreen</name>
-    <message>
-        <source>This part of Ostrelo is being built.</source>
-        <translation>Dieser Teil von Ostrelo entsteht gerade.</translation>
-    </message>
-</context>
-<context>
-    <name>EmployeeCardView</name>
-    <message>
-        <source>Foreman</source>
-        <translation>Vorarbeiter</translation>
-    </message>
-    <message>
-        <source>Worker</source>
-        <translation>Arbeiter</translation>
-    </message>
-    <message>
-        <source>Can sign in</source>
-        <translation>Kann sich anmelden</translation>
-    </message>
-    <message>
-        <source>Inactive</source>
-        <translation>Inaktiv</translation>
-    </message>
-    <message>
-        <source>Make worker</source>
-        <translation>Zum Arbeiter machen</translation>
-    </message>
-    <message>
-        <source>Make foreman</source>
-        <translation>Zum Vorarbeiter machen</translation>
-    </message>
-    <message>
-        <source>Hours report</source>
-        <translation>Stundenbericht</translation>
-    </message>
-    <message>
-        <source>Send invitation</source>
-        <translation>Einladung senden</translation>
-    </message>
-    <message>
-        <source>Edit employee</source>
-        <translation>Mitarbeiter bearbeiten</translation>
-    </message>
-</context>
-<context>
-    <name>EmployeeFormSheet</name>
-    <message>
-        <source>Add employee</source>
-        <translation>Mitarbeiter hinzufügen</translation>
-    </message>
-    <message>
-        <source>Edit employee</source>
-        <translation>Mitarbeiter bearbeiten</translation>
-    </message>
-    <message>
-        <source>Full name</source>
-        <translation>Vollständiger Name</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>E-Mail</translation>
-    </message>
-    <message>
-        <source>Temporary password</source>
-        <translation>Vorläufiges Passwort</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Speichern</translation>
-    </message>
-</context>
-<context>
-    <name>EmployeesScreen</name>
-    <message>
-        <source>Employees</source>
-        <translation>Mitarbeiter</translation>
-    </message>
-    <message>
-        <source>Names are suggested while filling rows. New names are added automatically.</source>
-        <translation>Namen werden beim Ausfüllen der Zeilen vorgeschlagen. Neue Namen werden automatisch hinzugefügt.</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Zurück</translation>
-    </message>
-    <message>
-        <source>Add employee</source>
-        <translation>Mitarbeiter hinzufügen</translation>
-    </message>
-    <message>
-        <source>Search employees</source>
-        <translation>Mitarbeiter suchen</translation>
-    </message>
-    <message>
-        <source>No employees yet.</source>
-        <translation>Noch keine Mitarbeiter.</translation>
-    </message>
-</context>
-<context>
-    <name>ErrorView</name>
-    <message>
-        <source>Something went wrong</source>
-        <translation>Etwas ist schiefgelaufen</translation>
-    </message>
-    <message>
-        <source>Retry</source>
-        <translation>Erneut versuchen</translation>
-    </message>
-</context>
-<context>
-    <name>FilterBar</name>
-    <message>
-        <source>Filters active</source>
-        <translation>Filter aktiv</translation>
-    </message>
-    <message>
-        <source>Filters</source>
-        <translation>Filter</translation>
-    </message>
-    <message>
-        <source>All people</source>
-        <translation>Alle Personen</translation>
-    </message>
-    <message>
-        <source>Clear filters</source>
-        <translation>Filter zurücksetzen</translation>
-    </message>
-</context>
-<context>
-    <name>LanguageMenu</name>
-    <message>
-        <source>Language</source>
-        <translation>Sprache</translation>
-    </message>
-</context>
-<context>
-    <name>MonthStepper</name>
-    <message>
-        <source>Previous month</source>
-        <translation>Vorheriger Monat</translation>
-    </message>
-    <message>
-        <source>All months</source>
-        <translation>Alle Monate</translation>
-    </message>
-    <message>
-        <source>Next month</source>
-        <translation>Nächster Monat</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Alle</translation>
-    </message>
-</context>
-<context>
-    <name>NotFoundScreen</name>
-    <message>
-        <source>This page does not exist.</source>
-        <translation>Diese Seite gibt es nicht.</translation>
-    </message>
-    <message>
-        <source>Go home</source>
-        <translation>Zur Startseite</translation>
-    </message>
-</context>
-<context>
-    <name>PendingApprovalScreen</name>
-    <message>
-        <source>Access blocked</source>
-        <translation>Zugang gesperrt</translation>
-    </message>
-    <message>
-        <source>Waiting for approval</source>
-        <translation>Warten auf Freigabe</translation>
-    </message>
-    <message>
-        <source>Your access has been blocked. Please talk to your foreman.</source>
-        <translation>Ihr Zugang wurde gesperrt. Bitte sprechen Sie mit Ihrem Vorarbeiter.</translation>
-    </message>
-    <message>
-        <source>%1 still has to approve your account. You can start as soon as that happens.</source>
-        <translation>%1 muss Ihr Konto noch freigeben. Sie können loslegen, sobald das geschehen ist.</translation>
-    </message>
-    <message>
-        <source>Your account still has to be approved.</source>
-        <translation>Ihr Konto muss noch freigegeben werden.</translation>
-    </message>
-    <message>
-        <source>Retry</source>
-        <translation>Erneut versuchen</translation>
-    </message>
-    <message>
-        <source>Sign out</source>
-        <translation>Abmelden</translation>
-    </message>
-</context>
-<context>
-    <name>Routes</name>
-    <message>
-        <source>Sign in</source>
-        <translation>Anmelden</translation>
-    </message>
-    <message>
-        <source>Sign up</source>
-        <translation>Registrieren</translation>
-    </message>
-    <message>
-        <source>Dashboard</source>
-        <translation>Dashboard</translation>
-    </message>
-    <message>
-        <source>Platform</source>
-        <translation>Plattform</translation>
-    </message>
-    <message>
-        <source>Work log</source>
-        <translation>Arbeitsplan</translation>
-    </message>
-    <message>
-        <source>New entry</source>
-        <translation>Neuer Eintrag</translation>
-    </message>
-    <message>
-        <source>Site log</source>
-        <translation>Bautagebuch</translation>
-    </message>
-    <message>
-        <source>Edit entry</source>
-        <translation>Eintrag bearbeiten</translation>
-    </message>
-    <message>
-        <source>Quotes</source>
-        <translation>Angebote</translation>
-    </message>
-    <message>
-        <source>New quote</source>
-        <translation>Neues Angebot</translation>
-    </message>
-    <message>
-        <source>Edit quote</source>
-        <translation>Angebot bearbeiten</translation>
-    </message>
-    <message>
-        <source>Quote</source>
-        <translation>Angebot</translation>
-    </message>
-    <message>
-        <source>Invoices</source>
-        <translation>Rechnungen</translation>
-    </message>
-    <message>
-        <source>New invoice</source>
-        <translation>Neue Rechnung</translation>
-    </message>
-    <message>
-        <source>Edit invoice</source>
-        <translation>Rechnung bearbeiten</translation>
-    </message>
-    <message>
-        <source>Invoice</source>
-        <translation>Rechnung</translation>
-    </message>
-    <message>
-        <source>Receipts</source>
-        <translation>Belege</translation>
-    </message>
-    <message>
-        <source>New receipt</source>
-        <translation>Neuer Beleg</translation>
-    </message>
-    <message>
-        <source>Receipt</source>
-        <translation>Beleg</translation>
-    </message>
-    <message>
-        <source>Calendar</source>
-        <translation>Kalender</translation>
-    </message>
-    <message>
-        <source>m² calculator</source>
-        <translation>m²-Rechner</translation>
-    </message>
-    <message>
-        <source>New measure sheet</source>
-        <translation>Neues Aufmaß</translation>
-    </message>
-    <message>
-        <source>Measure sheet</source>
-        <translation>Aufmaß</translation>
-    </message>
-    <message>
-        <source>Customers</source>
-        <translation>Kunden</translation>
-    </message>
-    <message>
-        <source>New customer</source>
-        <translation>Neuer Kunde</translation>
-    </message>
-    <message>
-        <source>Edit customer</source>
-        <translation>Kunde bearbeiten</translation>
-    </message>
-    <message>
-        <source>Customer</source>
-        <translation>Kunde</translation>
-    </message>
-    <message>
-        <source>Workers</source>
-        <translation>Mitarbeiter</translation>
-    </message>
-    <message>
-        <source>Hours report</source>
-        <translation>Stundenbericht</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>Company profile</source>
-        <translation>Firmenprofil</translation>
-    </message>
-    <message>
-        <source>Administration</source>
-        <translation>Verwaltung</translation>
-    </message>
-    <message>
-        <source>Company setup</source>
-        <translation>Firma einrichten</translation>
-    </message>
-    <message>
-        <source>Waiting for approval</source>
-        <translation>Warten auf Freigabe</translation>
-    </message>
-</context>
-<context>
-    <name>Shell</name>
-    <message>
-        <source>Settings</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>Platform</source>
-        <translation>Plattform</translation>
-    </message>
-    <message>
-        <source>Manage</source>
-        <translation>Verwalten</translation>
-    </message>
-    <message>
-        <source>Site</source>
-        <translation>Baustelle</translation>
-    </message>
-    <message>
-        <source>Bookkeeping</source>
-        <translation>Buchhaltung</translation>
-    </message>
-    <message>
-        <source>More</source>
-        <translation>Mehr</translation>
-    </message>
-    <message>
-        <source>Foreman</source>
-        <translation>Vorarbeiter</translation>
-    </message>
-    <message>
-        <source>Worker</source>
-        <translation>Arbeiter</translation>
-    </message>
-</context>
-<context>
-    <name>SignInScreen</name>
-    <message>
-        <source>Enter the code</source>
-        <translation>Code eingeben</translation>
-    </message>
-    <message>
-        <source>Welcome back</source>
-        <translation>Willkommen zurück</translation>
-    </message>
-    <message>
-        <source>We sent a 6-digit code to %1.</source>
-        <translation>Wir haben einen 6-stelligen Code an %1 gesendet.</translation>
-    </message>
-    <message>
-        <source>Sign in with your password — or have a code mailed to you.</source>
-        <translation>Melden Sie sich mit Ihrem Passwort an — oder lassen Sie sich einen Code schicken.</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Passwort</translation>
-    </message>
-    <message>
-        <source>We mail you a 6-digit code. No password needed.</source>
-        <translation>Wir schicken Ihnen einen 6-stelligen Code. Kein Passwort nötig.</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>E-Mail</translation>
-    </message>
-    <message>
-        <source>Sign in</source>
-        <translation>Anmelden</translation>
-    </message>
-    <message>
-        <source>Send code</source>
-        <translation>Code senden</translation>
-    </message>
-    <message>
-        <source>No account yet? Sign up</source>
-        <translation>Noch kein Konto? Registrieren</translation>
-    </message>
-</context>
-<context>
-    <name>Texts</name>
-    <message>
-        <source>%1h</source>
-        <translation>%1 Std.</translation>
-    </message>
-    <message>
-        <source>%1min</source>
-        <translation>%1 Min.</translation>
-    </message>
-    <message>
-        <source>Required</source>
-        <translation>Pflichtfeld</translation>
-    </message>
-    <message>
-        <source>Enter a valid email</source>
-        <translation>Gültige E-Mail eingeben</translation>
-    </message>
-    <message>
-        <source>At least 6 characters</source>
-        <translation>Mindestens 6 Zeichen</translation>
-    </message>
-    <message>
-        <source>Quarter</source>
-        <translation>Quartal</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Alle</translation>
-    </message>
-    <message>
-        <source>Something went wrong</source>
-        <translation>Etwas ist schiefgelaufen</translation>
-    </message>
-    <message>
-        <source>Wrong email or password</source>
-        <translation>E-Mail oder Passwort falsch</translation>
-    </message>
-    <message>
-        <source>This email is already registered</source>
-        <translation>Diese E-Mail ist bereits registriert</translation>
-    </message>
-    <message>
-        <source>This email is not registered</source>
-        <translation>Diese E-Mail ist nicht registriert</translation>
-    </message>
-    <message>
-        <source>That code is wrong</source>
-        <translation>Der Code ist falsch</translation>
-    </message>
-    <message>
-        <source>That code has expired</source>
-        <translation>Der Code ist abgelaufen</translation>
-    </message>
-    <message>
-        <source>The code cannot reach this address yet: the sending domain is not verified at Resend. Please sign in with your password.</source>
-        <translation>Der Code kann diese Adresse noch nicht erreichen: Die Absenderdomain ist bei Resend nicht verifiziert. Bitte melden Sie sich mit Ihrem Passwort an.</translation>
-    </message>
-    <message>
-        <source>The code could not be sent. Please try again later.</source>
-        <translation>Der Code konnte nicht gesendet werden. Bitte versuchen Sie es später erneut.</translation>
-    </message>
-    <message>
-        <source>You cannot change your own account</source>
-        <translation>Sie können Ihr eigenes Konto nicht ändern</translation>
-    </message>
-    <message>
-        <source>No connection to the server. Check your internet and try again.</source>
-        <translation>Keine Verbindung zum Server. Prüfen Sie Ihr Internet und versuchen Sie es erneut.</translation>
-    </message>
-    <message>
-        <source>This person has no email address yet.</source>
-        <translation>Diese Person hat noch keine E-Mail-Adresse.</translation>
-    </message>
-    <message>
-        <source>Invitation sent</source>
-        <translation>Einladung gesendet</translation>
-    </message>
-    <message>
-        <source>Make foreman</source>
-        <translation>Zum Vorarbeiter machen</translation>
-    </message>
-    <message>
-        <source>Make worker</source>
-        <translation>Zum Arbeiter machen</translation>
-    </message>
-</context>
-<context>
-    <name>WorkerNameField</name>
-    <message>
-        <source>Person's name</source>
-        <translation>Name der Person</translation>
-    </message>
-</context>
+    <context>
+        <name>AppShell</name>
+        <message>
+            <source>Settings</source>
+            <translation>Einstellungen</translation>
+        </message>
+        <message>
+            <source>You are looking at %1</source>
+            <translation>Sie sehen %1</translation>
+        </message>
+        <message>
+            <source>Back to my company</source>
+            <translation>Zurück zu meiner Firma</translation>
+        </message>
+    </context>
+    <context>
+        <name>AuthScaffold</name>
+        <message>
+            <source>Sites, hours, photos and quotes in one place.</source>
+            <translation>Baustellen, Stunden, Fotos und Angebote an einem Ort.</translation>
+        </message>
+        <message>
+            <source>Hours per worker — we do the sums</source>
+            <translation>Stunden pro Mitarbeiter — wir rechnen zusammen</translation>
+        </message>
+        <message>
+            <source>Unlimited photos, shrunk automatically</source>
+            <translation>Unbegrenzt Fotos, automatisch verkleinert</translation>
+        </message>
+        <message>
+            <source>Print the monthly report or send it as a PDF</source>
+            <translation>Monatsbericht drucken oder als PDF senden</translation>
+        </message>
+    </context>
+    <context>
+        <name>CodeStep</name>
+        <message>
+            <source>Confirm</source>
+            <translation>Bestätigen</translation>
+        </message>
+        <message>
+            <source>New code in %1s</source>
+            <translation>Neuer Code in %1 s</translation>
+        </message>
+        <message>
+            <source>Send a new code</source>
+            <translation>Neuen Code senden</translation>
+        </message>
+        <message>
+            <source>Use another email</source>
+            <translation>Andere E-Mail verwenden</translation>
+        </message>
+    </context>
+    <context>
+        <name>ColumnDialog</name>
+        <message>
+            <source>Column name</source>
+            <translation>Spaltenname</translation>
+        </message>
+        <message>
+            <source>New column</source>
+            <translation>Neue Spalte</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Speichern</translation>
+        </message>
+    </context>
+    <context>
+        <name>ColumnRow</name>
+        <message>
+            <source>Move up</source>
+            <translation>Nach oben</translation>
+        </message>
+        <message>
+            <source>Move down</source>
+            <translation>Nach unten</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Bearbeiten</translation>
+        </message>
+        <message>
+            <source>Delete column</source>
+            <translation>Spalte löschen</translation>
+        </message>
+    </context>
+    <context>
+        <name>ColumnTypeChoice</name>
+        <message>
+            <source>Text</source>
+            <translation>Text</translation>
+        </message>
+        <message>
+            <source>Number</source>
+            <translation>Zahl</translation>
+        </message>
+    </context>
+    <context>
+        <name>ComingScreen</name>
+        <message>
+            <source>This part of Ostrelo is being built.</source>
+            <translation>Dieser Teil von Ostrelo entsteht gerade.</translation>
+        </message>
+    </context>
+    <context>
+        <name>DeleteColumnDialog</name>
+        <message>
+            <source>Delete column</source>
+            <translation>Spalte löschen</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+    </context>
+    <context>
+        <name>EmployeeCardView</name>
+        <message>
+            <source>Foreman</source>
+            <translation>Vorarbeiter</translation>
+        </message>
+        <message>
+            <source>Worker</source>
+            <translation>Arbeiter</translation>
+        </message>
+        <message>
+            <source>Can sign in</source>
+            <translation>Kann sich anmelden</translation>
+        </message>
+        <message>
+            <source>Inactive</source>
+            <translation>Inaktiv</translation>
+        </message>
+        <message>
+            <source>Make worker</source>
+            <translation>Zum Arbeiter machen</translation>
+        </message>
+        <message>
+            <source>Make foreman</source>
+            <translation>Zum Vorarbeiter machen</translation>
+        </message>
+        <message>
+            <source>Hours report</source>
+            <translation>Stundenbericht</translation>
+        </message>
+        <message>
+            <source>Send invitation</source>
+            <translation>Einladung senden</translation>
+        </message>
+        <message>
+            <source>Edit employee</source>
+            <translation>Mitarbeiter bearbeiten</translation>
+        </message>
+    </context>
+    <context>
+        <name>EmployeeFormSheet</name>
+        <message>
+            <source>Add employee</source>
+            <translation>Mitarbeiter hinzufügen</translation>
+        </message>
+        <message>
+            <source>Edit employee</source>
+            <translation>Mitarbeiter bearbeiten</translation>
+        </message>
+        <message>
+            <source>Full name</source>
+            <translation>Vollständiger Name</translation>
+        </message>
+        <message>
+            <source>Email</source>
+            <translation>E-Mail</translation>
+        </message>
+        <message>
+            <source>Temporary password</source>
+            <translation>Vorläufiges Passwort</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Speichern</translation>
+        </message>
+    </context>
+    <context>
+        <name>EmployeesScreen</name>
+        <message>
+            <source>Employees</source>
+            <translation>Mitarbeiter</translation>
+        </message>
+        <message>
+            <source>Names are suggested while filling rows. New names are added automatically.</source>
+            <translation>Namen werden beim Ausfüllen der Zeilen vorgeschlagen. Neue Namen werden automatisch hinzugefügt.</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+        <message>
+            <source>Add employee</source>
+            <translation>Mitarbeiter hinzufügen</translation>
+        </message>
+        <message>
+            <source>Search employees</source>
+            <translation>Mitarbeiter suchen</translation>
+        </message>
+        <message>
+            <source>No employees yet.</source>
+            <translation>Noch keine Mitarbeiter.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ErrorView</name>
+        <message>
+            <source>Something went wrong</source>
+            <translation>Etwas ist schiefgelaufen</translation>
+        </message>
+        <message>
+            <source>Retry</source>
+            <translation>Erneut versuchen</translation>
+        </message>
+    </context>
+    <context>
+        <name>FilterBar</name>
+        <message>
+            <source>Filters active</source>
+            <translation>Filter aktiv</translation>
+        </message>
+        <message>
+            <source>Filters</source>
+            <translation>Filter</translation>
+        </message>
+        <message>
+            <source>All people</source>
+            <translation>Alle Personen</translation>
+        </message>
+        <message>
+            <source>Clear filters</source>
+            <translation>Filter zurücksetzen</translation>
+        </message>
+    </context>
+    <context>
+        <name>LanguageMenu</name>
+        <message>
+            <source>Language</source>
+            <translation>Sprache</translation>
+        </message>
+    </context>
+    <context>
+        <name>MonthStepper</name>
+        <message>
+            <source>Previous month</source>
+            <translation>Vorheriger Monat</translation>
+        </message>
+        <message>
+            <source>All months</source>
+            <translation>Alle Monate</translation>
+        </message>
+        <message>
+            <source>Next month</source>
+            <translation>Nächster Monat</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>Alle</translation>
+        </message>
+    </context>
+    <context>
+        <name>NotFoundScreen</name>
+        <message>
+            <source>This page does not exist.</source>
+            <translation>Diese Seite gibt es nicht.</translation>
+        </message>
+        <message>
+            <source>Go home</source>
+            <translation>Zur Startseite</translation>
+        </message>
+    </context>
+    <context>
+        <name>PendingApprovalScreen</name>
+        <message>
+            <source>Access blocked</source>
+            <translation>Zugang gesperrt</translation>
+        </message>
+        <message>
+            <source>Waiting for approval</source>
+            <translation>Warten auf Freigabe</translation>
+        </message>
+        <message>
+            <source>Your access has been blocked. Please talk to your foreman.</source>
+            <translation>Ihr Zugang wurde gesperrt. Bitte sprechen Sie mit Ihrem Vorarbeiter.</translation>
+        </message>
+        <message>
+            <source>%1 still has to approve your account. You can start as soon as that happens.</source>
+            <translation>%1 muss Ihr Konto noch freigeben. Sie können loslegen, sobald das geschehen ist.</translation>
+        </message>
+        <message>
+            <source>Your account still has to be approved.</source>
+            <translation>Ihr Konto muss noch freigegeben werden.</translation>
+        </message>
+        <message>
+            <source>Retry</source>
+            <translation>Erneut versuchen</translation>
+        </message>
+        <message>
+            <source>Sign out</source>
+            <translation>Abmelden</translation>
+        </message>
+    </context>
+    <context>
+        <name>PhotoGallery</name>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Previous photo</source>
+            <translation>Vorheriges Foto</translation>
+        </message>
+        <message>
+            <source>Next photo</source>
+            <translation>Nächstes Foto</translation>
+        </message>
+    </context>
+    <context>
+        <name>PhotoGrid</name>
+        <message>
+            <source>Remove photo</source>
+            <translation>Foto entfernen</translation>
+        </message>
+    </context>
+    <context>
+        <name>Photos</name>
+        <message>
+            <source>Choose photos</source>
+            <translation>Fotos auswählen</translation>
+        </message>
+        <message>
+            <source>Images</source>
+            <translation>Bilder</translation>
+        </message>
+        <message>
+            <source>All files</source>
+            <translation>Alle Dateien</translation>
+        </message>
+        <message>
+            <source>%1 is empty.</source>
+            <translation>%1 ist leer.</translation>
+        </message>
+        <message>
+            <source>%1 is not a photo.</source>
+            <translation>%1 ist kein Foto.</translation>
+        </message>
+        <message>
+            <source>%1 is too large (%2 × %3 pixels).</source>
+            <translation>%1 ist zu groß (%2 × %3 Pixel).</translation>
+        </message>
+        <message>
+            <source>%1 is larger than %2 MB.</source>
+            <translation>%1 ist größer als %2 MB.</translation>
+        </message>
+        <message>
+            <source>%1 could not be read.</source>
+            <translation>%1 konnte nicht gelesen werden.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Routes</name>
+        <message>
+            <source>Sign in</source>
+            <translation>Anmelden</translation>
+        </message>
+        <message>
+            <source>Sign up</source>
+            <translation>Registrieren</translation>
+        </message>
+        <message>
+            <source>Dashboard</source>
+            <translation>Dashboard</translation>
+        </message>
+        <message>
+            <source>Platform</source>
+            <translation>Plattform</translation>
+        </message>
+        <message>
+            <source>Work log</source>
+            <translation>Arbeitsplan</translation>
+        </message>
+        <message>
+            <source>New entry</source>
+            <translation>Neuer Eintrag</translation>
+        </message>
+        <message>
+            <source>Site log</source>
+            <translation>Bautagebuch</translation>
+        </message>
+        <message>
+            <source>Edit entry</source>
+            <translation>Eintrag bearbeiten</translation>
+        </message>
+        <message>
+            <source>Quotes</source>
+            <translation>Angebote</translation>
+        </message>
+        <message>
+            <source>New quote</source>
+            <translation>Neues Angebot</translation>
+        </message>
+        <message>
+            <source>Edit quote</source>
+            <translation>Angebot bearbeiten</translation>
+        </message>
+        <message>
+            <source>Quote</source>
+            <translation>Angebot</translation>
+        </message>
+        <message>
+            <source>Invoices</source>
+            <translation>Rechnungen</translation>
+        </message>
+        <message>
+            <source>New invoice</source>
+            <translation>Neue Rechnung</translation>
+        </message>
+        <message>
+            <source>Edit invoice</source>
+            <translation>Rechnung bearbeiten</translation>
+        </message>
+        <message>
+            <source>Invoice</source>
+            <translation>Rechnung</translation>
+        </message>
+        <message>
+            <source>Receipts</source>
+            <translation>Belege</translation>
+        </message>
+        <message>
+            <source>New receipt</source>
+            <translation>Neuer Beleg</translation>
+        </message>
+        <message>
+            <source>Receipt</source>
+            <translation>Beleg</translation>
+        </message>
+        <message>
+            <source>Calendar</source>
+            <translation>Kalender</translation>
+        </message>
+        <message>
+            <source>m² calculator</source>
+            <translation>m²-Rechner</translation>
+        </message>
+        <message>
+            <source>New measure sheet</source>
+            <translation>Neues Aufmaß</translation>
+        </message>
+        <message>
+            <source>Measure sheet</source>
+            <translation>Aufmaß</translation>
+        </message>
+        <message>
+            <source>Customers</source>
+            <translation>Kunden</translation>
+        </message>
+        <message>
+            <source>New customer</source>
+            <translation>Neuer Kunde</translation>
+        </message>
+        <message>
+            <source>Edit customer</source>
+            <translation>Kunde bearbeiten</translation>
+        </message>
+        <message>
+            <source>Customer</source>
+            <translation>Kunde</translation>
+        </message>
+        <message>
+            <source>Workers</source>
+            <translation>Mitarbeiter</translation>
+        </message>
+        <message>
+            <source>Hours report</source>
+            <translation>Stundenbericht</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Einstellungen</translation>
+        </message>
+        <message>
+            <source>Company profile</source>
+            <translation>Firmenprofil</translation>
+        </message>
+        <message>
+            <source>Administration</source>
+            <translation>Verwaltung</translation>
+        </message>
+        <message>
+            <source>Company setup</source>
+            <translation>Firma einrichten</translation>
+        </message>
+        <message>
+            <source>Waiting for approval</source>
+            <translation>Warten auf Freigabe</translation>
+        </message>
+    </context>
+    <context>
+        <name>Shell</name>
+        <message>
+            <source>Settings</source>
+            <translation>Einstellungen</translation>
+        </message>
+        <message>
+            <source>Platform</source>
+            <translation>Plattform</translation>
+        </message>
+        <message>
+            <source>Manage</source>
+            <translation>Verwalten</translation>
+        </message>
+        <message>
+            <source>Site</source>
+            <translation>Baustelle</translation>
+        </message>
+        <message>
+            <source>Bookkeeping</source>
+            <translation>Buchhaltung</translation>
+        </message>
+        <message>
+            <source>More</source>
+            <translation>Mehr</translation>
+        </message>
+        <message>
+            <source>Foreman</source>
+            <translation>Vorarbeiter</translation>
+        </message>
+        <message>
+            <source>Worker</source>
+            <translation>Arbeiter</translation>
+        </message>
+    </context>
+    <context>
+        <name>SignInScreen</name>
+        <message>
+            <source>Enter the code</source>
+            <translation>Code eingeben</translation>
+        </message>
+        <message>
+            <source>Welcome back</source>
+            <translation>Willkommen zurück</translation>
+        </message>
+        <message>
+            <source>We sent a 6-digit code to %1.</source>
+            <translation>Wir haben einen 6-stelligen Code an %1 gesendet.</translation>
+        </message>
+        <message>
+            <source>Sign in with your password — or have a code mailed to you.</source>
+            <translation>Melden Sie sich mit Ihrem Passwort an — oder lassen Sie sich einen Code schicken.</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>Passwort</translation>
+        </message>
+        <message>
+            <source>We mail you a 6-digit code. No password needed.</source>
+            <translation>Wir schicken Ihnen einen 6-stelligen Code. Kein Passwort nötig.</translation>
+        </message>
+        <message>
+            <source>Email</source>
+            <translation>E-Mail</translation>
+        </message>
+        <message>
+            <source>Sign in</source>
+            <translation>Anmelden</translation>
+        </message>
+        <message>
+            <source>Send code</source>
+            <translation>Code senden</translation>
+        </message>
+        <message>
+            <source>No account yet? Sign up</source>
+            <translation>Noch kein Konto? Registrieren</translation>
+        </message>
+    </context>
+    <context>
+        <name>Texts</name>
+        <message>
+            <source>%1h</source>
+            <translation>%1 Std.</translation>
+        </message>
+        <message>
+            <source>%1min</source>
+            <translation>%1 Min.</translation>
+        </message>
+        <message>
+            <source>Required</source>
+            <translation>Pflichtfeld</translation>
+        </message>
+        <message>
+            <source>Enter a valid email</source>
+            <translation>Gültige E-Mail eingeben</translation>
+        </message>
+        <message>
+            <source>At least 6 characters</source>
+            <translation>Mindestens 6 Zeichen</translation>
+        </message>
+        <message>
+            <source>Quarter</source>
+            <translation>Quartal</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>Alle</translation>
+        </message>
+        <message>
+            <source>Something went wrong</source>
+            <translation>Etwas ist schiefgelaufen</translation>
+        </message>
+        <message>
+            <source>Wrong email or password</source>
+            <translation>E-Mail oder Passwort falsch</translation>
+        </message>
+        <message>
+            <source>This email is already registered</source>
+            <translation>Diese E-Mail ist bereits registriert</translation>
+        </message>
+        <message>
+            <source>This email is not registered</source>
+            <translation>Diese E-Mail ist nicht registriert</translation>
+        </message>
+        <message>
+            <source>That code is wrong</source>
+            <translation>Der Code ist falsch</translation>
+        </message>
+        <message>
+            <source>That code has expired</source>
+            <translation>Der Code ist abgelaufen</translation>
+        </message>
+        <message>
+            <source>The code cannot reach this address yet: the sending domain is not verified at Resend. Please sign in with your password.</source>
+            <translation>Der Code kann diese Adresse noch nicht erreichen: Die Absenderdomain ist bei Resend nicht verifiziert. Bitte melden Sie sich mit Ihrem Passwort an.</translation>
+        </message>
+        <message>
+            <source>The code could not be sent. Please try again later.</source>
+            <translation>Der Code konnte nicht gesendet werden. Bitte versuchen Sie es später erneut.</translation>
+        </message>
+        <message>
+            <source>You cannot change your own account</source>
+            <translation>Sie können Ihr eigenes Konto nicht ändern</translation>
+        </message>
+        <message>
+            <source>No connection to the server. Check your internet and try again.</source>
+            <translation>Keine Verbindung zum Server. Prüfen Sie Ihr Internet und versuchen Sie es erneut.</translation>
+        </message>
+        <message>
+            <source>This person has no email address yet.</source>
+            <translation>Diese Person hat noch keine E-Mail-Adresse.</translation>
+        </message>
+        <message>
+            <source>Invitation sent</source>
+            <translation>Einladung gesendet</translation>
+        </message>
+        <message>
+            <source>Make foreman</source>
+            <translation>Zum Vorarbeiter machen</translation>
+        </message>
+        <message>
+            <source>Make worker</source>
+            <translation>Zum Arbeiter machen</translation>
+        </message>
+    </context>
+    <context>
+        <name>WorkerNameField</name>
+        <message>
+            <source>Person's name</source>
+            <translation>Name der Person</translation>
+        </message>
+    </context>
 </TS>

@@ -1,570 +1,691 @@
-<?xml version="1.0" encoding="utf-8"?>
+<?xml version='1.0' encoding='utf-8'?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
-<context>
-    <name>AppShell</name>
-    <message>
-        <source>Settings</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
-        <source>You are looking at %1</source>
-        <translation>You are looking at %1</translation>
-    </message>
-    <message>
-        <source>Back to my company</source>
-        <translation>Back to my company</translation>
-    </message>
-</context>
-<context>
-    <name>AuthScaffold</name>
-    <message>
-        <source>Sites, hours, photos and quotes in one place.</source>
-        <translation>Sites, hours, photos and quotes in one place.</translation>
-    </message>
-    <message>
-        <source>Hours per worker — we do the sums</source>
-        <translation>Hours per worker — we do the sums</translation>
-    </message>
-    <message>
-        <source>Unlimited photos, shrunk automatically</source>
-        <translation>Unlimited photos, shrunk automatically</translation>
-    </message>
-    <message>
-        <source>Print the monthly report or send it as a PDF</source>
-        <translation>Print the monthly report or send it as a PDF</translation>
-    </message>
-</context>
-<context>
-    <name>CodeStep</name>
-    <message>
-        <source>Confirm</source>
-        <translation>Confirm</translation>
-    </message>
-    <message>
-        <source>New code in %1s</source>
-        <translation>New code in %1s</translation>
-    </message>
-    <message>
-        <source>Send a new code</source>
-        <translation>Send a new code</translation>
-    </message>
-    <message>
-        <source>Use another email</source>
-        <translation>Use another email</translation>
-    </message>
-</context>
-<context>
-    <name>ComingScreen</name>
-    <message>
-        <source>This part of Ostrelo is being built.</source>
-        <translation>This part of Ostrelo is being built.</translation>
-    </message>
-</context>
-<context>
-    <name>EmployeeCardView</name>
-    <message>
-        <source>Foreman</source>
-        <translation>Foreman</translation>
-    </message>
-    <message>
-        <source>Worker</source>
-        <translation>Worker</translation>
-    </message>
-    <message>
-        <source>Can sign in</source>
-        <translation>Can sign in</translation>
-    </message>
-    <message>
-        <source>Inactive</source>
-        <translation>Inactive</translation>
-    </message>
-    <message>
-        <source>Make worker</source>
-        <translation>Make worker</translation>
-    </message>
-    <message>
-        <source>Make foreman</source>
-        <translation>Make foreman</translation>
-    </message>
-    <message>
-        <source>Hours report</source>
-        <translation>Hours report</translation>
-    </message>
-    <message>
-        <source>Send invitation</source>
-        <translation>Send invitation</translation>
-    </message>
-    <message>
-        <source>Edit employee</source>
-        <translation>Edit employee</translation>
-    </message>
-</context>
-<context>
-    <name>EmployeeFormSheet</name>
-    <message>
-        <source>Add employee</source>
-        <translation>Add employee</translation>
-    </message>
-    <message>
-        <source>Edit employee</source>
-        <translation>Edit employee</translation>
-    </message>
-    <message>
-        <source>Full name</source>
-        <translation>Full name</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>Email</translation>
-    </message>
-    <message>
-        <source>Temporary password</source>
-        <translation>Temporary password</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Save</translation>
-    </message>
-</context>
-<context>
-    <name>EmployeesScreen</name>
-    <message>
-        <source>Employees</source>
-        <translation>Employees</translation>
-    </message>
-    <message>
-        <source>Names are suggested while filling rows. New names are added automatically.</source>
-        <translation>Names are suggested while filling rows. New names are added automatically.</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Back</translation>
-    </message>
-    <message>
-        <source>Add employee</source>
-        <translation>Add employee</translation>
-    </message>
-    <message>
-        <source>Search employees</source>
-        <translation>Search employees</translation>
-    </message>
-    <message>
-        <source>No employees yet.</source>
-        <translation>No employees yet.</translation>
-    </message>
-</context>
-<context>
-    <name>ErrorView</name>
-    <message>
-        <source>Something went wrong</source>
-        <translation>Something went wrong</translation>
-    </message>
-    <message>
-        <source>Retry</source>
-        <translation>Retry</translation>
-    </message>
-</context>
-<context>
-    <name>FilterBar</name>
-    <message>
-        <source>Filters active</source>
-        <translation>Filters active</translation>
-    </message>
-    <message>
-        <source>Filters</source>
-        <translation>Filters</translation>
-    </message>
-    <message>
-        <source>All people</source>
-        <translation>All people</translation>
-    </message>
-    <message>
-        <source>Clear filters</source>
-        <translation>Clear filters</translation>
-    </message>
-</context>
-<context>
-    <name>LanguageMenu</name>
-    <message>
-        <source>Language</source>
-        <translation>Language</translation>
-    </message>
-</context>
-<context>
-    <name>MonthStepper</name>
-    <message>
-        <source>Previous month</source>
-        <translation>Previous month</translation>
-    </message>
-    <message>
-        <source>All months</source>
-        <translation>All months</translation>
-    </message>
-    <message>
-        <source>Next month</source>
-        <translation>Next month</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>All</translation>
-    </message>
-</context>
-<context>
-    <name>NotFoundScreen</name>
-    <message>
-        <source>This page does not exist.</source>
-        <translation>This page does not exist.</translation>
-    </message>
-    <message>
-        <source>Go home</source>
-        <translation>Go home</translation>
-    </message>
-</context>
-<context>
-    <name>PendingApprovalScreen</name>
-    <message>
-        <source>Access blocked</source>
-        <translation>Access blocked</translation>
-    </message>
-    <message>
-        <source>Waiting for approval</source>
-        <translation>Waiting for approval</translation>
-    </message>
-    <message>
-        <source>Your access has been blocked. Please talk to your foreman.</source>
-        <translation>Your access has been blocked. Please talk to your foreman.</translation>
-    </message>
-    <message>
-        <source>%1 still has to approve your account. You can start as soon as that happens.</source>
-        <translation>%1 still has to approve your account. You can start as soon as that happens.</translation>
-    </message>
-    <message>
-        <source>Your account still has to be approved.</source>
-        <translation>Your account still has to be approved.</translation>
-    </message>
-    <message>
-        <source>Retry</source>
-        <translation>Retry</translation>
-    </message>
-    <message>
-        <source>Sign out</source>
-        <translation>Sign out</translation>
-    </message>
-</context>
-<context>
-    <name>Routes</name>
-    <message>
-        <source>Sign in</source>
-        <translation>Sign in</translation>
-    </message>
-    <message>
-        <source>Sign up</source>
-        <translation>Sign up</translation>
-    </message>
-    <message>
-        <source>Dashboard</source>
-        <translation>Dashboard</translation>
-    </message>
-    <message>
-        <source>Platform</source>
-        <translation>Platform</translation>
-    </message>
-    <message>
-        <source>Work log</source>
-        <translation>Work log</translation>
-    </message>
-    <message>
-        <source>New entry</source>
-        <translation>New entry</translation>
-    </message>
-    <message>
-        <source>Site log</source>
-        <translation>Site log</translation>
-    </message>
-    <message>
-        <source>Edit entry</source>
-        <translation>Edit entry</translation>
-    </message>
-    <message>
-        <source>Quotes</source>
-        <translation>Quotes</translation>
-    </message>
-    <message>
-        <source>New quote</source>
-        <translation>New quote</translation>
-    </message>
-    <message>
-        <source>Edit quote</source>
-        <translation>Edit quote</translation>
-    </message>
-    <message>
-        <source>Quote</source>
-        <translation>Quote</translation>
-    </message>
-    <message>
-        <source>Invoices</source>
-        <translation>Invoices</translation>
-    </message>
-    <message>
-        <source>New invoice</source>
-        <translation>New invoice</translation>
-    </message>
-    <message>
-        <source>Edit invoice</source>
-        <translation>Edit invoice</translation>
-    </message>
-    <message>
-        <source>Invoice</source>
-        <translation>Invoice</translation>
-    </message>
-    <message>
-        <source>Receipts</source>
-        <translation>Receipts</translation>
-    </message>
-    <message>
-        <source>New receipt</source>
-        <translation>New receipt</translation>
-    </message>
-    <message>
-        <source>Receipt</source>
-        <translation>Receipt</translation>
-    </message>
-    <message>
-        <source>Calendar</source>
-        <translation>Calendar</translation>
-    </message>
-    <message>
-        <source>m² calculator</source>
-        <translation>m² calculator</translation>
-    </message>
-    <message>
-        <source>New measure sheet</source>
-        <translation>New measure sheet</translation>
-    </message>
-    <message>
-        <source>Measure sheet</source>
-        <translation>Measure sheet</translation>
-    </message>
-    <message>
-        <source>Customers</source>
-        <translation>Customers</translation>
-    </message>
-    <message>
-        <source>New customer</source>
-        <translation>New customer</translation>
-    </message>
-    <message>
-        <source>Edit customer</source>
-        <translation>Edit customer</translation>
-    </message>
-    <message>
-        <source>Customer</source>
-        <translation>Customer</translation>
-    </message>
-    <message>
-        <source>Workers</source>
-        <translation>Workers</translation>
-    </message>
-    <message>
-        <source>Hours report</source>
-        <translation>Hours report</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
-        <source>Company profile</source>
-        <translation>Company profile</translation>
-    </message>
-    <message>
-        <source>Administration</source>
-        <translation>Administration</translation>
-    </message>
-    <message>
-        <source>Company setup</source>
-        <translation>Company setup</translation>
-    </message>
-    <message>
-        <source>Waiting for approval</source>
-        <translation>Waiting for approval</translation>
-    </message>
-</context>
-<context>
-    <name>Shell</name>
-    <message>
-        <source>Settings</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
-        <source>Platform</source>
-        <translation>Platform</translation>
-    </message>
-    <message>
-        <source>Manage</source>
-        <translation>Manage</translation>
-    </message>
-    <message>
-        <source>Site</source>
-        <translation>Site</translation>
-    </message>
-    <message>
-        <source>Bookkeeping</source>
-        <translation>Bookkeeping</translation>
-    </message>
-    <message>
-        <source>More</source>
-        <translation>More</translation>
-    </message>
-    <message>
-        <source>Foreman</source>
-        <translation>Foreman</translation>
-    </message>
-    <message>
-        <source>Worker</source>
-        <translation>Worker</translation>
-    </message>
-</context>
-<context>
-    <name>SignInScreen</name>
-    <message>
-        <source>Enter the code</source>
-        <translation>Enter the code</translation>
-    </message>
-    <message>
-        <source>Welcome back</source>
-        <translation>Welcome back</translation>
-    </message>
-    <message>
-        <source>We sent a 6-digit code to %1.</source>
-        <translation>We sent a 6-digit code to %1.</translation>
-    </message>
-    <message>
-        <source>Sign in with your password — or have a code mailed to you.</source>
-        <translation>Sign in with your password — or have a code mailed to you.</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Password</translation>
-    </message>
-    <message>
-        <source>We mail you a 6-digit code. No password needed.</source>
-        <translation>We mail you a 6-digit code. No password needed.</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>Email</translation>
-    </message>
-    <message>
-        <source>Sign in</source>
-        <translation>Sign in</translation>
-    </message>
-    <message>
-        <source>Send code</source>
-        <translation>Send code</translation>
-    </message>
-    <message>
-        <source>No account yet? Sign up</source>
-        <translation>No account yet? Sign up</translation>
-    </message>
-</context>
-<context>
-    <name>Texts</name>
-    <message>
-        <source>%1h</source>
-        <translation>%1h</translation>
-    </message>
-    <message>
-        <source>%1min</source>
-        <translation>%1min</translation>
-    </message>
-    <message>
-        <source>Required</source>
-        <translation>Required</translation>
-    </message>
-    <message>
-        <source>Enter a valid email</source>
-        <translation>Enter a valid email</translation>
-    </message>
-    <message>
-        <source>At least 6 characters</source>
-        <translation>At least 6 characters</translation>
-    </message>
-    <message>
-        <source>Quarter</source>
-        <translation>Quarter</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>All</translation>
-    </message>
-    <message>
-        <source>Something went wrong</source>
-        <translation>Something went wrong</translation>
-    </message>
-    <message>
-        <source>Wrong email or password</source>
-        <translation>Wrong email or password</translation>
-    </message>
-    <message>
-        <source>This email is already registered</source>
-        <translation>This email is already registered</translation>
-    </message>
-    <message>
-        <source>This email is not registered</source>
-        <translation>This email is not registered</translation>
-    </message>
-    <message>
-        <source>That code is wrong</source>
-        <translation>That code is wrong</translation>
-    </message>
-    <message>
-        <source>That code has expired</source>
-        <translation>That code has expired</translation>
-    </message>
-    <message>
-        <source>The code cannot reach this address yet: the sending domain is not verified at Resend. Please sign in with your password.</source>
-        <translation>The code cannot reach this address yet: the sending domain is not verified at Resend. Please sign in with your password.</translation>
-    </message>
-    <message>
-        <source>The code could not be sent. Please try again later.</source>
-        <translation>The code could not be sent. Please try again later.</translation>
-    </message>
-    <message>
-        <source>You cannot change your own account</source>
-        <translation>You cannot change your own account</translation>
-    </message>
-    <message>
-        <source>No connection to the server. Check your internet and try again.</source>
-        <translation>No connection to the server. Check your internet and try again.</translation>
-    </message>
-    <message>
-        <source>This person has no email address yet.</source>
-        <translation>This person has no email address yet.</translation>
-    </message>
-    <message>
-        <source>Invitation sent</source>
-        <translation>Invitation sent</translation>
-    </message>
-    <message>
-        <source>Make foreman</source>
-        <translation>Make foreman</translation>
-    </message>
-    <message>
-        <source>Make worker</source>
-        <translation>Make worker</translation>
-    </message>
-</context>
-<context>
-    <name>WorkerNameField</name>
-    <message>
-        <source>Person's name</source>
-        <translation>Person's name</translation>
-    </message>
-</context>
+    <context>
+        <name>AppShell</name>
+        <message>
+            <source>Settings</source>
+            <translation>Settings</translation>
+        </message>
+        <message>
+            <source>You are looking at %1</source>
+            <translation>You are looking at %1</translation>
+        </message>
+        <message>
+            <source>Back to my company</source>
+            <translation>Back to my company</translation>
+        </message>
+    </context>
+    <context>
+        <name>AuthScaffold</name>
+        <message>
+            <source>Sites, hours, photos and quotes in one place.</source>
+            <translation>Sites, hours, photos and quotes in one place.</translation>
+        </message>
+        <message>
+            <source>Hours per worker — we do the sums</source>
+            <translation>Hours per worker — we do the sums</translation>
+        </message>
+        <message>
+            <source>Unlimited photos, shrunk automatically</source>
+            <translation>Unlimited photos, shrunk automatically</translation>
+        </message>
+        <message>
+            <source>Print the monthly report or send it as a PDF</source>
+            <translation>Print the monthly report or send it as a PDF</translation>
+        </message>
+    </context>
+    <context>
+        <name>CodeStep</name>
+        <message>
+            <source>Confirm</source>
+            <translation>Confirm</translation>
+        </message>
+        <message>
+            <source>New code in %1s</source>
+            <translation>New code in %1s</translation>
+        </message>
+        <message>
+            <source>Send a new code</source>
+            <translation>Send a new code</translation>
+        </message>
+        <message>
+            <source>Use another email</source>
+            <translation>Use another email</translation>
+        </message>
+    </context>
+    <context>
+        <name>ColumnDialog</name>
+        <message>
+            <source>Column name</source>
+            <translation>Column name</translation>
+        </message>
+        <message>
+            <source>New column</source>
+            <translation>New column</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Save</translation>
+        </message>
+    </context>
+    <context>
+        <name>ColumnRow</name>
+        <message>
+            <source>Move up</source>
+            <translation>Move up</translation>
+        </message>
+        <message>
+            <source>Move down</source>
+            <translation>Move down</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Edit</translation>
+        </message>
+        <message>
+            <source>Delete column</source>
+            <translation>Delete column</translation>
+        </message>
+    </context>
+    <context>
+        <name>ColumnTypeChoice</name>
+        <message>
+            <source>Text</source>
+            <translation>Text</translation>
+        </message>
+        <message>
+            <source>Number</source>
+            <translation>Number</translation>
+        </message>
+    </context>
+    <context>
+        <name>ComingScreen</name>
+        <message>
+            <source>This part of Ostrelo is being built.</source>
+            <translation>This part of Ostrelo is being built.</translation>
+        </message>
+    </context>
+    <context>
+        <name>DeleteColumnDialog</name>
+        <message>
+            <source>Delete column</source>
+            <translation>Delete column</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Delete</translation>
+        </message>
+    </context>
+    <context>
+        <name>EmployeeCardView</name>
+        <message>
+            <source>Foreman</source>
+            <translation>Foreman</translation>
+        </message>
+        <message>
+            <source>Worker</source>
+            <translation>Worker</translation>
+        </message>
+        <message>
+            <source>Can sign in</source>
+            <translation>Can sign in</translation>
+        </message>
+        <message>
+            <source>Inactive</source>
+            <translation>Inactive</translation>
+        </message>
+        <message>
+            <source>Make worker</source>
+            <translation>Make worker</translation>
+        </message>
+        <message>
+            <source>Make foreman</source>
+            <translation>Make foreman</translation>
+        </message>
+        <message>
+            <source>Hours report</source>
+            <translation>Hours report</translation>
+        </message>
+        <message>
+            <source>Send invitation</source>
+            <translation>Send invitation</translation>
+        </message>
+        <message>
+            <source>Edit employee</source>
+            <translation>Edit employee</translation>
+        </message>
+    </context>
+    <context>
+        <name>EmployeeFormSheet</name>
+        <message>
+            <source>Add employee</source>
+            <translation>Add employee</translation>
+        </message>
+        <message>
+            <source>Edit employee</source>
+            <translation>Edit employee</translation>
+        </message>
+        <message>
+            <source>Full name</source>
+            <translation>Full name</translation>
+        </message>
+        <message>
+            <source>Email</source>
+            <translation>Email</translation>
+        </message>
+        <message>
+            <source>Temporary password</source>
+            <translation>Temporary password</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Save</translation>
+        </message>
+    </context>
+    <context>
+        <name>EmployeesScreen</name>
+        <message>
+            <source>Employees</source>
+            <translation>Employees</translation>
+        </message>
+        <message>
+            <source>Names are suggested while filling rows. New names are added automatically.</source>
+            <translation>Names are suggested while filling rows. New names are added automatically.</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Back</translation>
+        </message>
+        <message>
+            <source>Add employee</source>
+            <translation>Add employee</translation>
+        </message>
+        <message>
+            <source>Search employees</source>
+            <translation>Search employees</translation>
+        </message>
+        <message>
+            <source>No employees yet.</source>
+            <translation>No employees yet.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ErrorView</name>
+        <message>
+            <source>Something went wrong</source>
+            <translation>Something went wrong</translation>
+        </message>
+        <message>
+            <source>Retry</source>
+            <translation>Retry</translation>
+        </message>
+    </context>
+    <context>
+        <name>FilterBar</name>
+        <message>
+            <source>Filters active</source>
+            <translation>Filters active</translation>
+        </message>
+        <message>
+            <source>Filters</source>
+            <translation>Filters</translation>
+        </message>
+        <message>
+            <source>All people</source>
+            <translation>All people</translation>
+        </message>
+        <message>
+            <source>Clear filters</source>
+            <translation>Clear filters</translation>
+        </message>
+    </context>
+    <context>
+        <name>LanguageMenu</name>
+        <message>
+            <source>Language</source>
+            <translation>Language</translation>
+        </message>
+    </context>
+    <context>
+        <name>MonthStepper</name>
+        <message>
+            <source>Previous month</source>
+            <translation>Previous month</translation>
+        </message>
+        <message>
+            <source>All months</source>
+            <translation>All months</translation>
+        </message>
+        <message>
+            <source>Next month</source>
+            <translation>Next month</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>All</translation>
+        </message>
+    </context>
+    <context>
+        <name>NotFoundScreen</name>
+        <message>
+            <source>This page does not exist.</source>
+            <translation>This page does not exist.</translation>
+        </message>
+        <message>
+            <source>Go home</source>
+            <translation>Go home</translation>
+        </message>
+    </context>
+    <context>
+        <name>PendingApprovalScreen</name>
+        <message>
+            <source>Access blocked</source>
+            <translation>Access blocked</translation>
+        </message>
+        <message>
+            <source>Waiting for approval</source>
+            <translation>Waiting for approval</translation>
+        </message>
+        <message>
+            <source>Your access has been blocked. Please talk to your foreman.</source>
+            <translation>Your access has been blocked. Please talk to your foreman.</translation>
+        </message>
+        <message>
+            <source>%1 still has to approve your account. You can start as soon as that happens.</source>
+            <translation>%1 still has to approve your account. You can start as soon as that happens.</translation>
+        </message>
+        <message>
+            <source>Your account still has to be approved.</source>
+            <translation>Your account still has to be approved.</translation>
+        </message>
+        <message>
+            <source>Retry</source>
+            <translation>Retry</translation>
+        </message>
+        <message>
+            <source>Sign out</source>
+            <translation>Sign out</translation>
+        </message>
+    </context>
+    <context>
+        <name>PhotoGallery</name>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Previous photo</source>
+            <translation>Previous photo</translation>
+        </message>
+        <message>
+            <source>Next photo</source>
+            <translation>Next photo</translation>
+        </message>
+    </context>
+    <context>
+        <name>PhotoGrid</name>
+        <message>
+            <source>Remove photo</source>
+            <translation>Remove photo</translation>
+        </message>
+    </context>
+    <context>
+        <name>Photos</name>
+        <message>
+            <source>Choose photos</source>
+            <translation>Choose photos</translation>
+        </message>
+        <message>
+            <source>Images</source>
+            <translation>Images</translation>
+        </message>
+        <message>
+            <source>All files</source>
+            <translation>All files</translation>
+        </message>
+        <message>
+            <source>%1 is empty.</source>
+            <translation>%1 is empty.</translation>
+        </message>
+        <message>
+            <source>%1 is not a photo.</source>
+            <translation>%1 is not a photo.</translation>
+        </message>
+        <message>
+            <source>%1 is too large (%2 × %3 pixels).</source>
+            <translation>%1 is too large (%2 × %3 pixels).</translation>
+        </message>
+        <message>
+            <source>%1 is larger than %2 MB.</source>
+            <translation>%1 is larger than %2 MB.</translation>
+        </message>
+        <message>
+            <source>%1 could not be read.</source>
+            <translation>%1 could not be read.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Routes</name>
+        <message>
+            <source>Sign in</source>
+            <translation>Sign in</translation>
+        </message>
+        <message>
+            <source>Sign up</source>
+            <translation>Sign up</translation>
+        </message>
+        <message>
+            <source>Dashboard</source>
+            <translation>Dashboard</translation>
+        </message>
+        <message>
+            <source>Platform</source>
+            <translation>Platform</translation>
+        </message>
+        <message>
+            <source>Work log</source>
+            <translation>Work log</translation>
+        </message>
+        <message>
+            <source>New entry</source>
+            <translation>New entry</translation>
+        </message>
+        <message>
+            <source>Site log</source>
+            <translation>Site log</translation>
+        </message>
+        <message>
+            <source>Edit entry</source>
+            <translation>Edit entry</translation>
+        </message>
+        <message>
+            <source>Quotes</source>
+            <translation>Quotes</translation>
+        </message>
+        <message>
+            <source>New quote</source>
+            <translation>New quote</translation>
+        </message>
+        <message>
+            <source>Edit quote</source>
+            <translation>Edit quote</translation>
+        </message>
+        <message>
+            <source>Quote</source>
+            <translation>Quote</translation>
+        </message>
+        <message>
+            <source>Invoices</source>
+            <translation>Invoices</translation>
+        </message>
+        <message>
+            <source>New invoice</source>
+            <translation>New invoice</translation>
+        </message>
+        <message>
+            <source>Edit invoice</source>
+            <translation>Edit invoice</translation>
+        </message>
+        <message>
+            <source>Invoice</source>
+            <translation>Invoice</translation>
+        </message>
+        <message>
+            <source>Receipts</source>
+            <translation>Receipts</translation>
+        </message>
+        <message>
+            <source>New receipt</source>
+            <translation>New receipt</translation>
+        </message>
+        <message>
+            <source>Receipt</source>
+            <translation>Receipt</translation>
+        </message>
+        <message>
+            <source>Calendar</source>
+            <translation>Calendar</translation>
+        </message>
+        <message>
+            <source>m² calculator</source>
+            <translation>m² calculator</translation>
+        </message>
+        <message>
+            <source>New measure sheet</source>
+            <translation>New measure sheet</translation>
+        </message>
+        <message>
+            <source>Measure sheet</source>
+            <translation>Measure sheet</translation>
+        </message>
+        <message>
+            <source>Customers</source>
+            <translation>Customers</translation>
+        </message>
+        <message>
+            <source>New customer</source>
+            <translation>New customer</translation>
+        </message>
+        <message>
+            <source>Edit customer</source>
+            <translation>Edit customer</translation>
+        </message>
+        <message>
+            <source>Customer</source>
+            <translation>Customer</translation>
+        </message>
+        <message>
+            <source>Workers</source>
+            <translation>Workers</translation>
+        </message>
+        <message>
+            <source>Hours report</source>
+            <translation>Hours report</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Settings</translation>
+        </message>
+        <message>
+            <source>Company profile</source>
+            <translation>Company profile</translation>
+        </message>
+        <message>
+            <source>Administration</source>
+            <translation>Administration</translation>
+        </message>
+        <message>
+            <source>Company setup</source>
+            <translation>Company setup</translation>
+        </message>
+        <message>
+            <source>Waiting for approval</source>
+            <translation>Waiting for approval</translation>
+        </message>
+    </context>
+    <context>
+        <name>Shell</name>
+        <message>
+            <source>Settings</source>
+            <translation>Settings</translation>
+        </message>
+        <message>
+            <source>Platform</source>
+            <translation>Platform</translation>
+        </message>
+        <message>
+            <source>Manage</source>
+            <translation>Manage</translation>
+        </message>
+        <message>
+            <source>Site</source>
+            <translation>Site</translation>
+        </message>
+        <message>
+            <source>Bookkeeping</source>
+            <translation>Bookkeeping</translation>
+        </message>
+        <message>
+            <source>More</source>
+            <translation>More</translation>
+        </message>
+        <message>
+            <source>Foreman</source>
+            <translation>Foreman</translation>
+        </message>
+        <message>
+            <source>Worker</source>
+            <translation>Worker</translation>
+        </message>
+    </context>
+    <context>
+        <name>SignInScreen</name>
+        <message>
+            <source>Enter the code</source>
+            <translation>Enter the code</translation>
+        </message>
+        <message>
+            <source>Welcome back</source>
+            <translation>Welcome back</translation>
+        </message>
+        <message>
+            <source>We sent a 6-digit code to %1.</source>
+            <translation>We sent a 6-digit code to %1.</translation>
+        </message>
+        <message>
+            <source>Sign in with your password — or have a code mailed to you.</source>
+            <translation>Sign in with your password — or have a code mailed to you.</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>Password</translation>
+        </message>
+        <message>
+            <source>We mail you a 6-digit code. No password needed.</source>
+            <translation>We mail you a 6-digit code. No password needed.</translation>
+        </message>
+        <message>
+            <source>Email</source>
+            <translation>Email</translation>
+        </message>
+        <message>
+            <source>Sign in</source>
+            <translation>Sign in</translation>
+        </message>
+        <message>
+            <source>Send code</source>
+            <translation>Send code</translation>
+        </message>
+        <message>
+            <source>No account yet? Sign up</source>
+            <translation>No account yet? Sign up</translation>
+        </message>
+    </context>
+    <context>
+        <name>Texts</name>
+        <message>
+            <source>%1h</source>
+            <translation>%1h</translation>
+        </message>
+        <message>
+            <source>%1min</source>
+            <translation>%1min</translation>
+        </message>
+        <message>
+            <source>Required</source>
+            <translation>Required</translation>
+        </message>
+        <message>
+            <source>Enter a valid email</source>
+            <translation>Enter a valid email</translation>
+        </message>
+        <message>
+            <source>At least 6 characters</source>
+            <translation>At least 6 characters</translation>
+        </message>
+        <message>
+            <source>Quarter</source>
+            <translation>Quarter</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>All</translation>
+        </message>
+        <message>
+            <source>Something went wrong</source>
+            <translation>Something went wrong</translation>
+        </message>
+        <message>
+            <source>Wrong email or password</source>
+            <translation>Wrong email or password</translation>
+        </message>
+        <message>
+            <source>This email is already registered</source>
+            <translation>This email is already registered</translation>
+        </message>
+        <message>
+            <source>This email is not registered</source>
+            <translation>This email is not registered</translation>
+        </message>
+        <message>
+            <source>That code is wrong</source>
+            <translation>That code is wrong</translation>
+        </message>
+        <message>
+            <source>That code has expired</source>
+            <translation>That code has expired</translation>
+        </message>
+        <message>
+            <source>The code cannot reach this address yet: the sending domain is not verified at Resend. Please sign in with your password.</source>
+            <translation>The code cannot reach this address yet: the sending domain is not verified at Resend. Please sign in with your password.</translation>
+        </message>
+        <message>
+            <source>The code could not be sent. Please try again later.</source>
+            <translation>The code could not be sent. Please try again later.</translation>
+        </message>
+        <message>
+            <source>You cannot change your own account</source>
+            <translation>You cannot change your own account</translation>
+        </message>
+        <message>
+            <source>No connection to the server. Check your internet and try again.</source>
+            <translation>No connection to the server. Check your internet and try again.</translation>
+        </message>
+        <message>
+            <source>This person has no email address yet.</source>
+            <translation>This person has no email address yet.</translation>
+        </message>
+        <message>
+            <source>Invitation sent</source>
+            <translation>Invitation sent</translation>
+        </message>
+        <message>
+            <source>Make foreman</source>
+            <translation>Make foreman</translation>
+        </message>
+        <message>
+            <source>Make worker</source>
+            <translation>Make worker</translation>
+        </message>
+    </context>
+    <context>
+        <name>WorkerNameField</name>
+        <message>
+            <source>Person's name</source>
+            <translation>Person's name</translation>
+        </message>
+    </context>
 </TS>

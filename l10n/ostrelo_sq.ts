@@ -1,570 +1,691 @@
-<?xml version="1.0" encoding="utf-8"?>
+<?xml version='1.0' encoding='utf-8'?>
 <!DOCTYPE TS>
 <TS version="2.1" language="sq">
-<context>
-    <name>AppShell</name>
-    <message>
-        <source>Settings</source>
-        <translation>Cilësimet</translation>
-    </message>
-    <message>
-        <source>You are looking at %1</source>
-        <translation>Po shikoni %1</translation>
-    </message>
-    <message>
-        <source>Back to my company</source>
-        <translation>Kthehu te firma ime</translation>
-    </message>
-</context>
-<context>
-    <name>AuthScaffold</name>
-    <message>
-        <source>Sites, hours, photos and quotes in one place.</source>
-        <translation>Kantiere, orë, foto dhe oferta në një vend.</translation>
-    </message>
-    <message>
-        <source>Hours per worker — we do the sums</source>
-        <translation>Orët për çdo punëtor — ne i mbledhim</translation>
-    </message>
-    <message>
-        <source>Unlimited photos, shrunk automatically</source>
-        <translation>Foto pa kufi, të zvogëluara automatikisht</translation>
-    </message>
-    <message>
-        <source>Print the monthly report or send it as a PDF</source>
-        <translation>Printoni raportin mujor ose dërgojeni si PDF</translation>
-    </message>
-</context>
-<context>
-    <name>CodeStep</name>
-    <message>
-        <source>Confirm</source>
-        <translation>Konfirmo</translation>
-    </message>
-    <message>
-        <source>New code in %1s</source>
-        <translation>Kod i ri pas %1 s</translation>
-    </message>
-    <message>
-        <source>Send a new code</source>
-        <translation>Dërgo një kod të ri</translation>
-    </message>
-    <message>
-        <source>Use another email</source>
-        <translation>Përdor një email tjetër</translation>
-    </message>
-</context>
-<context>
-    <name>ComingScreen</name>
-    <message>
-        <source>This part of Ostrelo is being built.</source>
-        <translation>Kjo pjesë e Ostrelo po ndërtohet.</translation>
-    </message>
-</context>
-<context>
-    <name>EmployeeCardView</name>
-    <message>
-        <source>Foreman</source>
-        <translation>Përgjegjës</translation>
-    </message>
-    <message>
-        <source>Worker</source>
-        <translation>Punëtor</translation>
-    </message>
-    <message>
-        <source>Can sign in</source>
-        <translation>Mund të hyjë</translation>
-    </message>
-    <message>
-        <source>Inactive</source>
-        <translation>Joaktiv</translation>
-    </message>
-    <message>
-        <source>Make worker</source>
-        <translation>Bëje punëtor</translation>
-    </message>
-    <message>
-        <source>Make foreman</source>
-        <translation>Bëje përgjegjës</translation>
-    </message>
-    <message>
-        <source>Hours report</source>
-        <translation>Raporti i orëve</translation>
-    </message>
-    <message>
-        <source>Send invitation</source>
-        <translation>Dërgo ftesën</translation>
-    </message>
-    <message>
-        <source>Edit employee</source>
-        <translation>Ndrysho punonjësin</translation>
-    </message>
-</context>
-<context>
-    <name>EmployeeFormSheet</name>
-    <message>
-        <source>Add employee</source>
-        <translation>Shto punonjës</translation>
-    </message>
-    <message>
-        <source>Edit employee</source>
-        <translation>Ndrysho punonjësin</translation>
-    </message>
-    <message>
-        <source>Full name</source>
-        <translation>Emri i plotë</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>Email</translation>
-    </message>
-    <message>
-        <source>Temporary password</source>
-        <translation>Fjalëkalim i përkohshëm</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Fshi</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Ruaj</translation>
-    </message>
-</context>
-<context>
-    <name>EmployeesScreen</name>
-    <message>
-        <source>Employees</source>
-        <translation>Punonjësit</translation>
-    </message>
-    <message>
-        <source>Names are suggested while filling rows. New names are added automatically.</source>
-        <translation>Emrat sugjerohen gjatë plotësimit të rreshtave. Emrat e rinj shtohen automatikisht.</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Kthehu</translation>
-    </message>
-    <message>
-        <source>Add employee</source>
-        <translation>Shto punonjës</translation>
-    </message>
-    <message>
-        <source>Search employees</source>
-        <translation>Kërko punonjës</translation>
-    </message>
-    <message>
-        <source>No employees yet.</source>
-        <translation>Ende asnjë punonjës.</translation>
-    </message>
-</context>
-<context>
-    <name>ErrorView</name>
-    <message>
-        <source>Something went wrong</source>
-        <translation>Diçka shkoi keq</translation>
-    </message>
-    <message>
-        <source>Retry</source>
-        <translation>Provo përsëri</translation>
-    </message>
-</context>
-<context>
-    <name>FilterBar</name>
-    <message>
-        <source>Filters active</source>
-        <translation>Filtra aktivë</translation>
-    </message>
-    <message>
-        <source>Filters</source>
-        <translation>Filtrat</translation>
-    </message>
-    <message>
-        <source>All people</source>
-        <translation>Të gjithë personat</translation>
-    </message>
-    <message>
-        <source>Clear filters</source>
-        <translation>Pastro filtrat</translation>
-    </message>
-</context>
-<context>
-    <name>LanguageMenu</name>
-    <message>
-        <source>Language</source>
-        <translation>Gjuha</translation>
-    </message>
-</context>
-<context>
-    <name>MonthStepper</name>
-    <message>
-        <source>Previous month</source>
-        <translation>Muaji i kaluar</translation>
-    </message>
-    <message>
-        <source>All months</source>
-        <translation>Të gjithë muajt</translation>
-    </message>
-    <message>
-        <source>Next month</source>
-        <translation>Muaji tjetër</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Të gjitha</translation>
-    </message>
-</context>
-<context>
-    <name>NotFoundScreen</name>
-    <message>
-        <source>This page does not exist.</source>
-        <translation>Kjo faqe nuk ekziston.</translation>
-    </message>
-    <message>
-        <source>Go home</source>
-        <translation>Shko në fillim</translation>
-    </message>
-</context>
-<context>
-    <name>PendingApprovalScreen</name>
-    <message>
-        <source>Access blocked</source>
-        <translation>Qasja u bllokua</translation>
-    </message>
-    <message>
-        <source>Waiting for approval</source>
-        <translation>Në pritje të miratimit</translation>
-    </message>
-    <message>
-        <source>Your access has been blocked. Please talk to your foreman.</source>
-        <translation>Qasja juaj është bllokuar. Ju lutemi flisni me përgjegjësin tuaj.</translation>
-    </message>
-    <message>
-        <source>%1 still has to approve your account. You can start as soon as that happens.</source>
-        <translation>%1 duhet ende ta miratojë llogarinë tuaj. Mund të filloni sapo të ndodhë kjo.</translation>
-    </message>
-    <message>
-        <source>Your account still has to be approved.</source>
-        <translation>Llogaria juaj duhet ende të miratohet.</translation>
-    </message>
-    <message>
-        <source>Retry</source>
-        <translation>Provo përsëri</translation>
-    </message>
-    <message>
-        <source>Sign out</source>
-        <translation>Dil</translation>
-    </message>
-</context>
-<context>
-    <name>Routes</name>
-    <message>
-        <source>Sign in</source>
-        <translation>Hyr</translation>
-    </message>
-    <message>
-        <source>Sign up</source>
-        <translation>Regjistrohu</translation>
-    </message>
-    <message>
-        <source>Dashboard</source>
-        <translation>Paneli</translation>
-    </message>
-    <message>
-        <source>Platform</source>
-        <translation>Platforma</translation>
-    </message>
-    <message>
-        <source>Work log</source>
-        <translation>Plani i punës</translation>
-    </message>
-    <message>
-        <source>New entry</source>
-        <translation>Regjistrim i ri</translation>
-    </message>
-    <message>
-        <source>Site log</source>
-        <translation>Ditari i kantierit</translation>
-    </message>
-    <message>
-        <source>Edit entry</source>
-        <translation>Ndrysho regjistrimin</translation>
-    </message>
-    <message>
-        <source>Quotes</source>
-        <translation>Ofertat</translation>
-    </message>
-    <message>
-        <source>New quote</source>
-        <translation>Ofertë e re</translation>
-    </message>
-    <message>
-        <source>Edit quote</source>
-        <translation>Ndrysho ofertën</translation>
-    </message>
-    <message>
-        <source>Quote</source>
-        <translation>Oferta</translation>
-    </message>
-    <message>
-        <source>Invoices</source>
-        <translation>Faturat</translation>
-    </message>
-    <message>
-        <source>New invoice</source>
-        <translation>Faturë e re</translation>
-    </message>
-    <message>
-        <source>Edit invoice</source>
-        <translation>Ndrysho faturën</translation>
-    </message>
-    <message>
-        <source>Invoice</source>
-        <translation>Fatura</translation>
-    </message>
-    <message>
-        <source>Receipts</source>
-        <translation>Dëftesat</translation>
-    </message>
-    <message>
-        <source>New receipt</source>
-        <translation>Dëftesë e re</translation>
-    </message>
-    <message>
-        <source>Receipt</source>
-        <translation>Dëftesa</translation>
-    </message>
-    <message>
-        <source>Calendar</source>
-        <translation>Kalendari</translation>
-    </message>
-    <message>
-        <source>m² calculator</source>
-        <translation>Llogaritësi m²</translation>
-    </message>
-    <message>
-        <source>New measure sheet</source>
-        <translation>Fletë e re matjesh</translation>
-    </message>
-    <message>
-        <source>Measure sheet</source>
-        <translation>Fleta e matjeve</translation>
-    </message>
-    <message>
-        <source>Customers</source>
-        <translation>Klientët</translation>
-    </message>
-    <message>
-        <source>New customer</source>
-        <translation>Klient i ri</translation>
-    </message>
-    <message>
-        <source>Edit customer</source>
-        <translation>Ndrysho klientin</translation>
-    </message>
-    <message>
-        <source>Customer</source>
-        <translation>Klienti</translation>
-    </message>
-    <message>
-        <source>Workers</source>
-        <translation>Punëtorët</translation>
-    </message>
-    <message>
-        <source>Hours report</source>
-        <translation>Raporti i orëve</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Cilësimet</translation>
-    </message>
-    <message>
-        <source>Company profile</source>
-        <translation>Profili i firmës</translation>
-    </message>
-    <message>
-        <source>Administration</source>
-        <translation>Administrimi</translation>
-    </message>
-    <message>
-        <source>Company setup</source>
-        <translation>Konfigurimi i firmës</translation>
-    </message>
-    <message>
-        <source>Waiting for approval</source>
-        <translation>Në pritje të miratimit</translation>
-    </message>
-</context>
-<context>
-    <name>Shell</name>
-    <message>
-        <source>Settings</source>
-        <translation>Cilësimet</translation>
-    </message>
-    <message>
-        <source>Platform</source>
-        <translation>Platforma</translation>
-    </message>
-    <message>
-        <source>Manage</source>
-        <translation>Menaxho</translation>
-    </message>
-    <message>
-        <source>Site</source>
-        <translation>Punishtja</translation>
-    </message>
-    <message>
-        <source>Bookkeeping</source>
-        <translation>Kontabiliteti</translation>
-    </message>
-    <message>
-        <source>More</source>
-        <translation>Më shumë</translation>
-    </message>
-    <message>
-        <source>Foreman</source>
-        <translation>Përgjegjës</translation>
-    </message>
-    <message>
-        <source>Worker</source>
-        <translation>Punëtor</translation>
-    </message>
-</context>
-<context>
-    <name>SignInScreen</name>
-    <message>
-        <source>Enter the code</source>
-        <translation>Shkruani kodin</translation>
-    </message>
-    <message>
-        <source>Welcome back</source>
-        <translation>Mirë se vini përsëri</translation>
-    </message>
-    <message>
-        <source>We sent a 6-digit code to %1.</source>
-        <translation>Ju dërguam një kod 6-shifror në %1.</translation>
-    </message>
-    <message>
-        <source>Sign in with your password — or have a code mailed to you.</source>
-        <translation>Hyni me fjalëkalimin tuaj — ose merrni një kod me email.</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Fjalëkalimi</translation>
-    </message>
-    <message>
-        <source>We mail you a 6-digit code. No password needed.</source>
-        <translation>Ju dërgojmë një kod 6-shifror. Nuk nevojitet fjalëkalim.</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>Email</translation>
-    </message>
-    <message>
-        <source>Sign in</source>
-        <translation>Hyr</translation>
-    </message>
-    <message>
-        <source>Send code</source>
-        <translation>Dërgo kodin</translation>
-    </message>
-    <message>
-        <source>No account yet? Sign up</source>
-        <translation>Nuk keni llogari? Regjistrohu</translation>
-    </message>
-</context>
-<context>
-    <name>Texts</name>
-    <message>
-        <source>%1h</source>
-        <translation>%1 orë</translation>
-    </message>
-    <message>
-        <source>%1min</source>
-        <translation>%1 min</translation>
-    </message>
-    <message>
-        <source>Required</source>
-        <translation>E detyrueshme</translation>
-    </message>
-    <message>
-        <source>Enter a valid email</source>
-        <translation>Shkruani një email të vlefshëm</translation>
-    </message>
-    <message>
-        <source>At least 6 characters</source>
-        <translation>Të paktën 6 karaktere</translation>
-    </message>
-    <message>
-        <source>Quarter</source>
-        <translation>Tremujori</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Të gjitha</translation>
-    </message>
-    <message>
-        <source>Something went wrong</source>
-        <translation>Diçka shkoi keq</translation>
-    </message>
-    <message>
-        <source>Wrong email or password</source>
-        <translation>Email ose fjalëkalim i gabuar</translation>
-    </message>
-    <message>
-        <source>This email is already registered</source>
-        <translation>Ky email është regjistruar tashmë</translation>
-    </message>
-    <message>
-        <source>This email is not registered</source>
-        <translation>Ky email nuk është i regjistruar</translation>
-    </message>
-    <message>
-        <source>That code is wrong</source>
-        <translation>Kodi është i gabuar</translation>
-    </message>
-    <message>
-        <source>That code has expired</source>
-        <translation>Kodi ka skaduar</translation>
-    </message>
-    <message>
-        <source>The code cannot reach this address yet: the sending domain is not verified at Resend. Please sign in with your password.</source>
-        <translation>Kodi nuk mund ta arrijë ende këtë adresë: domeni dërgues nuk është verifikuar te Resend. Ju lutemi hyni me fjalëkalimin tuaj.</translation>
-    </message>
-    <message>
-        <source>The code could not be sent. Please try again later.</source>
-        <translation>Kodi nuk mund të dërgohej. Ju lutemi provoni përsëri më vonë.</translation>
-    </message>
-    <message>
-        <source>You cannot change your own account</source>
-        <translation>Nuk mund ta ndryshoni llogarinë tuaj</translation>
-    </message>
-    <message>
-        <source>No connection to the server. Check your internet and try again.</source>
-        <translation>Nuk ka lidhje me serverin. Kontrolloni internetin dhe provoni përsëri.</translation>
-    </message>
-    <message>
-        <source>This person has no email address yet.</source>
-        <translation>Ky person nuk ka ende adresë emaili.</translation>
-    </message>
-    <message>
-        <source>Invitation sent</source>
-        <translation>Ftesa u dërgua</translation>
-    </message>
-    <message>
-        <source>Make foreman</source>
-        <translation>Bëje përgjegjës</translation>
-    </message>
-    <message>
-        <source>Make worker</source>
-        <translation>Bëje punëtor</translation>
-    </message>
-</context>
-<context>
-    <name>WorkerNameField</name>
-    <message>
-        <source>Person's name</source>
-        <translation>Emri i personit</translation>
-    </message>
-</context>
+    <context>
+        <name>AppShell</name>
+        <message>
+            <source>Settings</source>
+            <translation>Cilësimet</translation>
+        </message>
+        <message>
+            <source>You are looking at %1</source>
+            <translation>Po shikoni %1</translation>
+        </message>
+        <message>
+            <source>Back to my company</source>
+            <translation>Kthehu te firma ime</translation>
+        </message>
+    </context>
+    <context>
+        <name>AuthScaffold</name>
+        <message>
+            <source>Sites, hours, photos and quotes in one place.</source>
+            <translation>Kantiere, orë, foto dhe oferta në një vend.</translation>
+        </message>
+        <message>
+            <source>Hours per worker — we do the sums</source>
+            <translation>Orët për çdo punëtor — ne i mbledhim</translation>
+        </message>
+        <message>
+            <source>Unlimited photos, shrunk automatically</source>
+            <translation>Foto pa kufi, të zvogëluara automatikisht</translation>
+        </message>
+        <message>
+            <source>Print the monthly report or send it as a PDF</source>
+            <translation>Printoni raportin mujor ose dërgojeni si PDF</translation>
+        </message>
+    </context>
+    <context>
+        <name>CodeStep</name>
+        <message>
+            <source>Confirm</source>
+            <translation>Konfirmo</translation>
+        </message>
+        <message>
+            <source>New code in %1s</source>
+            <translation>Kod i ri pas %1 s</translation>
+        </message>
+        <message>
+            <source>Send a new code</source>
+            <translation>Dërgo një kod të ri</translation>
+        </message>
+        <message>
+            <source>Use another email</source>
+            <translation>Përdor një email tjetër</translation>
+        </message>
+    </context>
+    <context>
+        <name>ColumnDialog</name>
+        <message>
+            <source>Column name</source>
+            <translation>Emri i kolonës</translation>
+        </message>
+        <message>
+            <source>New column</source>
+            <translation>Kolonë e re</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Anulo</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Ruaj</translation>
+        </message>
+    </context>
+    <context>
+        <name>ColumnRow</name>
+        <message>
+            <source>Move up</source>
+            <translation>Lëviz lart</translation>
+        </message>
+        <message>
+            <source>Move down</source>
+            <translation>Lëviz poshtë</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Ndrysho</translation>
+        </message>
+        <message>
+            <source>Delete column</source>
+            <translation>Fshi kolonën</translation>
+        </message>
+    </context>
+    <context>
+        <name>ColumnTypeChoice</name>
+        <message>
+            <source>Text</source>
+            <translation>Tekst</translation>
+        </message>
+        <message>
+            <source>Number</source>
+            <translation>Numër</translation>
+        </message>
+    </context>
+    <context>
+        <name>ComingScreen</name>
+        <message>
+            <source>This part of Ostrelo is being built.</source>
+            <translation>Kjo pjesë e Ostrelo po ndërtohet.</translation>
+        </message>
+    </context>
+    <context>
+        <name>DeleteColumnDialog</name>
+        <message>
+            <source>Delete column</source>
+            <translation>Fshi kolonën</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Anulo</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Fshi</translation>
+        </message>
+    </context>
+    <context>
+        <name>EmployeeCardView</name>
+        <message>
+            <source>Foreman</source>
+            <translation>Përgjegjës</translation>
+        </message>
+        <message>
+            <source>Worker</source>
+            <translation>Punëtor</translation>
+        </message>
+        <message>
+            <source>Can sign in</source>
+            <translation>Mund të hyjë</translation>
+        </message>
+        <message>
+            <source>Inactive</source>
+            <translation>Joaktiv</translation>
+        </message>
+        <message>
+            <source>Make worker</source>
+            <translation>Bëje punëtor</translation>
+        </message>
+        <message>
+            <source>Make foreman</source>
+            <translation>Bëje përgjegjës</translation>
+        </message>
+        <message>
+            <source>Hours report</source>
+            <translation>Raporti i orëve</translation>
+        </message>
+        <message>
+            <source>Send invitation</source>
+            <translation>Dërgo ftesën</translation>
+        </message>
+        <message>
+            <source>Edit employee</source>
+            <translation>Ndrysho punonjësin</translation>
+        </message>
+    </context>
+    <context>
+        <name>EmployeeFormSheet</name>
+        <message>
+            <source>Add employee</source>
+            <translation>Shto punonjës</translation>
+        </message>
+        <message>
+            <source>Edit employee</source>
+            <translation>Ndrysho punonjësin</translation>
+        </message>
+        <message>
+            <source>Full name</source>
+            <translation>Emri i plotë</translation>
+        </message>
+        <message>
+            <source>Email</source>
+            <translation>Email</translation>
+        </message>
+        <message>
+            <source>Temporary password</source>
+            <translation>Fjalëkalim i përkohshëm</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Fshi</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Ruaj</translation>
+        </message>
+    </context>
+    <context>
+        <name>EmployeesScreen</name>
+        <message>
+            <source>Employees</source>
+            <translation>Punonjësit</translation>
+        </message>
+        <message>
+            <source>Names are suggested while filling rows. New names are added automatically.</source>
+            <translation>Emrat sugjerohen gjatë plotësimit të rreshtave. Emrat e rinj shtohen automatikisht.</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Kthehu</translation>
+        </message>
+        <message>
+            <source>Add employee</source>
+            <translation>Shto punonjës</translation>
+        </message>
+        <message>
+            <source>Search employees</source>
+            <translation>Kërko punonjës</translation>
+        </message>
+        <message>
+            <source>No employees yet.</source>
+            <translation>Ende asnjë punonjës.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ErrorView</name>
+        <message>
+            <source>Something went wrong</source>
+            <translation>Diçka shkoi keq</translation>
+        </message>
+        <message>
+            <source>Retry</source>
+            <translation>Provo përsëri</translation>
+        </message>
+    </context>
+    <context>
+        <name>FilterBar</name>
+        <message>
+            <source>Filters active</source>
+            <translation>Filtra aktivë</translation>
+        </message>
+        <message>
+            <source>Filters</source>
+            <translation>Filtrat</translation>
+        </message>
+        <message>
+            <source>All people</source>
+            <translation>Të gjithë personat</translation>
+        </message>
+        <message>
+            <source>Clear filters</source>
+            <translation>Pastro filtrat</translation>
+        </message>
+    </context>
+    <context>
+        <name>LanguageMenu</name>
+        <message>
+            <source>Language</source>
+            <translation>Gjuha</translation>
+        </message>
+    </context>
+    <context>
+        <name>MonthStepper</name>
+        <message>
+            <source>Previous month</source>
+            <translation>Muaji i kaluar</translation>
+        </message>
+        <message>
+            <source>All months</source>
+            <translation>Të gjithë muajt</translation>
+        </message>
+        <message>
+            <source>Next month</source>
+            <translation>Muaji tjetër</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>Të gjitha</translation>
+        </message>
+    </context>
+    <context>
+        <name>NotFoundScreen</name>
+        <message>
+            <source>This page does not exist.</source>
+            <translation>Kjo faqe nuk ekziston.</translation>
+        </message>
+        <message>
+            <source>Go home</source>
+            <translation>Shko në fillim</translation>
+        </message>
+    </context>
+    <context>
+        <name>PendingApprovalScreen</name>
+        <message>
+            <source>Access blocked</source>
+            <translation>Qasja u bllokua</translation>
+        </message>
+        <message>
+            <source>Waiting for approval</source>
+            <translation>Në pritje të miratimit</translation>
+        </message>
+        <message>
+            <source>Your access has been blocked. Please talk to your foreman.</source>
+            <translation>Qasja juaj është bllokuar. Ju lutemi flisni me përgjegjësin tuaj.</translation>
+        </message>
+        <message>
+            <source>%1 still has to approve your account. You can start as soon as that happens.</source>
+            <translation>%1 duhet ende ta miratojë llogarinë tuaj. Mund të filloni sapo të ndodhë kjo.</translation>
+        </message>
+        <message>
+            <source>Your account still has to be approved.</source>
+            <translation>Llogaria juaj duhet ende të miratohet.</translation>
+        </message>
+        <message>
+            <source>Retry</source>
+            <translation>Provo përsëri</translation>
+        </message>
+        <message>
+            <source>Sign out</source>
+            <translation>Dil</translation>
+        </message>
+    </context>
+    <context>
+        <name>PhotoGallery</name>
+        <message>
+            <source>Close</source>
+            <translation>Mbyll</translation>
+        </message>
+        <message>
+            <source>Previous photo</source>
+            <translation>Fotoja e mëparshme</translation>
+        </message>
+        <message>
+            <source>Next photo</source>
+            <translation>Fotoja e radhës</translation>
+        </message>
+    </context>
+    <context>
+        <name>PhotoGrid</name>
+        <message>
+            <source>Remove photo</source>
+            <translation>Hiq foton</translation>
+        </message>
+    </context>
+    <context>
+        <name>Photos</name>
+        <message>
+            <source>Choose photos</source>
+            <translation>Zgjidh fotot</translation>
+        </message>
+        <message>
+            <source>Images</source>
+            <translation>Imazhe</translation>
+        </message>
+        <message>
+            <source>All files</source>
+            <translation>Të gjithë skedarët</translation>
+        </message>
+        <message>
+            <source>%1 is empty.</source>
+            <translation>%1 është bosh.</translation>
+        </message>
+        <message>
+            <source>%1 is not a photo.</source>
+            <translation>%1 nuk është foto.</translation>
+        </message>
+        <message>
+            <source>%1 is too large (%2 × %3 pixels).</source>
+            <translation>%1 është shumë i madh (%2 × %3 piksel).</translation>
+        </message>
+        <message>
+            <source>%1 is larger than %2 MB.</source>
+            <translation>%1 është më i madh se %2 MB.</translation>
+        </message>
+        <message>
+            <source>%1 could not be read.</source>
+            <translation>%1 nuk mund të lexohej.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Routes</name>
+        <message>
+            <source>Sign in</source>
+            <translation>Hyr</translation>
+        </message>
+        <message>
+            <source>Sign up</source>
+            <translation>Regjistrohu</translation>
+        </message>
+        <message>
+            <source>Dashboard</source>
+            <translation>Paneli</translation>
+        </message>
+        <message>
+            <source>Platform</source>
+            <translation>Platforma</translation>
+        </message>
+        <message>
+            <source>Work log</source>
+            <translation>Plani i punës</translation>
+        </message>
+        <message>
+            <source>New entry</source>
+            <translation>Regjistrim i ri</translation>
+        </message>
+        <message>
+            <source>Site log</source>
+            <translation>Ditari i kantierit</translation>
+        </message>
+        <message>
+            <source>Edit entry</source>
+            <translation>Ndrysho regjistrimin</translation>
+        </message>
+        <message>
+            <source>Quotes</source>
+            <translation>Ofertat</translation>
+        </message>
+        <message>
+            <source>New quote</source>
+            <translation>Ofertë e re</translation>
+        </message>
+        <message>
+            <source>Edit quote</source>
+            <translation>Ndrysho ofertën</translation>
+        </message>
+        <message>
+            <source>Quote</source>
+            <translation>Oferta</translation>
+        </message>
+        <message>
+            <source>Invoices</source>
+            <translation>Faturat</translation>
+        </message>
+        <message>
+            <source>New invoice</source>
+            <translation>Faturë e re</translation>
+        </message>
+        <message>
+            <source>Edit invoice</source>
+            <translation>Ndrysho faturën</translation>
+        </message>
+        <message>
+            <source>Invoice</source>
+            <translation>Fatura</translation>
+        </message>
+        <message>
+            <source>Receipts</source>
+            <translation>Dëftesat</translation>
+        </message>
+        <message>
+            <source>New receipt</source>
+            <translation>Dëftesë e re</translation>
+        </message>
+        <message>
+            <source>Receipt</source>
+            <translation>Dëftesa</translation>
+        </message>
+        <message>
+            <source>Calendar</source>
+            <translation>Kalendari</translation>
+        </message>
+        <message>
+            <source>m² calculator</source>
+            <translation>Llogaritësi m²</translation>
+        </message>
+        <message>
+            <source>New measure sheet</source>
+            <translation>Fletë e re matjesh</translation>
+        </message>
+        <message>
+            <source>Measure sheet</source>
+            <translation>Fleta e matjeve</translation>
+        </message>
+        <message>
+            <source>Customers</source>
+            <translation>Klientët</translation>
+        </message>
+        <message>
+            <source>New customer</source>
+            <translation>Klient i ri</translation>
+        </message>
+        <message>
+            <source>Edit customer</source>
+            <translation>Ndrysho klientin</translation>
+        </message>
+        <message>
+            <source>Customer</source>
+            <translation>Klienti</translation>
+        </message>
+        <message>
+            <source>Workers</source>
+            <translation>Punëtorët</translation>
+        </message>
+        <message>
+            <source>Hours report</source>
+            <translation>Raporti i orëve</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Cilësimet</translation>
+        </message>
+        <message>
+            <source>Company profile</source>
+            <translation>Profili i firmës</translation>
+        </message>
+        <message>
+            <source>Administration</source>
+            <translation>Administrimi</translation>
+        </message>
+        <message>
+            <source>Company setup</source>
+            <translation>Konfigurimi i firmës</translation>
+        </message>
+        <message>
+            <source>Waiting for approval</source>
+            <translation>Në pritje të miratimit</translation>
+        </message>
+    </context>
+    <context>
+        <name>Shell</name>
+        <message>
+            <source>Settings</source>
+            <translation>Cilësimet</translation>
+        </message>
+        <message>
+            <source>Platform</source>
+            <translation>Platforma</translation>
+        </message>
+        <message>
+            <source>Manage</source>
+            <translation>Menaxho</translation>
+        </message>
+        <message>
+            <source>Site</source>
+            <translation>Punishtja</translation>
+        </message>
+        <message>
+            <source>Bookkeeping</source>
+            <translation>Kontabiliteti</translation>
+        </message>
+        <message>
+            <source>More</source>
+            <translation>Më shumë</translation>
+        </message>
+        <message>
+            <source>Foreman</source>
+            <translation>Përgjegjës</translation>
+        </message>
+        <message>
+            <source>Worker</source>
+            <translation>Punëtor</translation>
+        </message>
+    </context>
+    <context>
+        <name>SignInScreen</name>
+        <message>
+            <source>Enter the code</source>
+            <translation>Shkruani kodin</translation>
+        </message>
+        <message>
+            <source>Welcome back</source>
+            <translation>Mirë se vini përsëri</translation>
+        </message>
+        <message>
+            <source>We sent a 6-digit code to %1.</source>
+            <translation>Ju dërguam një kod 6-shifror në %1.</translation>
+        </message>
+        <message>
+            <source>Sign in with your password — or have a code mailed to you.</source>
+            <translation>Hyni me fjalëkalimin tuaj — ose merrni një kod me email.</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>Fjalëkalimi</translation>
+        </message>
+        <message>
+            <source>We mail you a 6-digit code. No password needed.</source>
+            <translation>Ju dërgojmë një kod 6-shifror. Nuk nevojitet fjalëkalim.</translation>
+        </message>
+        <message>
+            <source>Email</source>
+            <translation>Email</translation>
+        </message>
+        <message>
+            <source>Sign in</source>
+            <translation>Hyr</translation>
+        </message>
+        <message>
+            <source>Send code</source>
+            <translation>Dërgo kodin</translation>
+        </message>
+        <message>
+            <source>No account yet? Sign up</source>
+            <translation>Nuk keni llogari? Regjistrohu</translation>
+        </message>
+    </context>
+    <context>
+        <name>Texts</name>
+        <message>
+            <source>%1h</source>
+            <translation>%1 orë</translation>
+        </message>
+        <message>
+            <source>%1min</source>
+            <translation>%1 min</translation>
+        </message>
+        <message>
+            <source>Required</source>
+            <translation>E detyrueshme</translation>
+        </message>
+        <message>
+            <source>Enter a valid email</source>
+            <translation>Shkruani një email të vlefshëm</translation>
+        </message>
+        <message>
+            <source>At least 6 characters</source>
+            <translation>Të paktën 6 karaktere</translation>
+        </message>
+        <message>
+            <source>Quarter</source>
+            <translation>Tremujori</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>Të gjitha</translation>
+        </message>
+        <message>
+            <source>Something went wrong</source>
+            <translation>Diçka shkoi keq</translation>
+        </message>
+        <message>
+            <source>Wrong email or password</source>
+            <translation>Email ose fjalëkalim i gabuar</translation>
+        </message>
+        <message>
+            <source>This email is already registered</source>
+            <translation>Ky email është regjistruar tashmë</translation>
+        </message>
+        <message>
+            <source>This email is not registered</source>
+            <translation>Ky email nuk është i regjistruar</translation>
+        </message>
+        <message>
+            <source>That code is wrong</source>
+            <translation>Kodi është i gabuar</translation>
+        </message>
+        <message>
+            <source>That code has expired</source>
+            <translation>Kodi ka skaduar</translation>
+        </message>
+        <message>
+            <source>The code cannot reach this address yet: the sending domain is not verified at Resend. Please sign in with your password.</source>
+            <translation>Kodi nuk mund ta arrijë ende këtë adresë: domeni dërgues nuk është verifikuar te Resend. Ju lutemi hyni me fjalëkalimin tuaj.</translation>
+        </message>
+        <message>
+            <source>The code could not be sent. Please try again later.</source>
+            <translation>Kodi nuk mund të dërgohej. Ju lutemi provoni përsëri më vonë.</translation>
+        </message>
+        <message>
+            <source>You cannot change your own account</source>
+            <translation>Nuk mund ta ndryshoni llogarinë tuaj</translation>
+        </message>
+        <message>
+            <source>No connection to the server. Check your internet and try again.</source>
+            <translation>Nuk ka lidhje me serverin. Kontrolloni internetin dhe provoni përsëri.</translation>
+        </message>
+        <message>
+            <source>This person has no email address yet.</source>
+            <translation>Ky person nuk ka ende adresë emaili.</translation>
+        </message>
+        <message>
+            <source>Invitation sent</source>
+            <translation>Ftesa u dërgua</translation>
+        </message>
+        <message>
+            <source>Make foreman</source>
+            <translation>Bëje përgjegjës</translation>
+        </message>
+        <message>
+            <source>Make worker</source>
+            <translation>Bëje punëtor</translation>
+        </message>
+    </context>
+    <context>
+        <name>WorkerNameField</name>
+        <message>
+            <source>Person's name</source>
+            <translation>Emri i personit</translation>
+        </message>
+    </context>
 </TS>

@@ -20,6 +20,8 @@ packages=(
   fonts-inter fonts-jetbrains-mono fonts-material-design-icons-iconfont
   # headless rendering and image/PDF inspection
   libgl1-mesa-dri xvfb xauth poppler-utils imagemagick
+  # the yardstick of the photo preparation benchmark
+  libvips-tools
   # tests, benchmarks, sanitizers
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
 )

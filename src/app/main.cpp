@@ -7,8 +7,8 @@
 #include "features/auth/data/local_auth_repository.h"
 #include "routing/app_router.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
-#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -45,7 +45,8 @@ int main(int argc, char* argv[]) {
         if (qstrcmp(argv[i], "--screenshot") == 0 && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
 
-    QGuiApplication app(argc, argv);
+    // A widget application, so that the desktop's file dialog can be shown for picking photos.
+    QApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Ostrelo"));
     QGuiApplication::setOrganizationName(QStringLiteral("Ostrelo"));
 

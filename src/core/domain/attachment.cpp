@@ -24,4 +24,12 @@ Attachment Attachment::withStoragePath(std::optional<QString> path) const {
     return copy;
 }
 
+QVariantList toVariantList(const QList<Attachment>& photos) {
+    QVariantList list;
+    list.reserve(photos.size());
+    for (const Attachment& photo : photos)
+        list << QVariant::fromValue(photo);
+    return list;
+}
+
 } // namespace ostrelo

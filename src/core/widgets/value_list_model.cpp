@@ -1,6 +1,5 @@
 #include "core/widgets/value_list_model.h"
 
-#include <QMetaProperty>
 #include <algorithm>
 
 namespace ostrelo {
@@ -220,7 +219,7 @@ void ValueListModel::reportChanges(QList<QVariant> rows, QList<QString> keys) {
     };
     QList<Run> runs;
     for (int i = 0; i < rows.size(); ++i) {
-        const QList<int> roles = changedRoles(m_rows[i], rows[i]);
+        const QList<int> roles = changedRoles(m_rows.at(i), rows.at(i));
         if (roles.isEmpty())
             continue;
         if (!runs.isEmpty() && runs.last().last == i - 1) {

@@ -97,9 +97,8 @@ public:
     void setItems(const QList<T>& items) {
         QList<QVariant> rows;
         rows.reserve(items.size());
-        for (const T& item : items) {
+        for (const T& item : items)
             rows.append(QVariant::fromValue(item));
-        }
         setRows(std::move(rows));
     }
 

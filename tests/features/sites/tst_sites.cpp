@@ -1,6 +1,7 @@
+#include "features/entries/data/entries_sources.h"
+#include "features/sites/data/entry_site.h"
 #include "features/sites/data/local_sites_repository.h"
 #include "features/sites/data/sites_sources.h"
-#include "features/sites/data/entry_site.h"
 #include "support/test_support.h"
 
 #include <QTest>
@@ -37,6 +38,65 @@ public:
         co_return;
     }
     void dispose() override {}
+};
+
+// Both repositories write into one log, so the order of the calls across them shows.
+struct CallLog {
+    QStringList calls;
+    QString failOn; // a call that throws instead
+    void record(const QString& call) {
+        calls << call;
+        if (call == failOn)
+            throw Failure(QStringLiteral("service unavailable"));
+    }
+};
+
+class RecordingSitesRepository final : public SitesRepository {
+public:
+    explicit RecordingSitesRepository(std::shared_ptr<CallLog> log)
+        : m_log(std::move(log)) {}
+    Stream<QList<Site>> watchAll() override { return Stream<QList<Site>>::single({}); }
+    Stream<std::optional<Site>> watchSite(const QString&) override {
+        return Stream<std::optional<Site>>::single(std::nullopt);
+    }
+    QCoro::Task<std::optional<Site>> findByName(QString, int, int) override {
+        co_return std::nullopt;
+    }
+    QCoro::Task<Site> save(Site site) override {
+        m_log->record("save site " + site.id);
+        co_return site;
+    }
+    QCoro::Task<void> remove(QString id) override {
+        m_log->record("remove site " + id);
+        co_return;
+    }
+    void dispose() override {}
+
+private:
+    std::shared_ptr<CallLog> m_log;
+};
+
+class RecordingEntriesRepository final : public EntriesRepository {
+public:
+    explicit RecordingEntriesRepository(std::shared_ptr<CallLog> log)
+        : m_log(std::move(log)) {}
+    Stream<QList<WorkEntry>> watchAll() override { return Stream<QList<WorkEntry>>::single({}); }
+    Stream<QList<WorkEntry>> watchEntriesForSite(const QString&) override {
+        return Stream<QList<WorkEntry>>::single({});
+    }
+    QCoro::Task<WorkEntry> save(WorkEntry entry, bool) override { co_return entry; }
+    QCoro::Task<void> remove(QString id) override {
+        m_log->record("remove entry " + id);
+        co_return;
+    }
+    QCoro::Task<void> deleteForSite(QString siteId) override {
+        m_log->record("delete entries of " + siteId);
+        co_return;
+    }
+    void dispose() override {}
+
+private:
+    std::shared_ptr<CallLog> m_log;
 };
 
 } // namespace
@@ -110,6 +170,38 @@ private slots:
         drainEvents();
         QCOMPARE(all.value().requireValue().size(), 1);
         QCOMPARE(one.value().requireValue(), std::nullopt);
+        auto entries = registry->watch(allEntries);
+        drainEvents();
+        for (const WorkEntry& entry : entries.value().requireValue())
+            QVERIFY(entry.siteId != QStringLiteral("site-1"));
+        QCOMPARE(entries.value().requireValue().size(), 1);
+    }
+
+    void siteIsDeletedAfterItsEntries_data() {
+        QTest::addColumn<QString>("failOn");
+        QTest::addColumn<bool>("succeeded");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("entries first, then the site")
+            << "" << true << QStringList{"delete entries of s1", "remove site s1"};
+        QTest::newRow("entries fail: the site stays")
+            << "delete entries of s1" << false << QStringList{"delete entries of s1"};
+    }
+    void siteIsDeletedAfterItsEntries() {
+        QFETCH(QString, failOn);
+        QFETCH(bool, succeeded);
+        QFETCH(QStringList, calls);
+        auto log = std::make_shared<CallLog>();
+        log->failOn = failOn;
+        test::TestRegistry registry(
+            {Override::value(sitesRepository, std::shared_ptr<SitesRepository>(
+                                                  std::make_shared<RecordingSitesRepository>(log))),
+             Override::value(entriesRepository,
+                             std::shared_ptr<EntriesRepository>(
+                                 std::make_shared<RecordingEntriesRepository>(log)))});
+        auto handle = registry->watch(sitesController);
+        QCOMPARE(await(handle.value()->remove("s1")), succeeded);
+        QCOMPARE(log->calls, calls);
+        QCOMPARE(handle.value()->hasFailed(), !succeeded);
     }
 
     void controllerReportsFailures() {

@@ -2,6 +2,7 @@
 
 #include "core/data/repository_source.h"
 #include "core/utils/clock.h"
+#include "features/entries/data/entries_sources.h"
 #include "features/sites/data/local_sites_repository.h"
 
 namespace ostrelo {
@@ -23,7 +24,8 @@ const SourceFamily<AsyncValue<std::optional<Site>>, QString> siteStream =
 
 const SourceDef<std::shared_ptr<SitesController>> sitesController =
     controllerSource<SitesController>(QStringLiteral("sitesController"), [](Ref& ref) {
-        return makeController<SitesController>(ref.watch(sitesRepository));
+        return makeController<SitesController>(ref.watch(sitesRepository),
+                                               ref.watch(entriesRepository));
     });
 
 } // namespace ostrelo

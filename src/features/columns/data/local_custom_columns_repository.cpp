@@ -1,0 +1,34 @@
+#include "features/columns/data/local_custom_columns_repository.h"
+
+namespace ostrelo {
+
+Stream<QList<CustomColumn>> LocalCustomColumnsRepository::watchColumns() {
+    return m_table.watch().map(
+        [](const QList<CustomColumn>& columns) { return sortedByPosition(columns); });
+}
+
+QCoro::Task<QList<CustomColumn>> LocalCustomColumnsRepository::fetchColumns() {
+    co_return sortedByPosition(m_table.rows());
+}
+
+QCoro::Task<void> LocalCustomColumnsRepository::save(CustomColumn column) {
+    m_table.upsert([id = column.id](const CustomColumn& row) { return row.id == id; }, column);
+    co_return;
+}
+
+QCoro::Task<void> LocalCustomColumnsRepository::saveAll(QList<CustomColumn> columns) {
+    for (const CustomColumn& column : columns)
+        m_table.upsert([id = column.id](const CustomColumn& row) { return row.id == id; }, column);
+    co_return;
+}
+
+QCoro::Task<void> LocalCustomColumnsRepository::remove(QString id) {
+    m_table.remove([&id](const CustomColumn& row) { return row.id == id; });
+    co_return;
+}
+
+void LocalCustomColumnsRepository::dispose() {
+    m_table.dispose();
+}
+
+} // namespace ostrelo

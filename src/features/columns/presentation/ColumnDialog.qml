@@ -1,0 +1,89 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
+import QtQuick.Layouts
+import Ostrelo
+
+// Adds a column or changes one: its name and its type. Closes once the column is stored;
+// stays open when storing failed.
+Popup {
+    id: dialog
+    objectName: "columnDialog"
+    // The column being changed (anything with id, label and type), or null for a new one.
+    property var column: null
+
+    function openFor(existing) {
+        column = existing || null
+        labelField.text = column ? column.label : ""
+        typeChoice.type = column ? column.type : "text"
+        open()
+    }
+    function save() {
+        viewModel.submit(column ? column.id : "", labelField.text, typeChoice.type)
+    }
+
+    parent: T.Overlay.overlay
+    anchors.centerIn: parent
+    width: Math.min(parent ? parent.width - 32 : 440, 440)
+    modal: true
+    focus: true
+    padding: 24
+    closePolicy: Popup.CloseOnEscape
+    onOpened: labelField.field.forceActiveFocus()
+
+    ColumnsViewModel {
+        id: viewModel
+        onSubmitted: succeeded => { if (succeeded) dialog.close() }
+    }
+
+    background: Rectangle {
+        radius: Theme.radiusSheet
+        color: Theme.surface
+        border.width: 1
+        border.color: Theme.outline
+    }
+    T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.45) }
+
+    contentItem: ColumnLayout {
+        spacing: 20
+        Text {
+            objectName: "columnDialogTitle"
+            text: dialog.column ? qsTr("Column name") : qsTr("New column")
+            font: Theme.titleLarge
+            color: Theme.onSurface
+            Layout.fillWidth: true
+            elide: Text.ElideRight
+        }
+        AppTextField {
+            id: labelField
+            objectName: "columnLabel"
+            label: qsTr("Column name")
+            Layout.fillWidth: true
+            onAccepted: dialog.save()
+        }
+        ColumnTypeChoice {
+            id: typeChoice
+            objectName: "columnType"
+            Layout.fillWidth: true
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+            Item { Layout.fillWidth: true }
+            AppButton {
+                objectName: "columnCancel"
+                kind: "text"
+                text: qsTr("Cancel")
+                enabled: !viewModel.busy
+                onClicked: dialog.close()
+            }
+            AppButton {
+                objectName: "columnSave"
+                text: qsTr("Save")
+                enabled: !viewModel.busy
+                busy: viewModel.busy
+                onClicked: dialog.save()
+            }
+        }
+    }
+}

@@ -1,0 +1,39 @@
+#include "features/entries/data/entries_controller.h"
+
+namespace ostrelo {
+
+EntriesController::EntriesController(std::shared_ptr<EntriesRepository> repository,
+                                     std::function<QString()> authorName)
+    : m_repository(std::move(repository))
+    , m_authorName(std::move(authorName)) {}
+
+QString EntriesController::authorFor(const QString& identityName, const QString& userFullName) {
+    const QString identity = identityName.trimmed();
+    return identity.isEmpty() ? userFullName : identity;
+}
+
+// Returns run()'s task without being a coroutine (see the README's coroutine rules).
+QCoro::Task<bool> EntriesController::remove(QString entryId) {
+    return run([repository = m_repository, entryId]() -> QCoro::Task<void> {
+        co_await repository->remove(entryId);
+    });
+}
+
+QCoro::Task<std::optional<WorkEntry>> EntriesController::duplicate(WorkEntry entry, QDate day) {
+    auto stored = std::make_shared<std::optional<WorkEntry>>();
+    std::function<QCoro::Task<void>()> action = [repository = m_repository,
+                                                 authorName = m_authorName, entry, day,
+                                                 stored]() -> QCoro::Task<void> {
+        const WorkEntry copy = entry.duplicateFor(day, authorName ? authorName() : QString());
+        const WorkEntry saved = co_await repository->save(copy, false);
+        *stored = saved;
+    };
+    // Awaited through a named task: g++ 12 may destroy a temporary built inside the
+    // co_await expression twice. Only locals are used once it has finished, since the
+    // controller may be gone by then.
+    QCoro::Task<bool> running = run(std::move(action));
+    const bool succeeded = co_await std::move(running);
+    co_return succeeded ? *stored : std::nullopt;
+}
+
+} // namespace ostrelo
