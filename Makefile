@@ -38,6 +38,7 @@ bench:
 	./build/bench/bench/bench_in_memory_table
 	./build/bench/bench/bench_formatting
 	./build/bench/bench/bench_entry_totals
+	./build/bench/bench/bench_value_list_model
 
 # make screenshot OUT=shot.png
 OUT ?= screenshot.png

@@ -72,6 +72,14 @@
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Zahl</translation>
+    </message>
 </context>
 <context>
     <name>ColumnRow</name>
@@ -90,17 +98,6 @@
     <message>
         <source>Delete column</source>
         <translation>Spalte löschen</translation>
-    </message>
-</context>
-<context>
-    <name>ColumnTypeChoice</name>
-    <message>
-        <source>Text</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>Number</source>
-        <translation>Zahl</translation>
     </message>
 </context>
 <context>

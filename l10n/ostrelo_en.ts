@@ -72,6 +72,14 @@
         <source>Save</source>
         <translation>Save</translation>
     </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Number</translation>
+    </message>
 </context>
 <context>
     <name>ColumnRow</name>
@@ -90,17 +98,6 @@
     <message>
         <source>Delete column</source>
         <translation>Delete column</translation>
-    </message>
-</context>
-<context>
-    <name>ColumnTypeChoice</name>
-    <message>
-        <source>Text</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>Number</source>
-        <translation>Number</translation>
     </message>
 </context>
 <context>

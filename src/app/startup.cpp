@@ -23,8 +23,10 @@ std::shared_ptr<PreferenceStore> openPreferenceStore() {
 namespace {
 void loadBundledFonts() {
     for (const char* file :
-         {":/Ostrelo/assets/fonts/Inter-Regular.otf", ":/Ostrelo/assets/fonts/Inter-Bold.otf",
+         {":/Ostrelo/assets/fonts/Inter-Regular.otf", ":/Ostrelo/assets/fonts/Inter-SemiBold.otf",
+          ":/Ostrelo/assets/fonts/Inter-Bold.otf",
           ":/Ostrelo/assets/fonts/JetBrainsMono-Regular.ttf",
+          ":/Ostrelo/assets/fonts/JetBrainsMono-SemiBold.ttf",
           ":/Ostrelo/assets/fonts/MaterialIcons-Regular.ttf"})
         QFontDatabase::addApplicationFont(QString::fromLatin1(file));
 }

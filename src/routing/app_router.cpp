@@ -1,6 +1,7 @@
 #include "routing/app_router.h"
 
 #include "features/auth/data/auth_sources.h"
+#include "features/auth/data/sign_up_progress.h"
 #include "features/company/data/company_sources.h"
 
 namespace ostrelo {
@@ -83,10 +84,6 @@ QVariantMap AppRouter::params() const {
 
 const SourceDef<QString> initialLocation(QStringLiteral("initialLocation"), Lifetime::Kept,
                                          [](Ref&) { return QStringLiteral("/"); });
-
-const SourceDef<std::shared_ptr<SignUpProgress>>
-    signUpInProgress(QStringLiteral("signUpInProgress"), Lifetime::Kept,
-                     [](Ref&) { return std::make_shared<SignUpProgress>(); });
 
 const SourceDef<std::shared_ptr<AppRouter>>
     appRouter(QStringLiteral("appRouter"), Lifetime::Kept, [](Ref& ref) {

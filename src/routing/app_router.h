@@ -14,8 +14,6 @@
 
 namespace ostrelo {
 
-class SignUpProgress;
-
 // The application's navigation: the current location, its route and parameters, and the
 // access redirect, evaluated for every navigation and again whenever the signed-in user, the
 // company profile or the sign-up flag changes (the refresh counter counts those changes).
@@ -67,27 +65,7 @@ private:
     int m_refreshCount = 0;
 };
 
-// A flag the sign-up wizard raises while it completes a sign-up (the redirect then leaves
-// the new owner in the wizard).
-class SignUpProgress : public QObject {
-    Q_OBJECT
-public:
-    bool isActive() const { return m_active; }
-    void setActive(bool active) {
-        if (active != m_active) {
-            m_active = active;
-            emit changed();
-        }
-    }
-signals:
-    void changed();
-
-private:
-    bool m_active = false;
-};
-
 extern const SourceDef<QString> initialLocation;
-extern const SourceDef<std::shared_ptr<SignUpProgress>> signUpInProgress;
 extern const SourceDef<std::shared_ptr<AppRouter>> appRouter;
 
 } // namespace ostrelo

@@ -9,6 +9,29 @@ using namespace ostrelo;
 using namespace std::chrono_literals;
 using ostrelo::test::drainEvents;
 
+namespace {
+
+// Operations that finish later, as a repository's do.
+class Ledger {
+public:
+    QCoro::Task<int> add(QString name, int amount) {
+        co_await QCoro::sleepFor(1ms);
+        entries << QStringLiteral("%1 %2").arg(name).arg(amount);
+        co_return int(entries.size());
+    }
+    QCoro::Task<void> refuse(QString reason) {
+        co_await QCoro::sleepFor(1ms);
+        throw Failure(reason);
+    }
+    QStringList entries;
+};
+
+struct LedgerController : Controller {
+    using Controller::runOn;
+};
+
+} // namespace
+
 class TestController : public QObject {
     Q_OBJECT
 private slots:
@@ -86,6 +109,50 @@ private slots:
         QCOMPARE(test::await(std::move(task)), false); // the caller still learns the outcome
         QCOMPARE(changes.count(), 1);                  // but nothing was stored
         QVERIFY(controller->isBusy());
+    }
+
+    void runOnHoldsTheObjectAndItsArgumentsUntilTheOperationEnds() {
+        auto ledger = std::make_shared<Ledger>();
+        const std::weak_ptr<Ledger> weak = ledger;
+        Ledger* const raw = ledger.get();
+        LedgerController controller;
+        QString name = QStringLiteral("Keller");
+        auto task = controller.runOn(std::move(ledger), &Ledger::add, name, 5);
+        name = QStringLiteral("changed");
+        QVERIFY(controller.isBusy());
+        QVERIFY(!weak.expired()); // the action holds it while it runs
+        QVERIFY(test::await(std::move(task)));
+        QCOMPARE(controller.status(), Controller::Status::Idle);
+        QCOMPARE(raw->entries, QStringList{"Keller 5"});
+    }
+
+    void runOnStoresTheOperationsFailure() {
+        auto ledger = std::make_shared<Ledger>();
+        LedgerController controller;
+        QVERIFY(!test::await(controller.runOn(ledger, &Ledger::refuse, "disk full")));
+        QVERIFY(controller.hasFailed());
+        QCOMPARE(controller.errorText(), QStringLiteral("disk full"));
+    }
+
+    void handleKeepsTheControllerWhileHeld() {
+        const auto source = controllerSource<Controller>(
+            QStringLiteral("ctl"), [](Ref&) { return makeController<Controller>(); });
+        Registry registry;
+        QVERIFY(!ControllerHandle<Controller>());
+        std::shared_ptr<Controller> controller;
+        {
+            ControllerHandle<Controller> handle(registry, source);
+            QVERIFY(handle);
+            controller = handle.shared();
+            QCOMPARE(handle.get(), controller.get());
+            QCOMPARE(handle->status(), Controller::Status::Idle);
+            drainEvents();
+            QVERIFY(registry.contains(source));
+            QVERIFY(!controller->isDisposed());
+        }
+        drainEvents();
+        QVERIFY(!registry.contains(source));
+        QVERIFY(controller->isDisposed());
     }
 
     void deletedControllerIsNotTouchedWhenTheActionEnds() {

@@ -1,3 +1,4 @@
+#include "core/data/repository_source.h"
 #include "core/observers/source_logger.h"
 #include "core/reactive/registry.h"
 #include "support/test_support.h"
@@ -7,6 +8,8 @@
 
 using namespace ostrelo;
 using ostrelo::test::drainEvents;
+
+Q_DECLARE_METATYPE(ostrelo::Backend)
 
 namespace {
 
@@ -28,6 +31,15 @@ struct Feed {
             ++builds;
             return channel->stream();
         });
+};
+
+// A repository that only tells which implementation it is and whether it was disposed.
+struct Things {
+    explicit Things(QString kind)
+        : kind(std::move(kind)) {}
+    void dispose() { disposed = true; }
+    QString kind;
+    bool disposed = false;
 };
 
 } // namespace
@@ -198,6 +210,45 @@ private slots:
         self = const_cast<SourceDef<int>*>(&loop);
         Registry registry;
         QVERIFY_THROWS_EXCEPTION(Failure, registry.read(loop));
+    }
+
+    void repositorySourcePicksTheBackendsImplementation_data() {
+        QTest::addColumn<Backend>("chosen");
+        QTest::addColumn<bool>("hasRemote");
+        QTest::addColumn<QString>("kind"); // empty: fails
+        QTest::newRow("local") << Backend::Local << true << "local";
+        QTest::newRow("remote") << Backend::Supabase << true << "remote";
+        QTest::newRow("remote missing") << Backend::Supabase << false << "";
+        QTest::newRow("local without remote") << Backend::Local << false << "local";
+    }
+    void repositorySourcePicksTheBackendsImplementation() {
+        QFETCH(Backend, chosen);
+        QFETCH(bool, hasRemote);
+        QFETCH(QString, kind);
+        const auto make = [](const char* kind) -> RepositoryFactory<Things> {
+            return [kind](Ref&) { return std::make_shared<Things>(QString::fromLatin1(kind)); };
+        };
+        const auto things = repositorySource<Things>(QStringLiteral("things"), make("local"),
+                                                     hasRemote ? make("remote") : nullptr);
+        std::shared_ptr<Things> repository;
+        {
+            Registry registry({Override::value(backend, chosen)});
+            if (kind.isEmpty()) {
+                try {
+                    registry.read(things);
+                    QFAIL("expected a failure");
+                } catch (const Failure& failure) {
+                    QCOMPARE(failure.message(),
+                             QStringLiteral("this build has no remote implementation of things"));
+                }
+                return;
+            }
+            repository = registry.read(things);
+            QCOMPARE(repository->kind, kind);
+            QCOMPARE(registry.read(things), repository); // kept: made once
+            QVERIFY(!repository->disposed);
+        }
+        QVERIFY(repository->disposed);
     }
 
     void destroyingTheRegistryDisposesEverySource() {

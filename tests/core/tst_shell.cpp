@@ -2,6 +2,7 @@
 #include "features/company/data/company_sources.h"
 #include "routing/route_navigation.h"
 #include "support/app_harness.h"
+#include "support/fixtures.h"
 
 #include <QTest>
 
@@ -9,9 +10,8 @@ using namespace ostrelo;
 
 namespace {
 AppUser user(UserRole role, bool platform = false) {
-    return AppUser{
-        "u",          "U",         "u@x.example", role, false, platform, MembershipStatus::Active,
-        std::nullopt, std::nullopt};
+    const auto fixture = test::fixtureUser(role);
+    return platform ? fixture.asPlatform() : fixture;
 }
 QStringList routes(const QList<NavSection>& sections) {
     QStringList out;

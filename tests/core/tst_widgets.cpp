@@ -1,5 +1,6 @@
 #include "support/app_harness.h"
 
+#include <QBuffer>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -107,6 +108,7 @@ private slots:
                        "content: Component { Text { objectName: \"payload\"; text: \"data\" } } }");
         QVERIFY(app.visibleItem("asyncSpinner")->property("running").toBool());
         view->setProperty("errorText", "offline");
+        view->setProperty("hasError", true);
         app.settle();
         QTRY_VERIFY(app.visibleItem("errorView"));
         QCOMPARE(app.text("emptyMessage"), QStringLiteral("offline"));
@@ -117,6 +119,120 @@ private slots:
         QVERIFY(app.visibleItem("payload"));
         QTRY_VERIFY(!app.visibleItem("errorView"));
         delete view;
+    }
+
+    // A failure shows the error view with "Retry" whatever its text, an empty one included.
+    void asyncValueShowsEveryFailure_data() {
+        QTest::addColumn<QString>("errorText");
+        QTest::newRow("with a text") << "offline";
+        QTest::newRow("without a text") << "";
+    }
+    void asyncValueShowsEveryFailure() {
+        QFETCH(QString, errorText);
+        test::AppHarness app("/sign-in", {1440, 900}, {{"locale", "en"}});
+        QQuickItem* view =
+            place(app, QStringLiteral("AsyncValueWidget { width: 400; height: 300; hasError: true; "
+                                      "errorText: \"%1\"; property int retried: 0; "
+                                      "onRetry: retried++; content: Component { Item {} } }")
+                           .arg(errorText)
+                           .toUtf8());
+        QTRY_VERIFY(app.visibleItem("errorView"));
+        QVERIFY(!app.visibleItem("asyncSpinner")->property("running").toBool());
+        QCOMPARE(app.text("emptyTitle"), QStringLiteral("Something went wrong"));
+        QCOMPARE(bool(app.visibleItem("emptyMessage")), !errorText.isEmpty());
+        QCOMPARE(app.text("emptyAction"), QStringLiteral("Retry"));
+        QVERIFY(app.click("emptyAction"));
+        QCOMPARE(view->property("retried").toInt(), 1);
+        delete view;
+    }
+
+    void segmentedControlReportsChoices() {
+        test::AppHarness app("/sign-in", {1440, 900}, {{"locale", "en"}});
+        QQuickItem* control = place(
+            app, "SegmentedControl { objectName: \"unit\"; width: 360; currentIndex: 1; "
+                 "options: [{ key: \"day\", label: \"Day\" }, { key: \"week\", label: \"Week\" }, "
+                 "\"Month\"]; property var got: []; onActivated: i => got = got.concat([i]) }");
+        QCOMPARE(app.text("unit_day"), QStringLiteral("Day"));
+        QCOMPARE(app.text("unit_2"), QStringLiteral("Month"));
+        QVERIFY(app.visibleItem("unit_week")->property("selected").toBool());
+        QVERIFY(app.click("unit_day"));
+        QVERIFY(app.click("unit_week")); // the current one: nothing to report
+        // The owner decides what is current.
+        QCOMPARE(control->property("got").toList(), QVariantList{0});
+        QCOMPARE(control->property("currentIndex").toInt(), 1);
+        delete control;
+    }
+
+    void segmentedControlFollowsKeys_data() {
+        QTest::addColumn<int>("current");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("activated"); // -1: nothing
+        QTest::newRow("right") << 0 << int(Qt::Key_Right) << 1;
+        QTest::newRow("right at the end") << 2 << int(Qt::Key_Right) << -1;
+        QTest::newRow("left") << 1 << int(Qt::Key_Left) << 0;
+        QTest::newRow("left at the start") << 0 << int(Qt::Key_Left) << -1;
+        QTest::newRow("home") << 2 << int(Qt::Key_Home) << 0;
+        QTest::newRow("end") << 0 << int(Qt::Key_End) << 2;
+    }
+    void segmentedControlFollowsKeys() {
+        QFETCH(int, current);
+        QFETCH(int, key);
+        QFETCH(int, activated);
+        test::AppHarness app("/sign-in", {1440, 900}, {{"locale", "en"}});
+        QQuickItem* control =
+            place(app, QStringLiteral("SegmentedControl { width: 360; currentIndex: %1; options: "
+                                      "[\"A\", \"B\", \"C\"]; property int got: -1; "
+                                      "onActivated: i => got = i }")
+                           .arg(current)
+                           .toUtf8());
+        control->forceActiveFocus(Qt::TabFocusReason);
+        QVERIFY(control->hasActiveFocus());
+        app.key(Qt::Key(key));
+        QCOMPARE(control->property("got").toInt(), activated);
+        delete control;
+    }
+
+    // Logos are cut to their rounded shape: a corner shows what lies beneath, the middle the
+    // image.
+    void logosHaveRoundCorners_data() {
+        QTest::addColumn<QString>("qml");
+        QTest::addColumn<QColor>("middle");
+        QTest::newRow("company logo")
+            << "CompanyLogo { size: 64; logo: \"LOGO\" }" << QColor(Qt::red);
+        QTest::newRow("brand mark") << "BrandMark { size: 64 }" << QColor(0xC2410C);
+    }
+    void logosHaveRoundCorners() {
+        QFETCH(QString, qml);
+        QFETCH(QColor, middle);
+        QImage red(40, 40, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        red.save(&buffer, "PNG");
+        const QString logo = "data:image/png;base64," + QString::fromLatin1(png.toBase64());
+        test::AppHarness app("/sign-in", {1440, 900}, {{"locale", "en"}});
+        // The logo at (20, 20) on a green square.
+        QQuickItem* frame = place(app, "Rectangle { width: 120; height: 120; color: \"#00FF00\"; "
+                                       "Item { x: 20; y: 20; width: 64; height: 64; " +
+                                           qml.replace("LOGO", logo).toUtf8() + " } }");
+        const QImage shot = app.window()->grabWindow();
+        const QPoint origin = frame->mapToScene(QPointF(20, 20)).toPoint();
+        const auto at = [&](int x, int y) { return QColor(shot.pixel(origin + QPoint(x, y))); };
+        for (const QPoint corner : {QPoint(1, 1), QPoint(62, 1), QPoint(1, 62), QPoint(62, 62)})
+            QCOMPARE(at(corner.x(), corner.y()), QColor(0x00FF00));
+        QCOMPARE(at(32, 32), middle);
+        QCOMPARE(at(32, 2), middle); // the straight edges are not cut
+        delete frame;
+    }
+
+    void unreadableLogoShowsTheInitial() {
+        test::AppHarness app("/sign-in", {1440, 900}, {{"locale", "en"}});
+        QQuickItem* logo = place(app, "CompanyLogo { size: 48; name: \" bau gmbh\"; logo: "
+                                      "\"data:image;base64,bm90IGFuIGltYWdl\" }");
+        QVERIFY(!app.visibleItem("companyLogoImage"));
+        QCOMPARE(app.text("companyLogoInitial"), QStringLiteral("B"));
+        delete logo;
     }
 
     void periodPickerOffersFivePeriods() {

@@ -2,9 +2,11 @@
 #include "features/auth/data/auth_sources.h"
 #include "features/auth/data/local_auth_repository.h"
 #include "features/company/data/company_sources.h"
+#include "features/company/data/local_company_repository.h"
 #include "routing/app_router.h"
 #include "routing/redirect.h"
 #include "routing/route_table.h"
+#include "support/fixtures.h"
 #include "support/test_support.h"
 
 #include <QTest>
@@ -12,23 +14,15 @@
 using namespace ostrelo;
 using ostrelo::test::await;
 using ostrelo::test::drainEvents;
+using ostrelo::test::fixtureCompany;
+using ostrelo::test::fixtureUser;
 
 Q_DECLARE_METATYPE(RedirectState)
 
 namespace {
-AppUser account(UserRole role, MembershipStatus status = MembershipStatus::Active,
-                bool owner = false, bool platform = false) {
-    return AppUser{"u",      "U",    "u@x.example", role,        owner,
-                   platform, status, std::nullopt,  std::nullopt};
-}
-Company companyWithSetup(bool done) {
-    Company c;
-    c.name = "Firma";
-    c.setupDone = done;
-    return c;
-}
 RedirectState state(std::optional<AppUser> user,
-                    std::optional<Company> company = companyWithSetup(true), bool signUp = false) {
+                    std::optional<Company> company = test::fixtureCompany(true),
+                    bool signUp = false) {
     return RedirectState{true, std::move(user), std::move(company), signUp};
 }
 } // namespace
@@ -136,39 +130,40 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<RedirectState>("state");
         QTest::addColumn<QString>("target"); // empty: stay
-        const auto worker = account(UserRole::Worker);
-        const auto owner = account(UserRole::Foreman, MembershipStatus::Active, true);
-        const auto admin = account(UserRole::Admin);
-        const auto operatorAdmin = account(UserRole::Admin, MembershipStatus::Active, false, true);
+        const AppUser worker = fixtureUser(UserRole::Worker);
+        const AppUser pendingWorker =
+            fixtureUser(UserRole::Worker).withStatus(MembershipStatus::Pending);
+        const AppUser blockedForeman =
+            fixtureUser(UserRole::Foreman).withStatus(MembershipStatus::Blocked);
+        const AppUser owner = fixtureUser(UserRole::Foreman).asOwner();
+        const AppUser admin = fixtureUser(UserRole::Admin);
+        const AppUser operatorAdmin = fixtureUser(UserRole::Admin).asPlatform();
         QTest::newRow("user still loading") << "/plan" << RedirectState{} << "";
         QTest::newRow("signed out to sign-in") << "/plan" << state(std::nullopt) << "/sign-in";
         QTest::newRow("signed out may sign up") << "/sign-up" << state(std::nullopt) << "";
         QTest::newRow("signed out stays on sign-in") << "/sign-in" << state(std::nullopt) << "";
         QTest::newRow("signed in leaves sign-in") << "/sign-in" << state(worker) << "/";
-        QTest::newRow("pending kept on pending")
-            << "/plan" << state(account(UserRole::Worker, MembershipStatus::Pending)) << "/pending";
-        QTest::newRow("pending stays")
-            << "/pending" << state(account(UserRole::Worker, MembershipStatus::Pending)) << "";
-        QTest::newRow("blocked kept on pending")
-            << "/" << state(account(UserRole::Foreman, MembershipStatus::Blocked)) << "/pending";
+        QTest::newRow("pending kept on pending") << "/plan" << state(pendingWorker) << "/pending";
+        QTest::newRow("pending stays") << "/pending" << state(pendingWorker) << "";
+        QTest::newRow("blocked kept on pending") << "/" << state(blockedForeman) << "/pending";
         QTest::newRow("approved leaves pending") << "/pending" << state(worker) << "/";
         QTest::newRow("worker typing setup")
-            << "/setup" << state(worker, companyWithSetup(false)) << "/";
+            << "/setup" << state(worker, fixtureCompany(false)) << "/";
         QTest::newRow("owner without setup")
-            << "/invoices" << state(owner, companyWithSetup(false)) << "/setup";
+            << "/invoices" << state(owner, fixtureCompany(false)) << "/setup";
         QTest::newRow("owner in setup stays")
-            << "/setup" << state(owner, companyWithSetup(false)) << "";
+            << "/setup" << state(owner, fixtureCompany(false)) << "";
         QTest::newRow("owner after setup leaves it")
-            << "/setup" << state(owner, companyWithSetup(true)) << "/";
+            << "/setup" << state(owner, fixtureCompany(true)) << "/";
         QTest::newRow("not during sign-up")
-            << "/" << state(owner, companyWithSetup(false), true) << "";
+            << "/" << state(owner, fixtureCompany(false), true) << "";
         QTest::newRow("admin while company loads") << "/admin" << state(admin, std::nullopt) << "";
         QTest::newRow("admin on setup while company loads")
             << "/setup" << state(admin, std::nullopt) << "/";
         QTest::newRow("platform operator never sent")
-            << "/" << state(operatorAdmin, companyWithSetup(false)) << "";
+            << "/" << state(operatorAdmin, fixtureCompany(false)) << "";
         QTest::newRow("worker not sent to setup")
-            << "/plan" << state(worker, companyWithSetup(false)) << "";
+            << "/plan" << state(worker, fixtureCompany(false)) << "";
         QTest::newRow("active elsewhere stays") << "/plan/site/x" << state(worker) << "";
     }
     void redirects() {
@@ -213,6 +208,45 @@ private slots:
         await(auth->signOut());
         drainEvents();
         QCOMPARE(router->location(), QStringLiteral("/sign-in"));
+    }
+
+    void signInPassesThroughSetupOnlyWhenTheCompanyNeedsIt_data() {
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<bool>("setupDone");
+        QTest::newRow("owner, setup done") << "vorarbeiter@ostrelo.example" << true;
+        QTest::newRow("administrator, setup done") << "admin@ostrelo.example" << true;
+        QTest::newRow("owner, setup open") << "vorarbeiter@ostrelo.example" << false;
+        QTest::newRow("administrator, setup open") << "admin@ostrelo.example" << false;
+    }
+    void signInPassesThroughSetupOnlyWhenTheCompanyNeedsIt() {
+        QFETCH(QString, email);
+        QFETCH(bool, setupDone);
+        auto clock = std::make_shared<FixedClock>(test::pinnedNow());
+        auto auth = std::make_shared<LocalAuthRepository>(
+            clock, QStringLiteral(OSTRELO_DEMO_PASSWORD), std::chrono::milliseconds(0));
+        auto company = std::make_shared<LocalCompanyRepository>(fixtureCompany(setupDone));
+        test::TestRegistry registry(
+            {Override::value(authRepository, std::shared_ptr<AuthRepository>(auth)),
+             Override::value(companyRepository, std::shared_ptr<CompanyRepository>(company)),
+             Override::value(initialLocation, QStringLiteral("/sign-in"))},
+            clock);
+        auto router = registry->read(appRouter);
+        drainEvents();
+        QCOMPARE(router->location(), QStringLiteral("/sign-in"));
+
+        QStringList passed; // every location, however briefly it was current
+        connect(router.get(), &AppRouter::locationChanged, this,
+                [&] { passed << router->location(); });
+        await(auth->signIn(email, OSTRELO_DEMO_PASSWORD));
+        drainEvents();
+
+        QVERIFY(!passed.isEmpty());
+        if (setupDone) {
+            QCOMPARE(passed, QStringList{"/"});
+        } else {
+            QCOMPARE(passed.last(), QStringLiteral("/setup"));
+            QCOMPARE(passed.count("/setup"), 1);
+        }
     }
 
     void blockedUserDropsToPending() {

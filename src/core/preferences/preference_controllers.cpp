@@ -14,7 +14,7 @@ LocaleController::LocaleController(std::shared_ptr<PreferencesService> preferenc
     : m_preferences(std::move(preferences))
     , m_language(m_preferences->readLocale().value_or(QStringLiteral("de"))) {}
 
-QCoro::Task<void> LocaleController::set(const QString& language) {
+QCoro::Task<void> LocaleController::set(QString language) {
     if (language != m_language) {
         m_language = language;
         emit languageChanged();

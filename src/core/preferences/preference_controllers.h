@@ -20,7 +20,7 @@ public:
     explicit LocaleController(std::shared_ptr<PreferencesService> preferences);
 
     QString language() const { return m_language; }
-    QCoro::Task<void> set(const QString& language);
+    QCoro::Task<void> set(QString language);
     // For QML: switches and stores without waiting; a failed write is only logged.
     Q_INVOKABLE void setLanguage(const QString& language);
 

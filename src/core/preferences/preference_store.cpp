@@ -32,19 +32,19 @@ void SettingsPreferenceStore::flush() {
             QStringLiteral("preferences could not be written to %1").arg(m_settings->fileName()));
 }
 
-QCoro::Task<void> SettingsPreferenceStore::setString(const QString& key, const QString& value) {
+QCoro::Task<void> SettingsPreferenceStore::setString(QString key, QString value) {
     m_settings->setValue(key, value);
     flush();
     co_return;
 }
 
-QCoro::Task<void> SettingsPreferenceStore::setBoolean(const QString& key, bool value) {
+QCoro::Task<void> SettingsPreferenceStore::setBoolean(QString key, bool value) {
     m_settings->setValue(key, value);
     flush();
     co_return;
 }
 
-QCoro::Task<void> SettingsPreferenceStore::remove(const QString& key) {
+QCoro::Task<void> SettingsPreferenceStore::remove(QString key) {
     m_settings->remove(key);
     flush();
     co_return;
@@ -69,19 +69,19 @@ void MemoryPreferenceStore::checkWritable() const {
         throw Failure(QStringLiteral("preference store refused the write"));
 }
 
-QCoro::Task<void> MemoryPreferenceStore::setString(const QString& key, const QString& value) {
+QCoro::Task<void> MemoryPreferenceStore::setString(QString key, QString value) {
     checkWritable();
     m_values.insert(key, value);
     co_return;
 }
 
-QCoro::Task<void> MemoryPreferenceStore::setBoolean(const QString& key, bool value) {
+QCoro::Task<void> MemoryPreferenceStore::setBoolean(QString key, bool value) {
     checkWritable();
     m_values.insert(key, value);
     co_return;
 }
 
-QCoro::Task<void> MemoryPreferenceStore::remove(const QString& key) {
+QCoro::Task<void> MemoryPreferenceStore::remove(QString key) {
     checkWritable();
     m_values.remove(key);
     co_return;

@@ -18,9 +18,9 @@ public:
 
     virtual std::optional<QString> string(const QString& key) const = 0;
     virtual std::optional<bool> boolean(const QString& key) const = 0;
-    virtual QCoro::Task<void> setString(const QString& key, const QString& value) = 0;
-    virtual QCoro::Task<void> setBoolean(const QString& key, bool value) = 0;
-    virtual QCoro::Task<void> remove(const QString& key) = 0;
+    virtual QCoro::Task<void> setString(QString key, QString value) = 0;
+    virtual QCoro::Task<void> setBoolean(QString key, bool value) = 0;
+    virtual QCoro::Task<void> remove(QString key) = 0;
 };
 
 // The store on disk (QSettings in INI form under the user's configuration folder).
@@ -31,9 +31,9 @@ public:
 
     std::optional<QString> string(const QString& key) const override;
     std::optional<bool> boolean(const QString& key) const override;
-    QCoro::Task<void> setString(const QString& key, const QString& value) override;
-    QCoro::Task<void> setBoolean(const QString& key, bool value) override;
-    QCoro::Task<void> remove(const QString& key) override;
+    QCoro::Task<void> setString(QString key, QString value) override;
+    QCoro::Task<void> setBoolean(QString key, bool value) override;
+    QCoro::Task<void> remove(QString key) override;
 
 private:
     void flush();
@@ -48,9 +48,9 @@ public:
 
     std::optional<QString> string(const QString& key) const override;
     std::optional<bool> boolean(const QString& key) const override;
-    QCoro::Task<void> setString(const QString& key, const QString& value) override;
-    QCoro::Task<void> setBoolean(const QString& key, bool value) override;
-    QCoro::Task<void> remove(const QString& key) override;
+    QCoro::Task<void> setString(QString key, QString value) override;
+    QCoro::Task<void> setBoolean(QString key, bool value) override;
+    QCoro::Task<void> remove(QString key) override;
 
     // Makes every later write fail (to test what happens when the disk refuses).
     void setFailWrites(bool fail) { m_failWrites = fail; }

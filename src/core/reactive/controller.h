@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 #include <qcoro/qcorotask.h>
+#include <tuple>
+#include <type_traits>
 
 namespace ostrelo {
 
@@ -41,6 +43,30 @@ public:
 signals:
     void stateChanged();
 
+protected:
+    // An action that is one repository operation: runs `operation` on `repository` with
+    // `args` (converted to the operation's parameter types), discarding what it returns.
+    // Actions are written as
+    //     QCoro::Task<bool> AuthController::signIn(QString email, QString password) {
+    //         return runOn(m_repository, &AuthRepository::signIn, email, password);
+    //     }
+    // without being coroutines themselves. The repository and the arguments are held by
+    // value until the operation ends, and its task is a named local before it is awaited:
+    // g++ 12 may destroy a temporary twice when it is created inside a co_await expression.
+    template <typename Object, typename Class, typename Result, typename... Params,
+              typename... Args>
+    QCoro::Task<bool> runOn(std::shared_ptr<Object> repository,
+                            QCoro::Task<Result> (Class::*operation)(Params...), Args... args) {
+        static_assert(std::is_base_of_v<Class, Object>, "the operation is not one of the object's");
+        return run([repository = std::move(repository), operation,
+                    values = std::tuple<std::remove_cvref_t<Params>...>(
+                        std::move(args)...)]() -> QCoro::Task<void> {
+            QCoro::Task<Result> task = std::apply(
+                [&](const auto&... value) { return ((*repository).*operation)(value...); }, values);
+            co_await std::move(task);
+        });
+    }
+
 private:
     void setState(Status status, ErrorInfo error);
 
@@ -61,6 +87,26 @@ SourceDef<std::shared_ptr<C>> controllerSource(QString name,
                                              return controller;
                                          });
 }
+
+// What a view model holds of a controller: the handle that keeps its source alive, and the
+// controller itself.
+template <typename C> class ControllerHandle {
+public:
+    ControllerHandle() = default;
+    ControllerHandle(Registry& registry, const SourceDef<std::shared_ptr<C>>& source)
+        : m_handle(registry.watch(source))
+        , m_controller(m_handle.value()) {}
+
+    explicit operator bool() const { return m_controller != nullptr; }
+    C* get() const { return m_controller.get(); }
+    C* operator->() const { return m_controller.get(); }
+    // A shared reference, for a coroutine that must keep the controller while it awaits.
+    std::shared_ptr<C> shared() const { return m_controller; }
+
+private:
+    SourceHandle<std::shared_ptr<C>> m_handle;
+    std::shared_ptr<C> m_controller;
+};
 
 // Makes a controller owned by a shared pointer that deletes it from the event loop.
 template <typename C, typename... Args> std::shared_ptr<C> makeController(Args&&... args) {

@@ -8,6 +8,9 @@
 #include <QPalette>
 #include <QQmlEngine>
 
+// QtGui's DPI for turning font points into pixels where no paint device says otherwise.
+Q_GUI_EXPORT int qt_defaultDpiY();
+
 namespace ostrelo {
 
 Palette Palette::light() {
@@ -88,24 +91,14 @@ void Theme::follow(const QString& mode) {
     m_transition.start();
 }
 
-QFont Theme::font(qreal pixelSize, int weight, qreal letterSpacing) {
-    QFont f(QStringLiteral("Inter"));
-    f.setPixelSize(qRound(pixelSize)); // Qt Quick takes whole pixel sizes
+QFont Theme::font(qreal pixelSize, int weight, qreal letterSpacing, const QString& family) {
+    QFont f(family);
+    // QFont takes pixel sizes only whole; a point size keeps the fraction. Points become
+    // pixels at Qt's default DPI, so convert with that. (Qt's font engines still draw on a
+    // screen at whole pixel sizes; finer devices such as a print get the exact size.)
+    f.setPointSizeF(pixelSize * 72.0 / qt_defaultDpiY());
     f.setWeight(QFont::Weight(weight));
     f.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
-    return f;
-}
-
-QFont Theme::mono() const {
-    QFont f(QStringLiteral("JetBrains Mono"));
-    f.setPixelSize(14);
-    f.setWeight(QFont::Normal);
-    return f;
-}
-
-QFont Theme::monoStrong() const {
-    QFont f = mono();
-    f.setWeight(QFont::DemiBold);
     return f;
 }
 

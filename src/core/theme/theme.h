@@ -29,7 +29,7 @@ struct Palette {
 };
 
 // The look of the application for QML: colour roles (changing between light and dark over
-// 200 ms, linearly), the type scale, radii and the width breakpoints.
+// 200 ms, linearly), the type scale, radii, the spacing scale and the width breakpoints.
 class Theme : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -74,6 +74,15 @@ class Theme : public QObject {
     Q_PROPERTY(int radiusCard MEMBER radiusCard CONSTANT)
     Q_PROPERTY(int radiusSheet MEMBER radiusSheet CONSTANT)
     Q_PROPERTY(int radiusPill MEMBER radiusPill CONSTANT)
+    Q_PROPERTY(int radiusChip MEMBER radiusChip CONSTANT)
+    Q_PROPERTY(int radiusField MEMBER radiusField CONSTANT)
+    Q_PROPERTY(int space4 MEMBER space4 CONSTANT)
+    Q_PROPERTY(int space8 MEMBER space8 CONSTANT)
+    Q_PROPERTY(int space12 MEMBER space12 CONSTANT)
+    Q_PROPERTY(int space16 MEMBER space16 CONSTANT)
+    Q_PROPERTY(int space24 MEMBER space24 CONSTANT)
+    Q_PROPERTY(int space32 MEMBER space32 CONSTANT)
+    Q_PROPERTY(int space48 MEMBER space48 CONSTANT)
     Q_PROPERTY(int lineHeightPercent MEMBER lineHeightPercent CONSTANT)
 
 public:
@@ -84,6 +93,16 @@ public:
     static constexpr int radiusCard = 16;
     static constexpr int radiusSheet = 22;
     static constexpr int radiusPill = 8;
+    static constexpr int radiusChip = 10;
+    static constexpr int radiusField = 12; // text fields and bordered boxes
+    // The spacing scale: gaps, paddings and margins are taken from it.
+    static constexpr int space4 = 4;
+    static constexpr int space8 = 8;
+    static constexpr int space12 = 12;
+    static constexpr int space16 = 16;
+    static constexpr int space24 = 24;
+    static constexpr int space32 = 32;
+    static constexpr int space48 = 48;
     static constexpr int lineHeightPercent = 135;
     static constexpr int transitionMs = 200;
 
@@ -124,8 +143,8 @@ public:
     QFont labelMedium() const { return font(12.5, 600, 0.2); }
     QFont labelSmall() const { return font(11.5, 600, 0.4); }
     QFont buttonLabel() const { return font(15, 600, 0); }
-    QFont mono() const;
-    QFont monoStrong() const;
+    QFont mono() const { return font(13.5, 400, 0, QStringLiteral("JetBrains Mono")); }
+    QFont monoStrong() const { return font(13.5, 600, 0, QStringLiteral("JetBrains Mono")); }
     QString iconFamily() const { return QStringLiteral("Material Icons"); }
 
     // The theme the mode asks for ("system" follows the platform's palette).
@@ -136,7 +155,9 @@ signals:
     void colorsChanged();
 
 private:
-    static QFont font(qreal pixelSize, int weight, qreal letterSpacing);
+    // A font of `pixelSize` logical pixels, fractions included.
+    static QFont font(qreal pixelSize, int weight, qreal letterSpacing,
+                      const QString& family = QStringLiteral("Inter"));
     void follow(const QString& mode);
 
     std::shared_ptr<ThemeModeController> m_mode;

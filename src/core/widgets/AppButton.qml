@@ -12,13 +12,13 @@ Button {
     readonly property color foreground: kind === "filled" ? "#FFFFFF"
                                       : kind === "danger" ? Theme.error : Theme.primary
     implicitHeight: 48
-    leftPadding: kind === "text" ? 12 : 20
+    leftPadding: kind === "text" ? Theme.space12 : 20
     rightPadding: leftPadding
     font: Theme.buttonLabel
     hoverEnabled: true
     opacity: enabled ? 1 : 0.5
     background: Rectangle {
-        radius: 12
+        radius: Theme.radiusButton
         color: control.kind === "filled" ? (control.down ? Qt.darker(Theme.primary, 1.15) : Theme.primary)
              : control.down || control.hovered ? Theme.surfaceHigh : "transparent"
         border.width: control.kind === "outlined" ? 1 : 0
@@ -30,7 +30,7 @@ Button {
         Row {
             id: row
             anchors.centerIn: parent
-            spacing: 8
+            spacing: Theme.space8
             visible: !control.busy
             Icon {
                 visible: control.iconName.length > 0

@@ -6,9 +6,9 @@ import Ostrelo
 Item {
     id: root
     default property alias content: inner.data
-    property real padding: 16
+    property real padding: Theme.space16
     property color borderColor: Theme.outline
-    property real radius: 16
+    property real radius: Theme.radiusCard
     property bool clickable: false
     signal clicked()
     implicitWidth: inner.childrenRect.width + 2 * padding

@@ -11,7 +11,7 @@ Rectangle {
     readonly property color foreground: tone === "accent" ? Theme.onPrimaryContainer
                                       : tone === "success" ? Theme.tertiary
                                       : tone === "danger" ? Theme.error : Theme.onSurface
-    radius: 8
+    radius: Theme.radiusPill
     color: tone === "accent" ? Theme.primaryContainer
          : tone === "success" ? Theme.tertiaryContainer
          : tone === "danger" ? Theme.errorContainer : Theme.surfaceHigh

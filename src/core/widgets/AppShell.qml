@@ -219,7 +219,7 @@ Item {
             height: Math.min(sheetColumn.implicitHeight + 40, parent.height * 0.8)
             anchors.bottom: parent.bottom
             color: Theme.surfaceLowest
-            radius: 22
+            radius: Theme.radiusSheet
             Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 22; color: parent.color }
             MouseArea { anchors.fill: parent } // taps on the sheet stay on the sheet
             Flickable {

@@ -35,7 +35,7 @@ ColumnLayout {
         selectByMouse: true
         onAccepted: root.accepted()
         background: Rectangle {
-            radius: 12
+            radius: Theme.radiusField
             color: Theme.surfaceLowest
             border.width: field.activeFocus ? 2 : 1
             border.color: root.errorText.length > 0 ? Theme.error

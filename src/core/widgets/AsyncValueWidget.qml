@@ -3,16 +3,18 @@ import QtQuick.Controls.Basic
 import Ostrelo
 
 // Shows an asynchronous value: the content while a value is present (also while a newer
-// one loads or after a later error), else the error view with retry, else a small spinner.
-// Changes between the three cross-fade over 180 ms.
+// one loads or after a later error), else the error view with retry when it failed
+// (`hasError`, whatever its text), else a small spinner. Changes between the three
+// cross-fade over 180 ms.
 Item {
     id: root
     property bool hasValue: false
+    property bool hasError: false
     property string errorText: ""
     property bool canRetry: true
     property Component content
     signal retry()
-    readonly property string state_: hasValue ? "data" : errorText.length > 0 ? "error" : "loading"
+    readonly property string state_: hasValue ? "data" : hasError ? "error" : "loading"
 
     Loader {
         id: dataLoader

@@ -1,8 +1,9 @@
 import QtQuick
 import Ostrelo
 
-// The company's logo (a square with corner radius size / 4), or without one a dashed square
-// with the name's first letter, or an image icon when there is no name either.
+// The company's logo (a square with corner radius size / 4), or without one (or one that
+// cannot be read) a dashed square with the name's first letter, or an image icon when there
+// is no name either.
 Item {
     id: root
     property string logo: ""   // an image URL (data URL), empty for none
@@ -12,29 +13,25 @@ Item {
     implicitWidth: size
     implicitHeight: size
 
-    Rectangle {
+    RoundedImage {
+        id: image
+        objectName: "companyLogoImage"
         anchors.fill: parent
-        visible: root.logo.length > 0
+        visible: ready
         radius: root.size / 4
-        clip: true
-        color: "transparent"
-        Image {
-            anchors.fill: parent
-            source: root.logo
-            fillMode: Image.PreserveAspectCrop
-        }
+        source: root.logo
     }
     Canvas {
         id: dashed
         anchors.fill: parent
-        visible: root.logo.length === 0
+        visible: !image.ready
         property color stroke: Theme.muted
         property color fill: Theme.surfaceHigh
         onStrokeChanged: requestPaint()
         onFillChanged: requestPaint()
         onPaint: {
             const ctx = getContext("2d")
-            const r = Math.min(16, width / 2 - 1)
+            const r = Math.min(Theme.radiusCard, width / 2 - 1)
             ctx.reset()
             ctx.lineWidth = 1.5
             ctx.strokeStyle = stroke
@@ -47,8 +44,9 @@ Item {
         }
     }
     Text {
+        objectName: "companyLogoInitial"
         anchors.centerIn: parent
-        visible: root.logo.length === 0 && root.initial.length > 0
+        visible: !image.ready && root.initial.length > 0
         text: root.initial
         font.family: "Inter"
         font.pixelSize: root.size * 0.42
@@ -57,7 +55,7 @@ Item {
     }
     Icon {
         anchors.centerIn: parent
-        visible: root.logo.length === 0 && root.initial.length === 0
+        visible: !image.ready && root.initial.length === 0
         name: "image"
         size: root.size * 0.4
         color: Theme.muted

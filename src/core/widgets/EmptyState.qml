@@ -19,7 +19,7 @@ Item {
         id: column
         anchors.centerIn: parent
         width: Math.min(420, root.width - 32)
-        spacing: 12
+        spacing: Theme.space12
         Rectangle {
             Layout.alignment: Qt.AlignHCenter
             width: 64
@@ -44,6 +44,7 @@ Item {
         AppText {
             objectName: "emptyMessage"
             Layout.fillWidth: true
+            visible: root.message.length > 0
             horizontalAlignment: Text.AlignHCenter
             text: root.message
             color: Theme.muted

@@ -104,7 +104,7 @@ Item {
             font: Theme.bodyMedium
             onTextEdited: { search.text = text; root.searchEdited(text) }
             Icon { name: "search"; size: 18; color: Theme.muted; x: 10; anchors.verticalCenter: parent.verticalCenter }
-            background: Rectangle { radius: 12; color: Theme.surfaceLowest; border.color: Theme.outline }
+            background: Rectangle { radius: Theme.radiusField; color: Theme.surfaceLowest; border.color: Theme.outline }
         }
     }
     Component {

@@ -9,7 +9,7 @@ AbstractButton {
     implicitHeight: 36
     implicitWidth: label.implicitWidth + 28
     background: Rectangle {
-        radius: 10
+        radius: Theme.radiusChip
         color: control.selected ? Theme.primaryContainer : Theme.surfaceLowest
         border.width: control.selected ? 0 : 1
         border.color: Theme.outline

@@ -16,7 +16,7 @@ AbstractButton {
     ToolTip.text: qsTr("Language")
     onClicked: menu.open()
     background: Rectangle {
-        radius: 10
+        radius: Theme.radiusChip
         color: Theme.surfaceLowest
         border.color: Theme.outline
     }

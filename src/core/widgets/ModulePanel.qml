@@ -17,17 +17,17 @@ Item {
         id: inner
         anchors.top: parent.top
         anchors.bottom: parent.bottom
-        anchors.topMargin: 16
-        anchors.bottomMargin: root.compact ? 0 : 16
+        anchors.topMargin: Theme.space16
+        anchors.bottomMargin: root.compact ? 0 : Theme.space16
         anchors.horizontalCenter: parent.horizontalCenter
-        width: Math.min(root.maximumWidth, root.width - 2 * (root.compact ? 16 : 24))
+        width: Math.min(root.maximumWidth, root.width - 2 * (root.compact ? Theme.space16 : Theme.space24))
     }
     AppButton {
         objectName: "fab"
         visible: root.fabIcon.length > 0
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: 16
+        anchors.margins: Theme.space16
         iconName: root.fabIcon
         text: root.fabText
         height: 56

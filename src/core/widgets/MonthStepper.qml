@@ -17,12 +17,12 @@ RowLayout {
     signal labelTapped()
     signal allToggled()
     readonly property bool atCurrent: year === currentYear && month === currentMonth
-    spacing: 8
+    spacing: Theme.space8
 
     Rectangle {
         implicitHeight: 48
         implicitWidth: box.implicitWidth + 8
-        radius: 12
+        radius: Theme.radiusField
         color: Theme.surfaceLowest
         border.color: Theme.outline
         RowLayout {

@@ -11,13 +11,13 @@ AbstractButton {
     implicitHeight: 44
     hoverEnabled: true
     background: Rectangle {
-        radius: 12
+        radius: Theme.radiusButton
         color: control.current ? Theme.primaryContainer
              : control.hovered ? Theme.surfaceHigh : "transparent"
     }
     contentItem: Row {
-        spacing: 12
-        leftPadding: 12
+        spacing: Theme.space12
+        leftPadding: Theme.space12
         Icon {
             name: control.iconName
             size: 20

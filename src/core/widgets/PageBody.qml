@@ -9,13 +9,13 @@ Item {
     default property alias content: inner.data
     property real maximumWidth: 1280
     readonly property bool compact: Window.width < Theme.compactBelow
-    readonly property real sideMargin: compact ? 16 : 24
+    readonly property real sideMargin: compact ? Theme.space16 : Theme.space24
     Item {
         id: inner
         anchors.top: parent.top
         anchors.bottom: parent.bottom
-        anchors.topMargin: 16
-        anchors.bottomMargin: root.compact ? 0 : 32
+        anchors.topMargin: Theme.space16
+        anchors.bottomMargin: root.compact ? 0 : Theme.space32
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(root.maximumWidth, root.width - 2 * root.sideMargin)
     }

@@ -77,7 +77,7 @@ Item {
             id: actionFlow
             Layout.fillWidth: !root.wide
             Layout.maximumWidth: root.wide ? root.width / 2 : root.width
-            spacing: 8
+            spacing: Theme.space8
         }
         SquareIconButton {
             visible: root.wide && root.showClose

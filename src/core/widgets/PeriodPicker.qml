@@ -8,7 +8,7 @@ ListView {
     property int selected: 0 // index into the period order
     signal picked(int period)
     orientation: ListView.Horizontal
-    spacing: 8
+    spacing: Theme.space8
     implicitHeight: 36
     clip: true
     boundsBehavior: Flickable.StopAtBounds

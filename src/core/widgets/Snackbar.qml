@@ -14,13 +14,13 @@ Rectangle {
     function dismiss() { visible = false }
     visible: false
     z: 100
-    radius: 12
+    radius: Theme.radiusButton
     color: Theme.dark ? "#E8EEF7" : "#0F1B2D"
-    width: Math.min(560, parent.width - 32)
+    width: Math.min(560, parent.width - 2 * Theme.space16)
     height: label.implicitHeight + 28
     anchors.horizontalCenter: parent.horizontalCenter
     anchors.bottom: parent.bottom
-    anchors.bottomMargin: 24
+    anchors.bottomMargin: Theme.space24
     Text {
         id: label
         objectName: "snackbarText"

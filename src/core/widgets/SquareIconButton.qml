@@ -14,7 +14,7 @@ AbstractButton {
     ToolTip.visible: tooltip.length > 0 && hovered
     ToolTip.text: tooltip
     background: Rectangle {
-        radius: 12
+        radius: Theme.radiusButton
         color: control.down ? Theme.surfaceHigh : Theme.surfaceLowest
         border.color: Theme.outline
         border.width: 1

@@ -34,18 +34,18 @@ Flickable {
         width: Math.min(620, root.width - 32)
         x: (root.width - width) / 2
         y: 24
-        spacing: 12
+        spacing: Theme.space12
         RowLayout {
             AppText { text: root.eyebrow; font: Theme.labelMedium; color: Theme.muted; Layout.fillWidth: true }
             AppButton { visible: root.eyebrowAction.length > 0; kind: "text"; text: root.eyebrowAction; onClicked: root.eyebrowClicked() }
         }
         AppText { objectName: "wizardTitle"; Layout.fillWidth: true; text: root.title; font: Theme.headlineMedium }
         AppText { Layout.fillWidth: true; text: root.subtitle; color: Theme.muted; visible: text.length > 0 }
-        ColumnLayout { id: bodyColumn; Layout.fillWidth: true; spacing: 12 }
+        ColumnLayout { id: bodyColumn; Layout.fillWidth: true; spacing: Theme.space12 }
         AppText { objectName: "wizardError"; Layout.fillWidth: true; text: root.errorText; color: Theme.error; visible: text.length > 0 }
         RowLayout {
             Layout.fillWidth: true
-            spacing: 8
+            spacing: Theme.space8
             AppButton {
                 visible: root.backText.length > 0
                 kind: "text"
@@ -73,7 +73,7 @@ Flickable {
         ColumnLayout { id: extrasColumn; Layout.fillWidth: true }
         RowLayout {
             Layout.fillWidth: true
-            Layout.topMargin: 8
+            Layout.topMargin: Theme.space8
             spacing: 6
             Repeater {
                 model: root.steps

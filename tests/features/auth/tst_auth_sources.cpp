@@ -1,6 +1,7 @@
 #include "build_config.h"
 #include "features/auth/data/auth_sources.h"
 #include "features/auth/data/local_auth_repository.h"
+#include "support/fixtures.h"
 #include "support/test_support.h"
 
 #include <QTest>
@@ -11,11 +12,8 @@ using ostrelo::test::drainEvents;
 
 namespace {
 
-AppUser person(const QString& id, const QString& name, UserRole role,
-               std::optional<QString> foremanId = std::nullopt,
-               MembershipStatus status = MembershipStatus::Active, bool owner = false) {
-    return AppUser{id,    name,   id + "@x.example", role,        owner,
-                   false, status, foremanId,         std::nullopt};
+test::UserFixture person(const QString& id, const QString& name, UserRole role) {
+    return test::fixtureUser(role).withId(id).withName(name);
 }
 
 QStringList ids(const QList<AppUser>& users) {
@@ -42,11 +40,13 @@ class TestAuthSources : public QObject {
 private slots:
     void teamRule_data() {
         const QList<AppUser> accounts{
-            person("w-zoe", "Zoe", UserRole::Worker, "f-other"),
-            person("w-anna", "anna", UserRole::Worker, "f-me"),
-            person("w-ben", "Ben", UserRole::Worker, "f-me", MembershipStatus::Pending),
+            person("w-zoe", "Zoe", UserRole::Worker).withForeman("f-other"),
+            person("w-anna", "anna", UserRole::Worker).withForeman("f-me"),
+            person("w-ben", "Ben", UserRole::Worker)
+                .withForeman("f-me")
+                .withStatus(MembershipStatus::Pending),
             person("f-other", "Other", UserRole::Foreman),
-            person("f-sub", "Sub", UserRole::Foreman, "f-me"),
+            person("f-sub", "Sub", UserRole::Foreman).withForeman("f-me"),
             person("f-me", "Me", UserRole::Foreman),
         };
         QTest::addColumn<QList<AppUser>>("accounts");
@@ -54,18 +54,18 @@ private slots:
         QTest::addColumn<QStringList>("team");
         QTest::newRow("nobody signed in") << accounts << std::optional<AppUser>() << QStringList{};
         QTest::newRow("admin: every worker, by name (code-unit order)")
-            << accounts << std::optional(person("a", "A", UserRole::Admin))
+            << accounts << std::optional<AppUser>(person("a", "A", UserRole::Admin))
             << QStringList{"w-ben", "w-zoe", "w-anna"};
         QTest::newRow("owner: every worker")
-            << accounts
-            << std::optional(person("f-me", "Me", UserRole::Foreman, std::nullopt,
-                                    MembershipStatus::Active, true))
+            << accounts << std::optional<AppUser>(person("f-me", "Me", UserRole::Foreman).asOwner())
             << QStringList{"w-ben", "w-zoe", "w-anna"};
         QTest::newRow("foreman: his crew, whatever the role")
-            << accounts << std::optional(person("f-me", "Me", UserRole::Foreman))
+            << accounts << std::optional<AppUser>(person("f-me", "Me", UserRole::Foreman))
             << QStringList{"w-ben", "f-sub", "w-anna"};
         QTest::newRow("worker: nobody")
-            << accounts << std::optional(person("w-anna", "anna", UserRole::Worker, "f-me"))
+            << accounts
+            << std::optional<AppUser>(
+                   person("w-anna", "anna", UserRole::Worker).withForeman("f-me"))
             << QStringList{};
     }
     void teamRule() {

@@ -3,6 +3,7 @@
 #include "features/auth/presentation/sign_in_view_model.h"
 #include "support/app_harness.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace ostrelo;
@@ -138,6 +139,78 @@ private slots:
         QTRY_COMPARE(app.text("resendCode"), QStringLiteral("New code in 30s")); // locked again
         QVERIFY(app.click("anotherEmail"));
         QCOMPARE(app.text("authTitle"), QStringLiteral("Welcome back"));
+    }
+
+    void resendRestartsTheCountdownEvenWhenItFails_data() {
+        QTest::addColumn<bool>("accountGone"); // the resend fails
+        QTest::newRow("sent") << false;
+        QTest::newRow("failed") << true;
+    }
+    void resendRestartsTheCountdownEvenWhenItFails() {
+        QFETCH(bool, accountGone);
+        auto clock = std::make_shared<FixedClock>(test::pinnedNow());
+        auto auth =
+            std::make_shared<LocalAuthRepository>(clock, password, std::chrono::milliseconds(0));
+        test::TestRegistry registry(
+            {Override::value(authRepository, std::shared_ptr<AuthRepository>(auth))}, clock);
+        SignInViewModel vm;
+        vm.attach(*registry);
+        QSignalSpy messages(&vm, &SignInViewModel::message);
+        vm.sendCode("worker@ostrelo.example");
+        QTRY_COMPARE(vm.pendingEmail(), QStringLiteral("worker@ostrelo.example"));
+        clock->advanceSeconds(SignInViewModel::resendLockSeconds);
+        QCOMPARE(vm.resendSeconds(), 0);
+
+        if (accountGone) {
+            test::await(auth->signIn("admin@ostrelo.example", password));
+            test::await(auth->deleteAccount("user-worker"));
+            test::await(auth->signOut());
+        }
+        QSignalSpy countdown(&vm, &SignInViewModel::resendSecondsChanged);
+        vm.resendCode();
+        QTRY_VERIFY(!vm.busy());
+        QVERIFY(!countdown.isEmpty());
+        QCOMPARE(vm.resendSeconds(), SignInViewModel::resendLockSeconds);
+        QCOMPARE(messages.count(), accountGone ? 1 : 0); // the failure is shown
+        QCOMPARE(vm.pendingEmail(), QStringLiteral("worker@ostrelo.example")); // on the code step
+    }
+
+    void backspaceInAnEmptyBoxClearsTheBoxBefore_data() {
+        QTest::addColumn<QString>("keys"); // '<' is Backspace
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<int>("focused");
+        QTest::newRow("typing moves on") << "123" << QStringList{"1", "2", "3", "", "", ""} << 3;
+        QTest::newRow("back from the empty box")
+            << "123<" << QStringList{"1", "2", "", "", "", ""} << 2;
+        QTest::newRow("twice") << "123<<" << QStringList{"1", "", "", "", "", ""} << 1;
+        QTest::newRow("typing again after going back")
+            << "123<<7" << QStringList{"1", "7", "", "", "", ""} << 2;
+        QTest::newRow("the first box stops it")
+            << "12<<<<" << QStringList{"", "", "", "", "", ""} << 0;
+    }
+    void backspaceInAnEmptyBoxClearsTheBoxBefore() {
+        QFETCH(QString, keys);
+        QFETCH(QStringList, boxes);
+        QFETCH(int, focused);
+        test::AppHarness app("/sign-in", {390, 844}, {{"locale", "en"}});
+        app.click("method_code");
+        app.type("email", "worker@ostrelo.example");
+        app.click("signInButton");
+        QTRY_VERIFY(app.visibleItem("otpBox0"));
+        app.visibleItem("otpBox0")->forceActiveFocus();
+        for (const QChar key : keys) {
+            if (key == QLatin1Char('<'))
+                QTest::keyClick(app.window(), Qt::Key_Backspace);
+            else
+                QTest::keyClick(app.window(), key.toLatin1());
+            app.settle();
+        }
+        QStringList shown;
+        for (int i = 0; i < boxes.size(); ++i)
+            shown << app.text(QStringLiteral("otpBox%1").arg(i));
+        QCOMPARE(shown, boxes);
+        QVERIFY(app.visibleItem(QStringLiteral("otpBox%1").arg(focused))->hasActiveFocus());
+        QCOMPARE(app.visibleItem("confirmCode")->isEnabled(), false);
     }
 
     void unknownAddressStaysOnTheFirstStep() {

@@ -3,6 +3,7 @@
 #include "features/auth/data/local_auth_repository.h"
 #include "features/company/data/company_sources.h"
 #include "features/company/data/local_company_repository.h"
+#include "support/fixtures.h"
 #include "support/test_support.h"
 
 #include <QTest>
@@ -106,6 +107,48 @@ private slots:
         QVERIFY(!c.logo && !c.logoPath);
     }
 
+    void savedProfileIsSeenByWatchersWithEveryField() {
+        LocalCompanyRepository repository(test::fixtureCompany(false));
+        QList<Company> seen;
+        auto sub = repository.watchCompany().listen([&](const Company& c) { seen << c; });
+        drainEvents();
+        QCOMPARE(seen, QList<Company>{test::fixtureCompany(false)});
+
+        Company profile = LocalCompanyRepository::demoCompany();
+        profile.country = "Deutschland";
+        profile.email = "info@kellerbau.example";
+        profile.phone = "+49 7141 1234";
+        profile.website = "kellerbau.example";
+        profile.vatId = "DE123456789";
+        profile.taxNumber = "71/123/45678";
+        profile.iban = "DE02120300000000202051";
+        profile.bic = "BYLADEM1001";
+        profile.bankName = "Kreissparkasse";
+        profile.invoiceFooter = "Zahlbar in 14 Tagen";
+        profile.invoicePrefix = "RE";
+        profile.isSmallBusiness = true;
+        profile.accentColor = "#1F6FEB";
+        profile.logo = QByteArray("\x89PNG", 4);
+        profile.logoPath = "company/logo.png";
+        profile.notificationsEnabled = false;
+        await(repository.saveProfile(profile));
+        drainEvents();
+        QCOMPARE(seen.size(), 2);
+        QCOMPARE(seen.last(), profile);
+
+        // A later save of one part keeps everything else of the profile.
+        await(repository.saveName("Keller & Söhne"));
+        Company renamed = profile;
+        renamed.name = "Keller & Söhne";
+        QCOMPARE(latest(repository), renamed);
+    }
+
+    void savingAfterDisposeFails() {
+        LocalCompanyRepository repository;
+        repository.dispose();
+        QVERIFY_THROWS_EXCEPTION(Failure, await(repository.saveProfile(test::fixtureCompany())));
+    }
+
     void companyStreamIsEmptyWithoutUser() {
         auto clock = std::make_shared<FixedClock>(test::pinnedNow());
         auto auth = std::make_shared<LocalAuthRepository>(
@@ -121,6 +164,35 @@ private slots:
         await(auth->signOut());
         drainEvents();
         QCOMPARE(company.value().requireValue(), Company::empty());
+    }
+
+    void newUsersCompanyLoadsWithoutAnEarlierValue() {
+        auto clock = std::make_shared<FixedClock>(test::pinnedNow());
+        auto auth = std::make_shared<LocalAuthRepository>(
+            clock, QStringLiteral(OSTRELO_DEMO_PASSWORD), std::chrono::milliseconds(0));
+        test::TestRegistry registry(
+            {Override::value(authRepository, std::shared_ptr<AuthRepository>(auth))}, clock);
+        auto company = registry->watch(companyStream);
+        drainEvents();
+        QCOMPARE(company.value().requireValue(), Company::empty());
+
+        // Every value the stream shows after the sign-in is this user's company or nothing.
+        QList<std::optional<Company>> seen;
+        company.onChange([&] { seen << company.value().valueOrNone(); });
+        await(auth->signIn("admin@ostrelo.example", OSTRELO_DEMO_PASSWORD));
+        drainEvents();
+        QVERIFY(!seen.isEmpty());
+        for (const auto& value : seen)
+            QVERIFY(!value || *value == LocalCompanyRepository::demoCompany());
+        QCOMPARE(seen.last(), std::optional(LocalCompanyRepository::demoCompany()));
+
+        // Loading again for the same user keeps the profile meanwhile.
+        registry->invalidate(companyRepository);
+        QVERIFY(company.value().isLoading());
+        QCOMPARE(company.value().valueOrNone(),
+                 std::optional(LocalCompanyRepository::demoCompany()));
+        drainEvents();
+        QCOMPARE(company.value().kind(), AsyncValue<Company>::Kind::Data);
     }
 
     void controllerSavesThroughTheRepository() {

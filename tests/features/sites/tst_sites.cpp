@@ -268,13 +268,13 @@ private slots:
         QFETCH(QString, expectedName);
         QFETCH(QStringList, storedNames);
         FixedClock clock(test::pinnedNow());
-        LocalSitesRepository repository(clock);
-        await(repository.remove("site-1"));
-        await(repository.remove("site-2"));
+        auto repository = std::make_shared<LocalSitesRepository>(clock);
+        await(repository->remove("site-1"));
+        await(repository->remove("site-2"));
         const Site a{"a", "Villa Sonnenhang", 2027, 3};
-        await(repository.save(a));
-        await(repository.save(Site{"b", "Halle Nord", 2027, 3}));
-        await(repository.save(Site{"c", "Halle Nord", 2027, 2})); // same name, other month
+        await(repository->save(a));
+        await(repository->save(Site{"b", "Halle Nord", 2027, 3}));
+        await(repository->save(Site{"c", "Halle Nord", 2027, 2})); // same name, other month
 
         EntrySiteRequest request{typed, 2027, 3, std::nullopt, canManage};
         if (!opened.isEmpty())
@@ -290,7 +290,7 @@ private slots:
         }
         QCOMPARE(site.name, expectedName);
         QList<Site> stored;
-        auto sub = repository.watchAll().listen([&](const QList<Site>& s) { stored = s; });
+        auto sub = repository->watchAll().listen([&](const QList<Site>& s) { stored = s; });
         drainEvents();
         QCOMPARE(names(stored), storedNames);
     }

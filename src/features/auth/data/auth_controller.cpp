@@ -8,37 +8,28 @@ namespace ostrelo {
 AuthController::AuthController(std::shared_ptr<AuthRepository> repository)
     : m_repository(std::move(repository)) {}
 
-// These return run()'s task without being coroutines (see the README's coroutine rules).
 QCoro::Task<bool> AuthController::requestSignInCode(QString email, QString language) {
-    return run([r = m_repository, email, language]() -> QCoro::Task<void> {
-        co_await r->requestSignInCode(email, language);
-    });
+    return runOn(m_repository, &AuthRepository::requestSignInCode, email, language);
 }
 
 QCoro::Task<bool> AuthController::signIn(QString email, QString password) {
-    return run([r = m_repository, email, password]() -> QCoro::Task<void> {
-        co_await r->signIn(email, password);
-    });
+    return runOn(m_repository, &AuthRepository::signIn, email, password);
 }
 
 QCoro::Task<bool> AuthController::verifySignInCode(QString code, QString email) {
-    return run([r = m_repository, code, email]() -> QCoro::Task<void> {
-        co_await r->verifySignInCode(code, email);
-    });
+    return runOn(m_repository, &AuthRepository::verifySignInCode, code, email);
 }
 
 QCoro::Task<bool> AuthController::setStatus(QString userId, MembershipStatus status) {
-    return run([r = m_repository, userId, status]() -> QCoro::Task<void> {
-        co_await r->setStatus(userId, status);
-    });
+    return runOn(m_repository, &AuthRepository::setStatus, userId, status);
 }
 
 QCoro::Task<bool> AuthController::deleteOwnAccount() {
-    return run([r = m_repository]() -> QCoro::Task<void> { co_await r->deleteOwnAccount(); });
+    return runOn(m_repository, &AuthRepository::deleteOwnAccount);
 }
 
 QCoro::Task<bool> AuthController::signOut() {
-    return run([r = m_repository]() -> QCoro::Task<void> { co_await r->signOut(); });
+    return runOn(m_repository, &AuthRepository::signOut);
 }
 
 QString authErrorMessage(const ErrorInfo& error, const Texts& texts) {

@@ -1,7 +1,7 @@
 #include "features/auth/data/auth_sources.h"
 
 #include "build_config.h"
-#include "core/data/backend.h"
+#include "core/data/repository_source.h"
 #include "core/preferences/preferences_sources.h"
 #include "core/utils/clock.h"
 #include "features/auth/data/local_auth_repository.h"
@@ -10,15 +10,10 @@
 
 namespace ostrelo {
 
-const SourceDef<std::shared_ptr<AuthRepository>> authRepository(
-    QStringLiteral("authRepository"), Lifetime::Kept,
-    [](Ref& ref) -> std::shared_ptr<AuthRepository> {
-        if (!isLocal(ref.watch(backend)))
-            throw Failure(QStringLiteral("this build has no remote account repository"));
-        auto repository = std::make_shared<LocalAuthRepository>(
-            ref.watch(appClock), QStringLiteral(OSTRELO_DEMO_PASSWORD));
-        ref.onDispose([repository] { repository->dispose(); });
-        return repository;
+const SourceDef<std::shared_ptr<AuthRepository>> authRepository =
+    repositorySource<AuthRepository>(QStringLiteral("authRepository"), [](Ref& ref) {
+        return std::make_shared<LocalAuthRepository>(ref.watch(appClock),
+                                                     QStringLiteral(OSTRELO_DEMO_PASSWORD));
     });
 
 const SourceDef<AsyncValue<std::optional<AppUser>>> authStateChanges =

@@ -28,8 +28,8 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 anchors.left: parent.left
                 anchors.right: parent.right
-                anchors.margins: 48
-                spacing: 16
+                anchors.margins: Theme.space48
+                spacing: Theme.space16
                 BrandMark { size: 56 }
                 Text { text: "Ostrelo"; color: "white"; font: Theme.displaySmall }
                 Text {
@@ -67,26 +67,26 @@ Item {
             clip: true
             ColumnLayout {
                 id: pane
-                width: Math.min(460, parent.width - 32)
+                width: Math.min(460, parent.width - 2 * Theme.space16)
                 x: (parent.width - width) / 2
                 y: Math.max(72, (parent.height - implicitHeight) / 2)
-                spacing: 16
+                spacing: Theme.space16
                 ColumnLayout {
                     visible: !root.split
                     Layout.alignment: Qt.AlignHCenter
-                    spacing: 8
+                    spacing: Theme.space8
                     BrandMark { size: 64; Layout.alignment: Qt.AlignHCenter }
                     Text { Layout.alignment: Qt.AlignHCenter; text: "Ostrelo"; font: Theme.headlineMedium; color: Theme.onSurface }
                 }
                 AppCard {
                     Layout.fillWidth: true
-                    padding: 24
-                    implicitHeight: cardColumn.implicitHeight + 48
+                    padding: Theme.space24
+                    implicitHeight: cardColumn.implicitHeight + 2 * padding
                     Behavior on implicitHeight { NumberAnimation { duration: 220 } }
                     ColumnLayout {
                         id: cardColumn
                         width: parent.width
-                        spacing: 16
+                        spacing: Theme.space16
                         AppText { objectName: "authTitle"; Layout.fillWidth: true; text: root.title; font: Theme.headlineSmall }
                         AppText { objectName: "authSubtitle"; Layout.fillWidth: true; text: root.subtitle; color: Theme.muted }
                         ColumnLayout { id: formColumn; Layout.fillWidth: true; spacing: 14 }
@@ -98,6 +98,6 @@ Item {
     LanguageMenu {
         anchors.top: parent.top
         anchors.right: parent.right
-        anchors.margins: 16
+        anchors.margins: Theme.space16
     }
 }

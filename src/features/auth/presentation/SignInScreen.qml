@@ -24,51 +24,24 @@ AuthScaffold {
         Layout.fillWidth: true
         spacing: 14
 
-        Rectangle {
+        SegmentedControl {
+            objectName: "method"
             Layout.fillWidth: true
-            implicitHeight: 44
-            radius: 12
-            color: Theme.surfaceHigh
-            RowLayout {
-                anchors.fill: parent
-                anchors.margins: 4
-                spacing: 4
-                Repeater {
-                    model: [{ key: "password", label: qsTr("Password") }, { key: "code", label: qsTr("Enter the code") }]
-                    AbstractButton {
-                        required property var modelData
-                        objectName: "method_" + modelData.key
-                        Layout.fillWidth: true
-                        Layout.fillHeight: true
-                        onClicked: vm.method = modelData.key
-                        background: Rectangle {
-                            radius: 9
-                            color: vm.method === modelData.key ? Theme.surfaceLowest : "transparent"
-                            border.width: vm.method === modelData.key ? 1 : 0
-                            border.color: Theme.outline
-                        }
-                        contentItem: Text {
-                            text: modelData.label
-                            font: Theme.labelLarge
-                            color: Theme.onSurface
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                        }
-                    }
-                }
-            }
+            options: [{ key: "password", label: qsTr("Password") }, { key: "code", label: qsTr("Enter the code") }]
+            currentIndex: vm.method === "code" ? 1 : 0
+            onActivated: index => vm.method = options[index].key
         }
         Rectangle {
             objectName: "codeHint"
             visible: vm.method === "code"
             Layout.fillWidth: true
-            implicitHeight: hint.implicitHeight + 24
-            radius: 12
+            implicitHeight: hint.implicitHeight + 2 * Theme.space12
+            radius: Theme.radiusField
             color: Theme.primaryContainer
             AppText {
                 id: hint
                 anchors.fill: parent
-                anchors.margins: 12
+                anchors.margins: Theme.space12
                 text: qsTr("We mail you a 6-digit code. No password needed.")
                 color: Theme.onPrimaryContainer
             }

@@ -7,11 +7,15 @@ namespace ostrelo {
 void PendingViewModel::attach(Registry& registry) {
     m_registry = &registry;
     m_user = registry.watch(currentUser);
-    m_user.onChange([this] { emit changed(); });
-    m_controllerHandle = registry.watch(authController);
-    m_controller = m_controllerHandle.value();
-    connect(m_controller.get(), &Controller::stateChanged, this, &PendingViewModel::changed);
-    emit changed();
+    const auto userChanged = [this] {
+        emit blockedChanged();
+        emit foremanNameChanged();
+    };
+    m_user.onChange(userChanged);
+    m_controller = ControllerHandle<AuthController>(registry, authController);
+    connect(m_controller.get(), &Controller::stateChanged, this, &PendingViewModel::busyChanged);
+    userChanged();
+    emit busyChanged();
 }
 
 bool PendingViewModel::blocked() const {

@@ -14,9 +14,9 @@ namespace ostrelo {
 class PendingViewModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool blocked READ blocked NOTIFY changed)
-    Q_PROPERTY(QString foremanName READ foremanName NOTIFY changed)
-    Q_PROPERTY(bool busy READ busy NOTIFY changed)
+    Q_PROPERTY(bool blocked READ blocked NOTIFY blockedChanged)
+    Q_PROPERTY(QString foremanName READ foremanName NOTIFY foremanNameChanged)
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
 public:
     explicit PendingViewModel(QObject* parent = nullptr)
         : ViewModel(parent) {}
@@ -31,13 +31,14 @@ public:
     Q_INVOKABLE void signOut();
 
 signals:
-    void changed();
+    void blockedChanged();
+    void foremanNameChanged();
+    void busyChanged();
 
 private:
     Registry* m_registry = nullptr;
     SourceHandle<std::optional<AppUser>> m_user;
-    SourceHandle<std::shared_ptr<AuthController>> m_controllerHandle;
-    std::shared_ptr<AuthController> m_controller;
+    ControllerHandle<AuthController> m_controller;
 };
 
 } // namespace ostrelo

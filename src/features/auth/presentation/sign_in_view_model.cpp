@@ -16,29 +16,49 @@ SignInViewModel::SignInViewModel(QObject* parent)
 }
 
 void SignInViewModel::attach(Registry& registry) {
-    m_controllerHandle = registry.watch(authController);
-    m_controller = m_controllerHandle.value();
+    m_controller = ControllerHandle<AuthController>(registry, authController);
     m_clock = registry.read(appClock);
     m_locale = registry.read(localeController);
     connect(m_controller.get(), &Controller::stateChanged, this, [this] {
-        emit changed();
+        emit busyChanged();
         // Every failure becomes a message (the screen replaces any visible one).
         if (m_controller->hasFailed())
             emit message(authErrorMessage(m_controller->error(), Texts::current()));
     });
-    emit changed();
+    emit busyChanged();
 }
 
 void SignInViewModel::setMethod(const QString& method) {
     if (method == m_method)
         return;
     m_method = method;
-    m_passwordError.clear();
-    emit changed();
+    emit methodChanged();
+    setPasswordError(QString());
 }
 
 bool SignInViewModel::busy() const {
     return m_controller && m_controller->isBusy();
+}
+
+void SignInViewModel::setEmailError(const QString& text) {
+    if (text != m_emailError) {
+        m_emailError = text;
+        emit emailErrorChanged();
+    }
+}
+
+void SignInViewModel::setPasswordError(const QString& text) {
+    if (text != m_passwordError) {
+        m_passwordError = text;
+        emit passwordErrorChanged();
+    }
+}
+
+void SignInViewModel::setPendingEmail(const QString& email) {
+    if (email != m_pendingEmail) {
+        m_pendingEmail = email;
+        emit pendingEmailChanged();
+    }
 }
 
 int SignInViewModel::resendSeconds() const {
@@ -62,9 +82,8 @@ void SignInViewModel::restartCountdown() {
 
 bool SignInViewModel::validate(const QString& email, const QString* password) {
     const Validators validators(Texts::current());
-    m_emailError = validators.email(email).value_or(QString());
-    m_passwordError = password ? validators.password(*password).value_or(QString()) : QString();
-    emit changed();
+    setEmailError(validators.email(email).value_or(QString()));
+    setPasswordError(password ? validators.password(*password).value_or(QString()) : QString());
     return m_emailError.isEmpty() && m_passwordError.isEmpty();
 }
 
@@ -82,14 +101,13 @@ void SignInViewModel::sendCode(const QString& email) {
 
 QCoro::Task<void> SignInViewModel::doSendCode(QString email) {
     QPointer<SignInViewModel> self(this);
-    auto controller = m_controller;
+    auto controller = m_controller.shared();
     const QString language = m_locale->language();
     const bool ok = co_await controller->requestSignInCode(email, language);
     if (!self || !ok)
         co_return;
-    m_pendingEmail = email.trimmed();
+    setPendingEmail(email.trimmed());
     restartCountdown();
-    emit changed();
 }
 
 void SignInViewModel::verifyCode(const QString& code) {
@@ -100,7 +118,7 @@ void SignInViewModel::verifyCode(const QString& code) {
 
 QCoro::Task<void> SignInViewModel::doVerify(QString code) {
     QPointer<SignInViewModel> self(this);
-    auto controller = m_controller;
+    auto controller = m_controller.shared();
     const QString email = m_pendingEmail;
     const bool ok = co_await controller->verifySignInCode(code, email);
     if (self && !ok)
@@ -110,14 +128,25 @@ QCoro::Task<void> SignInViewModel::doVerify(QString code) {
 void SignInViewModel::resendCode() {
     if (!m_controller || busy() || resendSeconds() > 0 || m_pendingEmail.isEmpty())
         return;
-    doSendCode(m_pendingEmail);
+    doResendCode(m_pendingEmail);
+}
+
+QCoro::Task<void> SignInViewModel::doResendCode(QString email) {
+    QPointer<SignInViewModel> self(this);
+    auto controller = m_controller.shared();
+    const QString language = m_locale->language();
+    co_await controller->requestSignInCode(email, language);
+    // A failure is shown as a message; the button stays locked all the same, so a failing
+    // backend is not asked again at once.
+    if (self)
+        restartCountdown();
 }
 
 void SignInViewModel::useAnotherEmail() {
-    m_pendingEmail.clear();
+    setPendingEmail(QString());
     m_countdownStart = {};
     m_ticker.stop();
-    emit changed();
+    emit resendSecondsChanged();
 }
 
 } // namespace ostrelo

@@ -16,11 +16,11 @@ namespace ostrelo {
 class SignInViewModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString method READ method WRITE setMethod NOTIFY changed)
-    Q_PROPERTY(bool busy READ busy NOTIFY changed)
-    Q_PROPERTY(QString emailError READ emailError NOTIFY changed)
-    Q_PROPERTY(QString passwordError READ passwordError NOTIFY changed)
-    Q_PROPERTY(QString pendingEmail READ pendingEmail NOTIFY changed)
+    Q_PROPERTY(QString method READ method WRITE setMethod NOTIFY methodChanged)
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    Q_PROPERTY(QString emailError READ emailError NOTIFY emailErrorChanged)
+    Q_PROPERTY(QString passwordError READ passwordError NOTIFY passwordErrorChanged)
+    Q_PROPERTY(QString pendingEmail READ pendingEmail NOTIFY pendingEmailChanged)
     Q_PROPERTY(int resendSeconds READ resendSeconds NOTIFY resendSecondsChanged)
 public:
     static constexpr int resendLockSeconds = 30;
@@ -42,25 +42,34 @@ public:
     Q_INVOKABLE void sendCode(const QString& email);
     // "Confirm" (or six digits entered): a wrong code clears the boxes (codeRejected).
     Q_INVOKABLE void verifyCode(const QString& code);
+    // "Send a new code": requests another code; the countdown starts again whether that
+    // worked or not.
     Q_INVOKABLE void resendCode();
     Q_INVOKABLE void useAnotherEmail();
     // Re-reads the countdown (the timer does this every second).
     Q_INVOKABLE void tick();
 
 signals:
-    void changed();
+    void methodChanged();
+    void busyChanged();
+    void emailErrorChanged();
+    void passwordErrorChanged();
+    void pendingEmailChanged();
     void resendSecondsChanged();
     void message(const QString& text);
     void codeRejected();
 
 private:
     bool validate(const QString& email, const QString* password);
+    void setEmailError(const QString& text);
+    void setPasswordError(const QString& text);
+    void setPendingEmail(const QString& email);
     void restartCountdown();
     QCoro::Task<void> doSendCode(QString email);
+    QCoro::Task<void> doResendCode(QString email);
     QCoro::Task<void> doVerify(QString code);
 
-    SourceHandle<std::shared_ptr<AuthController>> m_controllerHandle;
-    std::shared_ptr<AuthController> m_controller;
+    ControllerHandle<AuthController> m_controller;
     std::shared_ptr<const Clock> m_clock;
     std::shared_ptr<LocaleController> m_locale;
     QString m_method = QStringLiteral("password");

@@ -1,26 +1,32 @@
 #include "features/company/data/company_sources.h"
 
-#include "core/data/backend.h"
+#include "core/data/repository_source.h"
 #include "features/auth/data/auth_sources.h"
 #include "features/company/data/local_company_repository.h"
 
 namespace ostrelo {
 
-const SourceDef<std::shared_ptr<CompanyRepository>> companyRepository(
-    QStringLiteral("companyRepository"), Lifetime::Kept,
-    [](Ref& ref) -> std::shared_ptr<CompanyRepository> {
-        if (!isLocal(ref.watch(backend)))
-            throw Failure(QStringLiteral("this build has no remote company repository"));
-        auto repository = std::make_shared<LocalCompanyRepository>();
-        ref.onDispose([repository] { repository->dispose(); });
-        return repository;
+const SourceDef<std::shared_ptr<CompanyRepository>> companyRepository =
+    repositorySource<CompanyRepository>(QStringLiteral("companyRepository"), [](Ref&) {
+        return std::make_shared<LocalCompanyRepository>();
     });
 
-const SourceDef<AsyncValue<Company>> companyStream =
-    streamSource<Company>(QStringLiteral("companyStream"), Lifetime::Kept, [](Ref& ref) {
-        if (!ref.watch(currentUser))
+namespace {
+// One source per user (the empty id for nobody), so a profile that is still loading for a
+// newly signed-in user never shows the previous user's profile (or the placeholder of nobody)
+// as its last known value, while a reload for the same user keeps it.
+const SourceFamily<AsyncValue<Company>, QString> companyOfUser = streamFamily<Company, QString>(
+    QStringLiteral("companyOfUser"), [](Ref& ref, const QString& userId) {
+        if (userId.isEmpty())
             return Stream<Company>::single(Company::empty());
         return ref.watch(companyRepository)->watchCompany();
+    });
+} // namespace
+
+const SourceDef<AsyncValue<Company>>
+    companyStream(QStringLiteral("companyStream"), Lifetime::Kept, [](Ref& ref) {
+        const auto user = ref.watch(currentUser);
+        return ref.watch(companyOfUser(user ? user->id : QString()));
     });
 
 const SourceDef<std::shared_ptr<CompanyController>> companyController =

@@ -11,7 +11,9 @@
 namespace ostrelo {
 
 extern const SourceDef<std::shared_ptr<CompanyRepository>> companyRepository;
-// The signed-in user's company; the empty company while nobody is signed in.
+// The signed-in user's company; the empty company while nobody is signed in. After a change
+// of user it loads without any earlier value: another user's profile is never taken for
+// this user's.
 extern const SourceDef<AsyncValue<Company>> companyStream;
 extern const SourceDef<std::shared_ptr<CompanyController>> companyController;
 

@@ -14,8 +14,8 @@ Company LocalCompanyRepository::demoCompany() {
     return company;
 }
 
-LocalCompanyRepository::LocalCompanyRepository()
-    : m_company(demoCompany()) {}
+LocalCompanyRepository::LocalCompanyRepository(Company initial)
+    : m_company(std::move(initial)) {}
 
 Stream<Company> LocalCompanyRepository::watchCompany() {
     return m_company.watch();

@@ -5,10 +5,10 @@
 
 namespace ostrelo {
 
-// The one local company, starting as a finished demo profile.
+// The one local company, starting as a finished demo profile (or the given one).
 class LocalCompanyRepository final : public CompanyRepository {
 public:
-    LocalCompanyRepository();
+    explicit LocalCompanyRepository(Company initial = demoCompany());
     static Company demoCompany();
 
     Stream<Company> watchCompany() override;

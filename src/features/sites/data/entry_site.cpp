@@ -6,7 +6,8 @@ namespace ostrelo {
 
 // Arguments of awaited calls are built as named locals first: g++ 12 may destroy a temporary
 // that is created inside a co_await expression twice.
-QCoro::Task<Site> resolveEntrySite(SitesRepository& repository, EntrySiteRequest request) {
+QCoro::Task<Site> resolveEntrySite(std::shared_ptr<SitesRepository> repository,
+                                   EntrySiteRequest request) {
     const QString name = request.typedName.trimmed();
     if (request.openedSite) {
         const Site site = *request.openedSite;
@@ -15,15 +16,15 @@ QCoro::Task<Site> resolveEntrySite(SitesRepository& repository, EntrySiteRequest
         if (site.name.compare(name, Qt::CaseInsensitive) == 0)
             co_return site;
         const Site renamed = site.copyWith(name);
-        const Site saved = co_await repository.save(renamed);
+        const Site saved = co_await repository->save(renamed);
         co_return saved;
     }
     const std::optional<Site> found =
-        co_await repository.findByName(name, request.year, request.month);
+        co_await repository->findByName(name, request.year, request.month);
     if (found)
         co_return *found;
     const Site created{newId(), name, request.year, request.month};
-    const Site saved = co_await repository.save(created);
+    const Site saved = co_await repository->save(created);
     co_return saved;
 }
 

@@ -23,6 +23,7 @@ struct EntrySiteRequest {
 // - opened on a site: a worker keeps it unchanged; a name equal ignoring case keeps it;
 //   another name renames it;
 // - otherwise the month's site of that name, or a new site with a new id.
-QCoro::Task<Site> resolveEntrySite(SitesRepository& repository, EntrySiteRequest request);
+QCoro::Task<Site> resolveEntrySite(std::shared_ptr<SitesRepository> repository,
+                                   EntrySiteRequest request);
 
 } // namespace ostrelo

@@ -7,18 +7,17 @@ SitesController::SitesController(std::shared_ptr<SitesRepository> repository,
     : m_repository(std::move(repository))
     , m_entries(std::move(entries)) {}
 
-// These forward to run() without being coroutines themselves: g++ 12 destroys a temporary
-// std::function twice when it is built inside a co_await expression.
 QCoro::Task<bool> SitesController::save(Site site) {
-    return run([repository = m_repository, site]() -> QCoro::Task<void> {
-        co_await repository->save(site);
-    });
+    return runOn(m_repository, &SitesRepository::save, site);
 }
 
 QCoro::Task<bool> SitesController::remove(QString siteId) {
+    // The entries go first: a site is never deleted while entries still point to it.
     return run([repository = m_repository, entries = m_entries, siteId]() -> QCoro::Task<void> {
-        co_await entries->deleteForSite(siteId);
-        co_await repository->remove(siteId);
+        QCoro::Task<void> clearing = entries->deleteForSite(siteId);
+        co_await std::move(clearing);
+        QCoro::Task<void> removing = repository->remove(siteId);
+        co_await std::move(removing);
     });
 }
 

@@ -1,20 +1,15 @@
 #include "features/sites/data/sites_sources.h"
 
-#include "core/data/backend.h"
+#include "core/data/repository_source.h"
 #include "core/utils/clock.h"
 #include "features/entries/data/entries_sources.h"
 #include "features/sites/data/local_sites_repository.h"
 
 namespace ostrelo {
 
-const SourceDef<std::shared_ptr<SitesRepository>> sitesRepository(
-    QStringLiteral("sitesRepository"), Lifetime::Kept,
-    [](Ref& ref) -> std::shared_ptr<SitesRepository> {
-        if (!isLocal(ref.watch(backend)))
-            throw Failure(QStringLiteral("this build has no remote sites repository"));
-        auto repository = std::make_shared<LocalSitesRepository>(*ref.watch(appClock));
-        ref.onDispose([repository] { repository->dispose(); });
-        return repository;
+const SourceDef<std::shared_ptr<SitesRepository>> sitesRepository =
+    repositorySource<SitesRepository>(QStringLiteral("sitesRepository"), [](Ref& ref) {
+        return std::make_shared<LocalSitesRepository>(*ref.watch(appClock));
     });
 
 const SourceDef<AsyncValue<QList<Site>>> allSites =
