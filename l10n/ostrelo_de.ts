@@ -72,6 +72,14 @@
             <source>Save</source>
             <translation>Speichern</translation>
         </message>
+        <message>
+            <source>Text</source>
+            <translation>Text</translation>
+        </message>
+        <message>
+            <source>Number</source>
+            <translation>Zahl</translation>
+        </message>
     </context>
     <context>
         <name>ColumnRow</name>

@@ -72,6 +72,14 @@
             <source>Save</source>
             <translation>Save</translation>
         </message>
+        <message>
+            <source>Text</source>
+            <translation>Text</translation>
+        </message>
+        <message>
+            <source>Number</source>
+            <translation>Number</translation>
+        </message>
     </context>
     <context>
         <name>ColumnRow</name>

@@ -72,6 +72,14 @@
             <source>Save</source>
             <translation>Ruaj</translation>
         </message>
+        <message>
+            <source>Text</source>
+            <translation>Tekst</translation>
+        </message>
+        <message>
+            <source>Number</source>
+            <translation>Numër</translation>
+        </message>
     </context>
     <context>
         <name>ColumnRow</name>

@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Ostrelo
 
 // A row of segments on a raised track, one of them chosen. `options` lists the segments as
-// texts or as objects { key, label }; each segment is named "<objectName>_<key>" (the index
+// texts or as objects { key, label, icon }; each segment is named "<objectName>_<key>" (the index
 // when there is no key). Choosing a segment — a click, or the arrow, Home and End keys
 // while the control has focus — emits `activated(index)`; the owner sets `currentIndex`.
 FocusScope {
@@ -16,6 +16,10 @@ FocusScope {
     function keyAt(index) {
         const option = options[index]
         return typeof option === "object" && option.key !== undefined ? String(option.key) : String(index)
+    }
+    function iconAt(index) {
+        const option = options[index]
+        return typeof option === "object" && option.icon !== undefined ? String(option.icon) : ""
     }
     function labelAt(index) {
         const option = options[index]
@@ -69,7 +73,7 @@ FocusScope {
                 Accessible.checked: selected
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                implicitWidth: label.implicitWidth + 2 * Theme.space16
+                implicitWidth: content.implicitWidth + 2 * Theme.space16
                 onClicked: root.choose(index)
                 background: Rectangle {
                     radius: Theme.radiusButton - Theme.space4
@@ -77,14 +81,29 @@ FocusScope {
                     border.width: segment.selected ? 1 : 0
                     border.color: Theme.outline
                 }
-                contentItem: Text {
-                    id: label
-                    text: segment.text
-                    font: Theme.labelLarge
-                    color: Theme.onSurface
-                    elide: Text.ElideRight
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
+                contentItem: Item {
+                    implicitWidth: content.implicitWidth
+                    implicitHeight: content.implicitHeight
+                    Row {
+                        id: content
+                        anchors.centerIn: parent
+                        spacing: Theme.space8
+                        Icon {
+                            visible: name.length > 0
+                            name: root.iconAt(segment.index)
+                            size: 18
+                            anchors.verticalCenter: parent.verticalCenter
+                        }
+                        Text {
+                            id: label
+                            width: Math.min(implicitWidth, Math.max(0, segment.availableWidth - x))
+                            text: segment.text
+                            font: Theme.labelLarge
+                            color: Theme.onSurface
+                            elide: Text.ElideRight
+                            anchors.verticalCenter: parent.verticalCenter
+                        }
+                    }
                 }
             }
         }

@@ -52,8 +52,8 @@ private slots:
                     ->property("field")
                     .value<QQuickItem*>()
                     ->hasActiveFocus());
-        QCOMPARE(app.text("columnTypeText"), QStringLiteral("Text"));
-        QCOMPARE(app.text("columnTypeNumber"), QStringLiteral("Number"));
+        QCOMPARE(app.text("columnType_text"), QStringLiteral("Text"));
+        QCOMPARE(app.text("columnType_number"), QStringLiteral("Number"));
 
         // Blanks only: Save does nothing and the dialog stays.
         QVERIFY(app.type("columnLabel", "   "));
@@ -62,7 +62,7 @@ private slots:
         QVERIFY(dialog->property("opened").toBool());
 
         QVERIFY(app.type("columnLabel", "Area m2"));
-        QVERIFY(app.click("columnTypeNumber"));
+        QVERIFY(app.click("columnType_number"));
         QVERIFY(app.click("columnSave"));
         QTRY_VERIFY(!dialog->property("visible").toBool());
         const QList<CustomColumn> columns = storedColumns(app);
@@ -84,9 +84,9 @@ private slots:
         QTRY_VERIFY(dialog->property("opened").toBool());
         QCOMPARE(app.text("columnDialogTitle"), QStringLiteral("Column name"));
         QCOMPARE(app.text("columnLabel"), QStringLiteral("Material"));
-        QVERIFY(app.visibleItem("columnTypeNumber")->property("checked").toBool());
+        QVERIFY(app.visibleItem("columnType_number")->property("selected").toBool());
 
-        QVERIFY(app.click("columnTypeText"));
+        QVERIFY(app.click("columnType_text"));
         QVERIFY(app.type("columnLabel", " used"));
         app.key(Qt::Key_Return);
         QTRY_VERIFY(!dialog->property("visible").toBool());

@@ -4,6 +4,7 @@
 #include "features/entries/data/local_entries_repository.h"
 #include "features/entries/domain/entry_totals.h"
 #include "features/sites/data/local_sites_repository.h"
+#include "support/fixtures.h"
 #include "support/test_support.h"
 
 #include <QJSValue>
@@ -293,7 +294,7 @@ private slots:
         QFETCH(QString, author);
         std::optional<AppUser> user;
         if (signedIn)
-            user = AppUser{"u1", fullName, "u1@example.com", UserRole::Worker};
+            user = test::fixtureUser(UserRole::Worker).withName(fullName);
         test::TestRegistry registry({Override::value(myIdentity, DeviceIdentity{identity}),
                                      Override::value(currentUser, user)});
         auto handle = registry->watch(entriesController);

@@ -15,13 +15,16 @@ void requireLabel(const QString& label) {
 ColumnsController::ColumnsController(std::shared_ptr<CustomColumnsRepository> repository)
     : m_repository(std::move(repository)) {}
 
-// These return run()'s task without being coroutines (see the README's coroutine rules).
+// These return run()'s task without being coroutines (see the README's coroutine rules);
+// the steps of an action await named tasks.
 QCoro::Task<bool> ColumnsController::add(QString label, CustomColumnType type) {
     return run([repository = m_repository, label = label.trimmed(), type]() -> QCoro::Task<void> {
         requireLabel(label);
-        const QList<CustomColumn> columns = co_await repository->fetchColumns();
+        QCoro::Task<QList<CustomColumn>> fetching = repository->fetchColumns();
+        const QList<CustomColumn> columns = co_await std::move(fetching);
         const CustomColumn column{newId(), label, type, int(columns.size())};
-        co_await repository->save(column);
+        QCoro::Task<void> saving = repository->save(column);
+        co_await std::move(saving);
     });
 }
 
@@ -29,24 +32,24 @@ QCoro::Task<bool> ColumnsController::save(CustomColumn column) {
     column.label = column.label.trimmed();
     return run([repository = m_repository, column]() -> QCoro::Task<void> {
         requireLabel(column.label);
-        co_await repository->save(column);
+        QCoro::Task<void> saving = repository->save(column);
+        co_await std::move(saving);
     });
 }
 
 QCoro::Task<bool> ColumnsController::remove(QString columnId) {
-    return run([repository = m_repository, columnId]() -> QCoro::Task<void> {
-        co_await repository->remove(columnId);
-    });
+    return runOn(m_repository, &CustomColumnsRepository::remove, columnId);
 }
 
 QCoro::Task<bool> ColumnsController::move(CustomColumn column, int delta) {
     return run([repository = m_repository, id = column.id, delta]() -> QCoro::Task<void> {
-        const QList<CustomColumn> columns = co_await repository->fetchColumns();
+        QCoro::Task<QList<CustomColumn>> fetching = repository->fetchColumns();
+        const QList<CustomColumn> columns = co_await std::move(fetching);
         const auto moved = movedColumn(columns, id, delta);
         if (!moved)
             co_return;
-        const QList<CustomColumn> renumbered = *moved;
-        co_await repository->saveAll(renumbered);
+        QCoro::Task<void> saving = repository->saveAll(*moved);
+        co_await std::move(saving);
     });
 }
 

@@ -1,18 +1,13 @@
 #include "features/columns/data/columns_sources.h"
 
-#include "core/data/backend.h"
+#include "core/data/repository_source.h"
 #include "features/columns/data/local_custom_columns_repository.h"
 
 namespace ostrelo {
 
-const SourceDef<std::shared_ptr<CustomColumnsRepository>> customColumnsRepository(
-    QStringLiteral("customColumnsRepository"), Lifetime::Kept,
-    [](Ref& ref) -> std::shared_ptr<CustomColumnsRepository> {
-        if (!isLocal(ref.watch(backend)))
-            throw Failure(QStringLiteral("this build has no remote custom columns repository"));
-        auto repository = std::make_shared<LocalCustomColumnsRepository>();
-        ref.onDispose([repository] { repository->dispose(); });
-        return repository;
+const SourceDef<std::shared_ptr<CustomColumnsRepository>> customColumnsRepository =
+    repositorySource<CustomColumnsRepository>(QStringLiteral("customColumnsRepository"), [](Ref&) {
+        return std::make_shared<LocalCustomColumnsRepository>();
     });
 
 const SourceDef<AsyncValue<QList<CustomColumn>>> customColumnsStream =

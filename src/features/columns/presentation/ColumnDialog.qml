@@ -11,15 +11,17 @@ Popup {
     objectName: "columnDialog"
     // The column being changed (anything with id, label and type), or null for a new one.
     property var column: null
+    // The chosen type: "text" or "number".
+    property string type: "text"
 
     function openFor(existing) {
         column = existing || null
         labelField.text = column ? column.label : ""
-        typeChoice.type = column ? column.type : "text"
+        type = column && column.type === "number" ? "number" : "text"
         open()
     }
     function save() {
-        viewModel.submit(column ? column.id : "", labelField.text, typeChoice.type)
+        viewModel.submit(column ? column.id : "", labelField.text, type)
     }
 
     parent: T.Overlay.overlay
@@ -61,10 +63,15 @@ Popup {
             Layout.fillWidth: true
             onAccepted: dialog.save()
         }
-        ColumnTypeChoice {
-            id: typeChoice
+        SegmentedControl {
             objectName: "columnType"
             Layout.fillWidth: true
+            options: [
+                { key: "text", label: qsTr("Text"), icon: "short_text" },
+                { key: "number", label: qsTr("Number"), icon: "tag" }
+            ]
+            currentIndex: dialog.type === "number" ? 1 : 0
+            onActivated: index => dialog.type = keyAt(index)
         }
         RowLayout {
             Layout.fillWidth: true

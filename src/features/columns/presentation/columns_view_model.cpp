@@ -8,22 +8,14 @@ namespace ostrelo {
 
 void ColumnsViewModel::attach(Registry& registry) {
     m_columns = registry.watch(customColumnsStream);
-    m_columns.onChange([this] { emit columnsChanged(); });
-    m_controllerHandle = registry.watch(columnsController);
-    m_controller = m_controllerHandle.value();
+    const auto columnsChanged = [this] {
+        m_columnList->setItems(m_columns.value().valueOrNone().value_or(QList<CustomColumn>{}));
+    };
+    m_columns.onChange(columnsChanged);
+    m_controller = ControllerHandle<ColumnsController>(registry, columnsController);
     connect(m_controller.get(), &Controller::stateChanged, this, &ColumnsViewModel::busyChanged);
-    emit columnsChanged();
+    columnsChanged();
     emit busyChanged();
-}
-
-QVariantList ColumnsViewModel::columns() const {
-    QVariantList list;
-    if (!m_columns.isValid())
-        return list;
-    for (const CustomColumn& column :
-         m_columns.value().valueOrNone().value_or(QList<CustomColumn>{}))
-        list.append(QVariant::fromValue(column));
-    return list;
 }
 
 std::optional<CustomColumn> ColumnsViewModel::column(const QString& id) const {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/widgets/value_list_model.h"
 #include "core/widgets/view_model.h"
 #include "features/columns/data/columns_controller.h"
 #include "features/columns/domain/custom_column.h"
 
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
@@ -16,14 +16,16 @@ class ColumnsViewModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
-    Q_PROPERTY(QVariantList columns READ columns NOTIFY columnsChanged)
+    // The columns in display order (rows with id, label, type, sortIndex).
+    Q_PROPERTY(ValueListModel* columns READ columns CONSTANT)
 public:
     explicit ColumnsViewModel(QObject* parent = nullptr)
-        : ViewModel(parent) {}
+        : ViewModel(parent)
+        , m_columnList(new ValueList<CustomColumn>(this)) {}
     void attach(Registry& registry) override;
 
     bool busy() const { return m_controller && m_controller->isBusy(); }
-    QVariantList columns() const;
+    ValueListModel* columns() const { return m_columnList; }
 
     // Whether the dialog may save a column with this label (not blank).
     Q_INVOKABLE static bool canSave(const QString& label) { return !label.trimmed().isEmpty(); }
@@ -37,7 +39,6 @@ public:
 
 signals:
     void busyChanged();
-    void columnsChanged();
     void submitted(bool succeeded);
     void removed(bool succeeded);
 
@@ -47,8 +48,8 @@ private:
     QCoro::Task<void> finishRemove(QCoro::Task<bool> action);
 
     SourceHandle<AsyncValue<QList<CustomColumn>>> m_columns;
-    SourceHandle<std::shared_ptr<ColumnsController>> m_controllerHandle;
-    std::shared_ptr<ColumnsController> m_controller;
+    ControllerHandle<ColumnsController> m_controller;
+    ValueList<CustomColumn>* m_columnList;
 };
 
 } // namespace ostrelo

@@ -12,11 +12,8 @@ QString EntriesController::authorFor(const QString& identityName, const QString&
     return identity.isEmpty() ? userFullName : identity;
 }
 
-// Returns run()'s task without being a coroutine (see the README's coroutine rules).
 QCoro::Task<bool> EntriesController::remove(QString entryId) {
-    return run([repository = m_repository, entryId]() -> QCoro::Task<void> {
-        co_await repository->remove(entryId);
-    });
+    return runOn(m_repository, &EntriesRepository::remove, entryId);
 }
 
 QCoro::Task<std::optional<WorkEntry>> EntriesController::duplicate(WorkEntry entry, QDate day) {
@@ -25,8 +22,8 @@ QCoro::Task<std::optional<WorkEntry>> EntriesController::duplicate(WorkEntry ent
                                                  authorName = m_authorName, entry, day,
                                                  stored]() -> QCoro::Task<void> {
         const WorkEntry copy = entry.duplicateFor(day, authorName ? authorName() : QString());
-        const WorkEntry saved = co_await repository->save(copy, false);
-        *stored = saved;
+        QCoro::Task<WorkEntry> saving = repository->save(copy, false);
+        *stored = co_await std::move(saving);
     };
     // Awaited through a named task: g++ 12 may destroy a temporary built inside the
     // co_await expression twice. Only locals are used once it has finished, since the

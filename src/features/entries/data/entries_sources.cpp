@@ -1,6 +1,6 @@
 #include "features/entries/data/entries_sources.h"
 
-#include "core/data/backend.h"
+#include "core/data/repository_source.h"
 #include "core/utils/clock.h"
 #include "features/auth/data/auth_sources.h"
 #include "features/entries/data/local_entries_repository.h"
@@ -10,14 +10,9 @@
 
 namespace ostrelo {
 
-const SourceDef<std::shared_ptr<EntriesRepository>> entriesRepository(
-    QStringLiteral("entriesRepository"), Lifetime::Kept,
-    [](Ref& ref) -> std::shared_ptr<EntriesRepository> {
-        if (!isLocal(ref.watch(backend)))
-            throw Failure(QStringLiteral("this build has no remote entries repository"));
-        auto repository = std::make_shared<LocalEntriesRepository>(ref.watch(appClock));
-        ref.onDispose([repository] { repository->dispose(); });
-        return repository;
+const SourceDef<std::shared_ptr<EntriesRepository>> entriesRepository =
+    repositorySource<EntriesRepository>(QStringLiteral("entriesRepository"), [](Ref& ref) {
+        return std::make_shared<LocalEntriesRepository>(ref.watch(appClock));
     });
 
 const SourceDef<AsyncValue<QList<WorkEntry>>> allEntries = streamSource<QList<WorkEntry>>(

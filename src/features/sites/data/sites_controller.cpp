@@ -12,9 +12,12 @@ QCoro::Task<bool> SitesController::save(Site site) {
 }
 
 QCoro::Task<bool> SitesController::remove(QString siteId) {
+    // The entries go first: a site is never deleted while entries still point to it.
     return run([repository = m_repository, entries = m_entries, siteId]() -> QCoro::Task<void> {
-        co_await entries->deleteForSite(siteId);
-        co_await repository->remove(siteId);
+        QCoro::Task<void> clearing = entries->deleteForSite(siteId);
+        co_await std::move(clearing);
+        QCoro::Task<void> removing = repository->remove(siteId);
+        co_await std::move(removing);
     });
 }
 
