@@ -1,6 +1,6 @@
+#include "features/sites/data/entry_site.h"
 #include "features/sites/data/local_sites_repository.h"
 #include "features/sites/data/sites_sources.h"
-#include "features/sites/data/entry_site.h"
 #include "support/test_support.h"
 
 #include <QTest>
