@@ -11,19 +11,20 @@ using ostrelo::test::drainEvents;
 
 namespace {
 
-// Operations that finish later, as a repository's do.
+// Operations that finish later, as a repository's do; what was added goes to `entries`,
+// which may outlive the ledger.
 class Ledger {
 public:
     QCoro::Task<int> add(QString name, int amount) {
         co_await QCoro::sleepFor(1ms);
-        entries << QStringLiteral("%1 %2").arg(name).arg(amount);
-        co_return int(entries.size());
+        *entries << QStringLiteral("%1 %2").arg(name).arg(amount);
+        co_return int(entries->size());
     }
     QCoro::Task<void> refuse(QString reason) {
         co_await QCoro::sleepFor(1ms);
         throw Failure(reason);
     }
-    QStringList entries;
+    std::shared_ptr<QStringList> entries = std::make_shared<QStringList>();
 };
 
 struct LedgerController : Controller {
@@ -114,7 +115,7 @@ private slots:
     void runOnHoldsTheObjectAndItsArgumentsUntilTheOperationEnds() {
         auto ledger = std::make_shared<Ledger>();
         const std::weak_ptr<Ledger> weak = ledger;
-        Ledger* const raw = ledger.get();
+        const auto entries = ledger->entries;
         LedgerController controller;
         QString name = QStringLiteral("Keller");
         auto task = controller.runOn(std::move(ledger), &Ledger::add, name, 5);
@@ -123,7 +124,8 @@ private slots:
         QVERIFY(!weak.expired()); // the action holds it while it runs
         QVERIFY(test::await(std::move(task)));
         QCOMPARE(controller.status(), Controller::Status::Idle);
-        QCOMPARE(raw->entries, QStringList{"Keller 5"});
+        QCOMPARE(*entries, QStringList{"Keller 5"});
+        QVERIFY(weak.expired()); // and lets go once it has ended
     }
 
     void runOnStoresTheOperationsFailure() {

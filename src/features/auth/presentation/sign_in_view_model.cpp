@@ -1,8 +1,8 @@
-#include "core/utils/clock.h"
 #include "features/auth/presentation/sign_in_view_model.h"
 
 #include "core/data/backend.h"
 #include "core/preferences/preferences_sources.h"
+#include "core/utils/clock.h"
 #include "core/utils/validators.h"
 
 #include <QPointer>
