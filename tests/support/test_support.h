@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/data/backend.h"
-#include "core/utils/clock.h"
 #include "core/preferences/preference_store.h"
 #include "core/preferences/preferences_sources.h"
 #include "core/reactive/registry.h"
