@@ -26,9 +26,9 @@ public:
 };
 
 // "a b=B c": rows a, b and c; a row's name is its id unless given after "=".
-QList<Row> parse(const QString& spec) {
+QList<Row> parse(const QString& layout) {
     QList<Row> rows;
-    for (const QString& token : spec.split(u' ', Qt::SkipEmptyParts)) {
+    for (const QString& token : layout.split(u' ', Qt::SkipEmptyParts)) {
         const QStringList parts = token.split(u'=');
         rows.append(Row{parts[0], parts.value(1, parts[0]), 1});
     }

@@ -11,16 +11,7 @@ using namespace ostrelo;
 namespace {
 // Puts a shared element, written as QML, into the running application's window.
 QQuickItem* place(test::AppHarness& app, const QByteArray& qml) {
-    QQmlComponent component(&app.startup->engine());
-    component.setData("import QtQuick\nimport Ostrelo\n" + qml, QUrl("qrc:/test/Widget.qml"));
-    QObject* object = component.create();
-    if (!object)
-        qFatal("%s", qPrintable(component.errorString()));
-    auto* item = qobject_cast<QQuickItem*>(object);
-    item->setParentItem(app.window()->contentItem());
-    item->setZ(1000);
-    app.settle();
-    return item;
+    return test::placeScene(app, qml);
 }
 } // namespace
 

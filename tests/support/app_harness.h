@@ -8,6 +8,8 @@
 #include "support/test_support.h"
 
 #include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStyleHints>
@@ -110,5 +112,20 @@ public:
     std::shared_ptr<LocalAuthRepository> auth;
     std::unique_ptr<Startup> startup;
 };
+
+// Creates a small QML scene (importing QtQuick and Ostrelo) over the application's window, so
+// a shared element can be tried on its own with the application's sources behind it.
+inline QQuickItem* placeScene(AppHarness& app, const QByteArray& qml) {
+    QQmlComponent component(&app.startup->engine());
+    component.setData("import QtQuick\nimport Ostrelo\n" + qml, QUrl("qrc:/test/Scene.qml"));
+    QObject* object = component.create();
+    if (!object)
+        qFatal("%s", qPrintable(component.errorString()));
+    auto* item = qobject_cast<QQuickItem*>(object);
+    item->setParentItem(app.window()->contentItem());
+    item->setZ(1000);
+    app.settle();
+    return item;
+}
 
 } // namespace ostrelo::test
