@@ -64,7 +64,7 @@ HttpRequest ServiceClient::request(const QByteArray& method, const QString& path
     QString basePath = url.path();
     if (basePath.endsWith(QLatin1Char('/')))
         basePath.chop(1);
-    url.setPath(basePath + path);
+    url.setPath(basePath + path, QUrl::TolerantMode); // keep the escapes of object paths
     if (!query.isEmpty())
         url.setQuery(QString::fromLatin1(query), QUrl::StrictMode);
     request.url = url;
