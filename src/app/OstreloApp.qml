@@ -15,9 +15,12 @@ ApplicationWindow {
     font: Theme.bodyMedium
 
     CurrentRoute { id: current }
-    Loader {
+    RefreshOnResume {
         anchors.fill: parent
-        sourceComponent: current.inShell ? shellFrame : fullWindow
+        Loader {
+            anchors.fill: parent
+            sourceComponent: current.inShell ? shellFrame : fullWindow
+        }
     }
     Component {
         id: shellFrame

@@ -1,7 +1,9 @@
 #include "core/data/service/watch_query.h"
+#include "core/widgets/refresh_on_resume.h"
 #include "support/fake_realtime_server.h"
 #include "support/test_support.h"
 
+#include <QSignalSpy>
 #include <QTest>
 #include <qcorotimer.h>
 
@@ -97,6 +99,18 @@ private slots:
         QTRY_COMPARE(seen.values.size(), 1);
         refresh.add({});
         QTRY_COMPARE(seen.values.size(), 2);
+    }
+
+    void comingBackToTheForegroundRefreshes() {
+        RefreshOnResume resume;
+        QSignalSpy writes(&LocalWrites::instance(), &LocalWrites::written);
+        resume.applicationStateChanged(Qt::ApplicationActive); // was never away
+        QCOMPARE(writes.size(), 0);
+        resume.applicationStateChanged(Qt::ApplicationSuspended);
+        resume.applicationStateChanged(Qt::ApplicationInactive);
+        QCOMPARE(writes.size(), 0);
+        resume.applicationStateChanged(Qt::ApplicationActive);
+        QCOMPARE(writes.size(), 1);
     }
 
     void realtimeChangesTriggerAndTheChannelIsLeft() {
