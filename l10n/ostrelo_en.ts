@@ -101,21 +101,33 @@
         </message>
     </context>
     <context>
-        <name>ColumnTypeChoice</name>
-        <message>
-            <source>Text</source>
-            <translation>Text</translation>
-        </message>
-        <message>
-            <source>Number</source>
-            <translation>Number</translation>
-        </message>
-    </context>
-    <context>
         <name>ComingScreen</name>
         <message>
             <source>This part of Ostrelo is being built.</source>
             <translation>This part of Ostrelo is being built.</translation>
+        </message>
+    </context>
+    <context>
+        <name>DatePickerDialog</name>
+        <message>
+            <source>Select date</source>
+            <translation>Select date</translation>
+        </message>
+        <message>
+            <source>Previous month</source>
+            <translation>Previous month</translation>
+        </message>
+        <message>
+            <source>Next month</source>
+            <translation>Next month</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
         </message>
     </context>
     <context>
@@ -231,6 +243,84 @@
         </message>
     </context>
     <context>
+        <name>EntryEditorForm</name>
+        <message>
+            <source>Site</source>
+            <translation>Site</translation>
+        </message>
+        <message>
+            <source>e.g. Site Musterstraße 12, Vienna</source>
+            <translation>e.g. Site Musterstraße 12, Vienna</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>People &amp; working hours</source>
+            <translation>People &amp; working hours</translation>
+        </message>
+        <message>
+            <source>Add person</source>
+            <translation>Add person</translation>
+        </message>
+        <message>
+            <source>Total (people)</source>
+            <translation>Total (people)</translation>
+        </message>
+        <message>
+            <source>Description of the work</source>
+            <translation>Description of the work</translation>
+        </message>
+        <message>
+            <source>What was done on this day?</source>
+            <translation>What was done on this day?</translation>
+        </message>
+        <message>
+            <source>Photos (as many as you like)</source>
+            <translation>Photos (as many as you like)</translation>
+        </message>
+        <message>
+            <source>Add photos</source>
+            <translation>Add photos</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>Camera</source>
+            <translation>Camera</translation>
+        </message>
+        <message>
+            <source>Gallery</source>
+            <translation>Gallery</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>From</translation>
+        </message>
+        <message>
+            <source>To</source>
+            <translation>To</translation>
+        </message>
+    </context>
+    <context>
+        <name>EntryEditorScreen</name>
+        <message>
+            <source>New row</source>
+            <translation>New row</translation>
+        </message>
+        <message>
+            <source>Edit row</source>
+            <translation>Edit row</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Back</translation>
+        </message>
+    </context>
+    <context>
         <name>ErrorView</name>
         <message>
             <source>Something went wrong</source>
@@ -326,6 +416,33 @@
         <message>
             <source>Sign out</source>
             <translation>Sign out</translation>
+        </message>
+    </context>
+    <context>
+        <name>PersonCard</name>
+        <message>
+            <source>Remove person</source>
+            <translation>Remove person</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>From</translation>
+        </message>
+        <message>
+            <source>To</source>
+            <translation>To</translation>
+        </message>
+        <message>
+            <source>Break (min)</source>
+            <translation>Break (min)</translation>
+        </message>
+        <message>
+            <source>What did this person do?</source>
+            <translation>What did this person do?</translation>
+        </message>
+        <message>
+            <source>e.g. filled walls, masked windows …</source>
+            <translation>e.g. filled walls, masked windows …</translation>
         </message>
     </context>
     <context>
@@ -687,6 +804,52 @@
         <message>
             <source>Make worker</source>
             <translation>Make worker</translation>
+        </message>
+        <message>
+            <source>Add at least one person</source>
+            <translation>Add at least one person</translation>
+        </message>
+    </context>
+    <context>
+        <name>TimePickerDialog</name>
+        <message>
+            <source>Select time</source>
+            <translation>Select time</translation>
+        </message>
+        <message>
+            <source>Hour</source>
+            <translation>Hour</translation>
+        </message>
+        <message>
+            <source>Minute</source>
+            <translation>Minute</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>UnsavedChangesGuard</name>
+        <message>
+            <source>Discard changes?</source>
+            <translation>Discard changes?</translation>
+        </message>
+        <message>
+            <source>Your changes have not been saved and will be lost.</source>
+            <translation>Your changes have not been saved and will be lost.</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <translation>Discard</translation>
+        </message>
+        <message>
+            <source>Keep editing</source>
+            <translation>Keep editing</translation>
         </message>
     </context>
     <context>
