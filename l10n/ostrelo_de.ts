@@ -108,26 +108,10 @@
         </message>
     </context>
     <context>
-        <name>DatePickerDialog</name>
+        <name>DateRangePickerDialog</name>
         <message>
-            <source>Select date</source>
-            <translation>Datum wählen</translation>
-        </message>
-        <message>
-            <source>Previous month</source>
-            <translation>Vorheriger Monat</translation>
-        </message>
-        <message>
-            <source>Next month</source>
-            <translation>Nächster Monat</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
+            <source>Choose the first day</source>
+            <translation>Ersten Tag wählen</translation>
         </message>
     </context>
     <context>
@@ -358,6 +342,17 @@
         </message>
     </context>
     <context>
+        <name>MonthCalendar</name>
+        <message>
+            <source>Previous month</source>
+            <translation>Voriger Monat</translation>
+        </message>
+        <message>
+            <source>Next month</source>
+            <translation>Nächster Monat</translation>
+        </message>
+    </context>
+    <context>
         <name>MonthStepper</name>
         <message>
             <source>Previous month</source>
@@ -500,6 +495,17 @@
         <message>
             <source>%1 could not be read.</source>
             <translation>%1 konnte nicht gelesen werden.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PickerDialog</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
         </message>
     </context>
     <context>
@@ -813,8 +819,12 @@
     <context>
         <name>TimePickerDialog</name>
         <message>
-            <source>Select time</source>
-            <translation>Uhrzeit wählen</translation>
+            <source>Time</source>
+            <translation>Uhrzeit</translation>
+        </message>
+        <message>
+            <source>Enter a time such as 07:30</source>
+            <translation>Geben Sie eine Uhrzeit wie 07:30 ein</translation>
         </message>
         <message>
             <source>Hour</source>
@@ -823,14 +833,6 @@
         <message>
             <source>Minute</source>
             <translation>Minute</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
         </message>
     </context>
     <context>

@@ -108,26 +108,10 @@
         </message>
     </context>
     <context>
-        <name>DatePickerDialog</name>
+        <name>DateRangePickerDialog</name>
         <message>
-            <source>Select date</source>
-            <translation>Zgjidhni datën</translation>
-        </message>
-        <message>
-            <source>Previous month</source>
-            <translation>Muaji i kaluar</translation>
-        </message>
-        <message>
-            <source>Next month</source>
-            <translation>Muaji tjetër</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Anulo</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
+            <source>Choose the first day</source>
+            <translation>Zgjidhni ditën e parë</translation>
         </message>
     </context>
     <context>
@@ -358,6 +342,17 @@
         </message>
     </context>
     <context>
+        <name>MonthCalendar</name>
+        <message>
+            <source>Previous month</source>
+            <translation>Muaji i kaluar</translation>
+        </message>
+        <message>
+            <source>Next month</source>
+            <translation>Muaji tjetër</translation>
+        </message>
+    </context>
+    <context>
         <name>MonthStepper</name>
         <message>
             <source>Previous month</source>
@@ -500,6 +495,17 @@
         <message>
             <source>%1 could not be read.</source>
             <translation>%1 nuk mund të lexohej.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PickerDialog</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Anulo</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
         </message>
     </context>
     <context>
@@ -813,8 +819,12 @@
     <context>
         <name>TimePickerDialog</name>
         <message>
-            <source>Select time</source>
-            <translation>Zgjidhni orën</translation>
+            <source>Time</source>
+            <translation>Ora</translation>
+        </message>
+        <message>
+            <source>Enter a time such as 07:30</source>
+            <translation>Shkruani një orë si 07:30</translation>
         </message>
         <message>
             <source>Hour</source>
@@ -823,14 +833,6 @@
         <message>
             <source>Minute</source>
             <translation>Minuta</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Anulo</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
         </message>
     </context>
     <context>

@@ -1,159 +1,154 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Templates as T
 import QtQuick.Layouts
 import Ostrelo
 
-// Chooses a time of day on the 24-hour clock: an hour and a minute wheel. Keys: Tab between
-// the wheels, Up/Down turn the focused one, typed digits set it, Enter takes the time, Escape
-// cancels.
-Popup {
+// Picks a time of day on the 24-hour clock: typed ("7", "7:30", "0730") or chosen from the
+// hours and the five-minute steps. Keys in the field: Up/Down ±5 minutes, Page Up/Down ±1
+// hour, Enter takes the time. `openAt(minutes)` starts there; `picked(minutes)` gives
+// hour × 60 + minute.
+PickerDialog {
     id: dialog
     objectName: "timePicker"
-    property string title: qsTr("Select time")
-    signal picked(int hour, int minute)
+    signal picked(int minutes)
 
-    // Opens at a time given in minutes after midnight.
     function openAt(minutes) {
-        const m = ((minutes % 1440) + 1440) % 1440
-        hours.currentIndex = Math.floor(m / 60)
-        minutes_.currentIndex = m % 60
+        pickerModel.minutes = minutes
+        field.text = pickerModel.text
         open()
     }
-    function accept() {
-        dialog.picked(hours.currentIndex, minutes_.currentIndex)
-        dialog.close()
+
+    function show() {
+        field.text = pickerModel.text
+        field.selectAll()
     }
 
-    parent: T.Overlay.overlay
-    anchors.centerIn: parent
-    width: Math.min(parent ? parent.width - 24 : 320, 320)
-    modal: true
-    focus: true
-    padding: 20
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    onOpened: hours.forceActiveFocus()
-
-    background: Rectangle {
-        radius: Theme.radiusSheet
-        color: Theme.surfaceLowest
-        border.width: 1
-        border.color: Theme.outline
+    acceptable: field.valid
+    onAcceptedByUser: picked(pickerModel.minutes)
+    onOpened: {
+        field.forceActiveFocus()
+        field.selectAll()
     }
-    T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.45) }
 
-    component Wheel: Tumbler {
-        id: wheel
-        property string typed: ""
-        signal confirmed()
-        implicitWidth: 84
-        implicitHeight: 180
-        visibleItemCount: 5
-        wrap: true
-        focusPolicy: Qt.StrongFocus
-        Keys.onUpPressed: currentIndex = (currentIndex + count - 1) % count
-        Keys.onDownPressed: currentIndex = (currentIndex + 1) % count
-        Keys.onReturnPressed: wheel.confirmed()
-        Keys.onEnterPressed: wheel.confirmed()
-        // Digits typed in a row set the value (e.g. 1 then 7 gives 17).
+    TimePickerModel { id: pickerModel }
+
+    TextField {
+        id: field
+        objectName: "timeField"
+        property bool valid: true
+        Layout.alignment: Qt.AlignHCenter
+        Layout.preferredWidth: 160
+        horizontalAlignment: Text.AlignHCenter
+        font.family: Theme.mono.family
+        font.pixelSize: 32
+        color: Theme.onSurface
+        selectByMouse: true
+        inputMethodHints: Qt.ImhPreferNumbers
+        maximumLength: 5
+        Accessible.name: qsTr("Time")
+        onTextEdited: valid = pickerModel.setText(text)
+        onAccepted: dialog.accept()
         Keys.onPressed: event => {
-            if (event.key < Qt.Key_0 || event.key > Qt.Key_9)
-                return
-            const digit = event.key - Qt.Key_0
-            let value = Number(typed + digit)
-            if (typed.length >= 2 || value >= count)
-                value = digit
-            typed = value >= 10 ? "" : String(value)
-            currentIndex = value
-            typedReset.restart()
+            switch (event.key) {
+            case Qt.Key_Up: pickerModel.stepMinute(5); break
+            case Qt.Key_Down: pickerModel.stepMinute(-5); break
+            case Qt.Key_PageUp: pickerModel.stepHour(1); break
+            case Qt.Key_PageDown: pickerModel.stepHour(-1); break
+            default: return
+            }
+            valid = true
+            dialog.show()
             event.accepted = true
         }
-        Timer { id: typedReset; interval: 1200; onTriggered: wheel.typed = "" }
         background: Rectangle {
             radius: Theme.radiusField
-            color: Theme.surface
-            border.width: wheel.activeFocus ? 2 : 1
-            border.color: wheel.activeFocus ? Theme.primary : Theme.outline
-            Rectangle {
-                anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - 8
-                x: 4
-                height: wheel.height / wheel.visibleItemCount
-                radius: 8
-                color: Theme.primaryContainer
+            color: Theme.surfaceLowest
+            border.width: field.activeFocus ? 2 : 1
+            border.color: !field.valid ? Theme.error : field.activeFocus ? Theme.primary : Theme.outline
+        }
+    }
+    Text {
+        objectName: "timeError"
+        visible: !field.valid
+        Layout.fillWidth: true
+        horizontalAlignment: Text.AlignHCenter
+        text: qsTr("Enter a time such as 07:30")
+        font: Theme.bodySmall
+        color: Theme.error
+        wrapMode: Text.Wrap
+    }
+
+    Text {
+        text: qsTr("Hour")
+        font: Theme.labelMedium
+        color: Theme.muted
+    }
+    GridLayout {
+        Layout.fillWidth: true
+        columns: 6
+        rowSpacing: Theme.space4
+        columnSpacing: Theme.space4
+        Repeater {
+            model: 24
+            TimeChoice {
+                required property int index
+                objectName: "hour-" + index
+                text: index < 10 ? "0" + index : index
+                selected: field.valid && pickerModel.hour === index
+                onClicked: {
+                    pickerModel.setHour(index)
+                    field.valid = true
+                    dialog.show()
+                }
             }
         }
-        delegate: Component {
-            Text {
+    }
+    Text {
+        text: qsTr("Minute")
+        font: Theme.labelMedium
+        color: Theme.muted
+    }
+    GridLayout {
+        Layout.fillWidth: true
+        columns: 6
+        rowSpacing: Theme.space4
+        columnSpacing: Theme.space4
+        Repeater {
+            model: 12
+            TimeChoice {
                 required property int index
-                text: index < 10 ? "0" + index : String(index)
-                font.family: Theme.monoStrong.family
-                font.pixelSize: 22
-                font.weight: Tumbler.displacement === 0 ? Font.DemiBold : Font.Normal
-                color: Math.abs(Tumbler.displacement) < 0.5 ? Theme.onPrimaryContainer : Theme.muted
-                opacity: 1.0 - Math.abs(Tumbler.displacement) / (wheel.visibleItemCount / 2 + 0.5)
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
+                objectName: "minute-" + index * 5
+                text: index < 2 ? "0" + index * 5 : index * 5
+                selected: field.valid && pickerModel.minute === index * 5
+                onClicked: {
+                    pickerModel.setMinute(index * 5)
+                    field.valid = true
+                    dialog.show()
+                }
             }
         }
     }
 
-    contentItem: ColumnLayout {
-        spacing: 16
-        Text {
-            text: dialog.title
-            font: Theme.labelMedium
-            color: Theme.muted
+    component TimeChoice: AbstractButton {
+        id: choice
+        property bool selected: false
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        implicitHeight: 36
+        focusPolicy: Qt.NoFocus
+        hoverEnabled: true
+        background: Rectangle {
+            radius: Theme.radiusChip
+            color: choice.selected ? Theme.primary : choice.hovered ? Theme.surfaceHigh : "transparent"
+            border.width: choice.selected ? 0 : 1
+            border.color: Theme.outline
         }
-        Text {
-            objectName: "timePickerValue"
-            Layout.alignment: Qt.AlignHCenter
-            text: (hours.currentIndex < 10 ? "0" : "") + hours.currentIndex + ":"
-                  + (minutes_.currentIndex < 10 ? "0" : "") + minutes_.currentIndex
-            font.family: Theme.monoStrong.family
-            font.pixelSize: 34
-            font.weight: Font.DemiBold
-            color: Theme.onSurface
-        }
-        RowLayout {
-            Layout.alignment: Qt.AlignHCenter
-            spacing: 12
-            Wheel {
-                id: hours
-                objectName: "timePickerHours"
-                model: 24
-                Accessible.name: qsTr("Hour")
-                onConfirmed: dialog.accept()
-            }
-            Text {
-                text: ":"
-                font.family: Theme.monoStrong.family
-                font.pixelSize: 26
-                color: Theme.onSurface
-            }
-            Wheel {
-                id: minutes_
-                objectName: "timePickerMinutes"
-                model: 60
-                Accessible.name: qsTr("Minute")
-                onConfirmed: dialog.accept()
-            }
-        }
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: 8
-            Item { Layout.fillWidth: true }
-            AppButton {
-                objectName: "timePickerCancel"
-                kind: "text"
-                text: qsTr("Cancel")
-                onClicked: dialog.close()
-            }
-            AppButton {
-                objectName: "timePickerOk"
-                text: qsTr("OK")
-                onClicked: dialog.accept()
-            }
+        contentItem: Text {
+            text: choice.text
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            font: Theme.mono
+            color: choice.selected ? "#FFFFFF" : Theme.onSurface
         }
     }
 }

@@ -53,8 +53,7 @@ void LeaveGuard::stay() {
 }
 
 const SourceDef<std::shared_ptr<LeaveGuard>> leaveGuard(QStringLiteral("leaveGuard"),
-                                                        Lifetime::Kept,
-                                                        [](Ref&) {
+                                                        Lifetime::Kept, [](Ref&) {
                                                             return std::make_shared<LeaveGuard>();
                                                         });
 

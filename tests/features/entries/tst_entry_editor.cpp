@@ -83,10 +83,10 @@ struct Fixture {
                   Override::value(entriesRepository, std::shared_ptr<EntriesRepository>(entries)),
                   Override::value(employeesRepository,
                                   std::shared_ptr<EmployeesRepository>(employees)),
-                  Override::value(currentUser,
-                                  fullName ? std::optional<AppUser>(
-                                                 test::fixtureUser(role).withName(*fullName))
-                                           : std::nullopt),
+                  Override::value(
+                      currentUser,
+                      fullName ? std::optional<AppUser>(test::fixtureUser(role).withName(*fullName))
+                               : std::nullopt),
                   Override::value(myIdentity, DeviceIdentity{identity}),
               },
               clock) {}
@@ -180,12 +180,15 @@ private slots:
         QTest::addColumn<QString>("entryId");
         QTest::addColumn<bool>("found");
         QTest::addColumn<QString>("siteName");
-        QTest::newRow("found") << "site-1" << "entry-1" << true << "Gartenstraße 14, Ludwigsburg";
-        QTest::newRow("entry of another site") << "site-1" << "entry-2" << false
-                                               << "Gartenstraße 14, Ludwigsburg";
-        QTest::newRow("unknown entry") << "site-1" << "nope" << false
-                                       << "Gartenstraße 14, Ludwigsburg";
-        QTest::newRow("unknown site") << "gone" << "entry-1" << false << "";
+        QTest::newRow("found") << "site-1"
+                               << "entry-1" << true << "Gartenstraße 14, Ludwigsburg";
+        QTest::newRow("entry of another site")
+            << "site-1"
+            << "entry-2" << false << "Gartenstraße 14, Ludwigsburg";
+        QTest::newRow("unknown entry") << "site-1"
+                                       << "nope" << false << "Gartenstraße 14, Ludwigsburg";
+        QTest::newRow("unknown site") << "gone"
+                                      << "entry-1" << false << "";
     }
     void entryIdPicksTheSitesEntry() {
         QFETCH(QString, siteId);
@@ -226,10 +229,13 @@ private slots:
         QTest::addColumn<QString>("fullName");
         QTest::addColumn<bool>("signedIn");
         QTest::addColumn<QString>("author");
-        QTest::newRow("identity, trimmed") << "  Anna Arbeit " << "Vera" << true << "Anna Arbeit";
-        QTest::newRow("blank identity: the user's name") << "   " << "Vera Vormann" << true
-                                                         << "Vera Vormann";
-        QTest::newRow("nobody") << "" << "" << false << "";
+        QTest::newRow("identity, trimmed") << "  Anna Arbeit "
+                                           << "Vera" << true << "Anna Arbeit";
+        QTest::newRow("blank identity: the user's name")
+            << "   "
+            << "Vera Vormann" << true << "Vera Vormann";
+        QTest::newRow("nobody") << ""
+                                << "" << false << "";
     }
     void authorNameFallsBack() {
         QFETCH(QString, identity);
@@ -306,10 +312,10 @@ private slots:
     void namesAreTrimmedAndBlankRowsDropped_data() {
         QTest::addColumn<QStringList>("typed");
         QTest::addColumn<QStringList>("saved");
-        QTest::newRow("blank rows dropped") << QStringList{"Anna", "   ", "", "Ben"}
-                                            << QStringList{"Anna", "Ben"};
-        QTest::newRow("names trimmed") << QStringList{"  Anna ", "\tBen"}
-                                       << QStringList{"Anna", "Ben"};
+        QTest::newRow("blank rows dropped")
+            << QStringList{"Anna", "   ", "", "Ben"} << QStringList{"Anna", "Ben"};
+        QTest::newRow("names trimmed")
+            << QStringList{"  Anna ", "\tBen"} << QStringList{"Anna", "Ben"};
     }
     void namesAreTrimmedAndBlankRowsDropped() {
         QFETCH(QStringList, typed);
@@ -361,22 +367,40 @@ private slots:
         const int foreman = int(UserRole::Foreman);
         const int worker = int(UserRole::Worker);
         QTest::newRow("existing name in other capitalisation reuses the site")
-            << foreman << "" << "" << "  gartenSTRAßE 14, ludwigsburg " << "site-1"
+            << foreman << ""
+            << ""
+            << "  gartenSTRAßE 14, ludwigsburg "
+            << "site-1"
             << "Gartenstraße 14, Ludwigsburg" << true << true;
-        QTest::newRow("a new name creates a site")
-            << foreman << "" << "" << " Lager West " << "new" << "Lager West" << true << true;
+        QTest::newRow("a new name creates a site") << foreman << ""
+                                                   << ""
+                                                   << " Lager West "
+                                                   << "new"
+                                                   << "Lager West" << true << true;
         QTest::newRow("manager renaming an existing entry's site renames it")
-            << foreman << "site-1" << "entry-1" << "Gartenstraße 16" << "site-1"
+            << foreman << "site-1"
+            << "entry-1"
+            << "Gartenstraße 16"
+            << "site-1"
             << "Gartenstraße 16" << false << true;
         QTest::newRow("same name in other case keeps the site unchanged")
-            << foreman << "site-1" << "entry-1" << "GARTENSTRAßE 14, LUDWIGSBURG" << "site-1"
+            << foreman << "site-1"
+            << "entry-1"
+            << "GARTENSTRAßE 14, LUDWIGSBURG"
+            << "site-1"
             << "Gartenstraße 14, Ludwigsburg" << false << true;
         QTest::newRow("a worker cannot rename a site")
-            << worker << "site-1" << "entry-1" << "Anderer Name" << "site-1"
+            << worker << "site-1"
+            << "entry-1"
+            << "Anderer Name"
+            << "site-1"
             << "Gartenstraße 14, Ludwigsburg" << false << false;
         QTest::newRow("new entry on a site: notified, names only for managers")
-            << worker << "site-2" << "" << "Neubau Lindenhof, Bahnhofstraße 3, Esslingen"
-            << "site-2" << "Neubau Lindenhof, Bahnhofstraße 3, Esslingen" << true << false;
+            << worker << "site-2"
+            << ""
+            << "Neubau Lindenhof, Bahnhofstraße 3, Esslingen"
+            << "site-2"
+            << "Neubau Lindenhof, Bahnhofstraße 3, Esslingen" << true << false;
     }
     void savingFindsOrCreatesTheSite() {
         QFETCH(int, role);
@@ -462,14 +486,19 @@ private slots:
         QTest::addColumn<int>("month");
         QTest::addColumn<QString>("siteId");
         QTest::addColumn<QString>("entryId");
-        QTest::newRow("new row: today's month") << QVariantMap{} << 2027 << 3 << "" << "";
-        QTest::newRow("query month") << QVariantMap{{"year", "2026"}, {"month", "11"}} << 2026
-                                     << 11 << "" << "";
-        QTest::newRow("not a number") << QVariantMap{{"year", "x"}, {"month", "2"}} << 2027 << 2
-                                      << "" << "";
-        QTest::newRow("no such month") << QVariantMap{{"month", "13"}} << 2027 << 3 << "" << "";
+        QTest::newRow("new row: today's month") << QVariantMap{} << 2027 << 3 << ""
+                                                << "";
+        QTest::newRow("query month")
+            << QVariantMap{{"year", "2026"}, {"month", "11"}} << 2026 << 11 << ""
+            << "";
+        QTest::newRow("not a number")
+            << QVariantMap{{"year", "x"}, {"month", "2"}} << 2027 << 2 << ""
+            << "";
+        QTest::newRow("no such month") << QVariantMap{{"month", "13"}} << 2027 << 3 << ""
+                                       << "";
         QTest::newRow("edit") << QVariantMap{{"siteId", "s1"}, {"entryId", "e1"}} << 2027 << 3
-                              << "s1" << "e1";
+                              << "s1"
+                              << "e1";
     }
     void routeParametersGiveTheKey() {
         QFETCH(QVariantMap, params);

@@ -40,7 +40,8 @@ bool clickItem(test::AppHarness& app, QQuickItem* item) {
     // The form scrolls the focused item into view.
     item->forceActiveFocus();
     app.settle();
-    const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    const QPoint centre =
+        item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
     QTest::mouseClick(app.window(), Qt::LeftButton, Qt::NoModifier, centre);
     app.settle();
     return true;
@@ -100,24 +101,21 @@ private slots:
         QCOMPARE(app->text("entryWeekday"), QStringLiteral("Monday"));
         QCOMPARE(app->text("totalText"), QStringLiteral("8h 30min"));
 
-        // From: the picker, with the keyboard (07, Tab, 15, Enter).
+        // From: the picker, with the keyboard (a typed time, Enter).
         QVERIFY(clickItem(*app, inCard(*app, 1, "shiftStartButton")));
-        QTRY_VERIFY(app->visibleItem("timePickerValue"));
-        typeKeys(*app, "07");
-        app->key(Qt::Key_Tab);
-        typeKeys(*app, "15");
+        QTRY_VERIFY(app->visibleItem("timeField"));
+        QCOMPARE(app->text("timeField"), QStringLiteral("08:00")); // starts at the shift's time
+        typeKeys(*app, "7:15");
         app->key(Qt::Key_Return);
-        QTRY_VERIFY(!app->visibleItem("timePickerValue"));
+        QTRY_VERIFY(!app->visibleItem("timeField"));
         QCOMPARE(inCard(*app, 1, "shiftStartText")->property("text").toString(),
                  QStringLiteral("07:15"));
-        // To: by the mouse, 16:45.
+        // To: 16:45, confirmed with "OK".
         QVERIFY(clickItem(*app, inCard(*app, 1, "shiftEndButton")));
-        QTRY_VERIFY(app->visibleItem("timePickerValue"));
-        typeKeys(*app, "16");
-        app->key(Qt::Key_Tab);
-        typeKeys(*app, "45");
-        QVERIFY(app->click("timePickerOk"));
-        QTRY_VERIFY(!app->visibleItem("timePickerValue"));
+        QTRY_VERIFY(app->visibleItem("timeField"));
+        typeKeys(*app, "16:45");
+        QVERIFY(app->click("pickerOk"));
+        QTRY_VERIFY(!app->visibleItem("timeField"));
         // Break and note.
         focusField(inCard(*app, 1, "shiftBreak"));
         QTest::keyClick(app->window(), Qt::Key_A, Qt::ControlModifier);
@@ -131,7 +129,8 @@ private slots:
         QVERIFY(!app->visibleItem("discardChangesTitle"));
         const QList<WorkEntry> entries = entriesOfSite(*app, "site-1");
         QCOMPARE(entries.size(), 2);
-        const WorkEntry saved = entries.at(1).date == QDate(2027, 3, 15) ? entries.at(1) : entries.at(0);
+        const WorkEntry saved =
+            entries.at(1).date == QDate(2027, 3, 15) ? entries.at(1) : entries.at(0);
         QCOMPARE(saved.shifts.size(), 1);
         QCOMPARE(saved.shifts.first().workerName, QStringLiteral("Lena Brandt"));
         QCOMPARE(saved.shifts.first().startMinutes, 7 * 60 + 15);
@@ -182,7 +181,10 @@ private slots:
         QVERIFY(app->type("siteName", "Lager West"));
         app->key(Qt::Key_Return);
         QCOMPARE(app->text("siteName"), QStringLiteral("Lager West"));
-        QVERIFY(!app->visibleItem("siteName")->property("field").value<QQuickItem*>()->hasActiveFocus());
+        QVERIFY(!app->visibleItem("siteName")
+                     ->property("field")
+                     .value<QQuickItem*>()
+                     ->hasActiveFocus());
 
         // A second person: its name field takes the focus; now either can be removed.
         QVERIFY(clickNamed(*app, "addPerson"));
@@ -262,22 +264,22 @@ private slots:
         QTRY_VERIFY(app->visibleItem("entryEditorForm"));
         QCOMPARE(app->text("entryDateText"), QStringLiteral("1/1/2027")); // a past month
         QVERIFY(clickNamed(*app, "entryDate"));
-        QTRY_VERIFY(app->visibleItem("datePickerDays"));
-        QCOMPARE(app->text("datePickerMonth"), QStringLiteral("January 2027"));
+        QTRY_VERIFY(app->visibleItem("calendarTitle"));
+        QCOMPARE(app->text("calendarTitle"), QStringLiteral("January 2027"));
         app->key(Qt::Key_Right);
         app->key(Qt::Key_Down);
         app->key(Qt::Key_Return);
-        QTRY_VERIFY(!app->visibleItem("datePickerDays"));
+        QTRY_VERIFY(!app->visibleItem("calendarTitle"));
         QCOMPARE(app->text("entryDateText"), QStringLiteral("1/9/2027"));
         QCOMPARE(app->text("entryWeekday"), QStringLiteral("Saturday"));
         // The earliest day is 1 January two years before.
         QVERIFY(clickNamed(*app, "entryDate"));
-        QTRY_VERIFY(app->visibleItem("datePickerDays"));
+        QTRY_VERIFY(app->visibleItem("calendarTitle"));
         for (int i = 0; i < 30; ++i)
             app->key(Qt::Key_PageUp);
-        QCOMPARE(app->text("datePickerMonth"), QStringLiteral("January 2025"));
-        QVERIFY(!app->visibleItem("datePickerPrevious")->isEnabled());
-        QVERIFY(app->click("datePickerCancel"));
+        QCOMPARE(app->text("calendarTitle"), QStringLiteral("January 2025"));
+        QVERIFY(!app->visibleItem("calendarPrevious")->isEnabled());
+        QVERIFY(app->click("pickerCancel"));
         QCOMPARE(app->text("entryDateText"), QStringLiteral("1/9/2027"));
     }
 };

@@ -22,8 +22,7 @@ QString sourceKey(const EntryEditorKey& key) {
              key.entryId ? QStringLiteral("e:") : QString(), key.entryId.value_or(QString()));
 }
 
-EntryEditor::EntryEditor(EntryEditorKey key, EntryDraft initial, bool canManage,
-                         Services services)
+EntryEditor::EntryEditor(EntryEditorKey key, EntryDraft initial, bool canManage, Services services)
     : m_key(std::move(key))
     , m_draft(initial)
     , m_baseline(std::move(initial))
@@ -118,9 +117,9 @@ QCoro::Task<std::optional<Site>> EntryEditor::save() {
         WorkEntry entry;
     };
     auto stored = std::make_shared<std::optional<Stored>>();
-    std::function<QCoro::Task<void>()> action =
-        [services = m_services, key = m_key, draft = m_draft, canManage = m_canManage,
-         notify = isNew(), stored]() -> QCoro::Task<void> {
+    std::function<QCoro::Task<void>()> action = [services = m_services, key = m_key,
+                                                 draft = m_draft, canManage = m_canManage,
+                                                 notify = isNew(), stored]() -> QCoro::Task<void> {
         EntrySiteRequest request;
         request.typedName = draft.siteName;
         request.year = key.year;
@@ -171,10 +170,12 @@ std::optional<Site> siteOf(const AsyncValue<std::optional<Site>>& value) {
 
 } // namespace
 
-const SourceFamily<std::shared_ptr<EntryEditor>, EntryEditorKey> entryEditor(
-    QStringLiteral("entryEditor"), [](Ref& ref, const EntryEditorKey& key) {
-        EntryEditor::Services services{ref.watch(entriesRepository), ref.watch(sitesRepository),
-                                       ref.watch(employeesRepository), {}};
+const SourceFamily<std::shared_ptr<EntryEditor>, EntryEditorKey>
+    entryEditor(QStringLiteral("entryEditor"), [](Ref& ref, const EntryEditorKey& key) {
+        EntryEditor::Services services{ref.watch(entriesRepository),
+                                       ref.watch(sitesRepository),
+                                       ref.watch(employeesRepository),
+                                       {}};
         EntryDraftOrigin origin;
         origin.year = key.year;
         origin.month = key.month;
@@ -189,7 +190,8 @@ const SourceFamily<std::shared_ptr<EntryEditor>, EntryEditorKey> entryEditor(
             origin.site = siteOf(site->value());
             origin.siteEntries =
                 ref.read(siteEntriesStream(*key.siteId)).valueOrNone().value_or(QList<WorkEntry>{});
-            services.openedSite = [weak = std::weak_ptr<SiteHandle>(site)]() -> std::optional<Site> {
+            services.openedSite = [weak =
+                                       std::weak_ptr<SiteHandle>(site)]() -> std::optional<Site> {
                 const auto handle = weak.lock();
                 if (!handle || !handle->isValid())
                     return std::nullopt;

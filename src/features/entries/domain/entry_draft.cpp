@@ -11,7 +11,7 @@ constexpr int defaultBreak = 30;
 } // namespace
 
 WorkerShift newEditorShift(const QString& workerName) {
-    return WorkerShift{newId(), workerName,   std::nullopt, defaultStart,
+    return WorkerShift{newId(),    workerName,   std::nullopt, defaultStart,
                        defaultEnd, defaultBreak, QString()};
 }
 

@@ -36,9 +36,9 @@ struct EntryDraftOrigin {
     int month = 0;
     std::optional<QString> siteId;
     std::optional<QString> entryId;
-    std::optional<Site> site;       // the site's value when the editor opened (if known)
-    QList<WorkEntry> siteEntries;   // the site's entries when the editor opened
-    QString authorName;             // see entryAuthorName
+    std::optional<Site> site;     // the site's value when the editor opened (if known)
+    QList<WorkEntry> siteEntries; // the site's entries when the editor opened
+    QString authorName;           // see entryAuthorName
     QDate today;
 };
 

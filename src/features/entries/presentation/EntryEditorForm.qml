@@ -111,7 +111,7 @@ Flickable {
                         focusPolicy: Qt.StrongFocus
                         hoverEnabled: true
                         Accessible.name: qsTr("Date") + " " + vm.dateText
-                        onClicked: datePicker.openAt(vm.dateIso, vm.firstDateIso, vm.lastDateIso)
+                        onClicked: datePicker.openAt(vm.dateIso)
                         Keys.onReturnPressed: clicked()
                         Keys.onEnterPressed: clicked()
                         background: Rectangle {
@@ -343,7 +343,10 @@ Flickable {
 
     DatePickerDialog {
         id: datePicker
-        onPicked: date => vm.setDateIso(date)
+        title: qsTr("Date")
+        minimumDate: vm.firstDateIso
+        maximumDate: vm.lastDateIso
+        onPicked: isoDate => vm.setDateIso(isoDate)
     }
     TimePickerDialog {
         id: timePicker
@@ -355,7 +358,8 @@ Flickable {
             title = end === "start" ? qsTr("From") : qsTr("To")
             openAt(minutes)
         }
-        onPicked: (hour, minute) => which === "start" ? vm.setStart(shiftId, hour, minute)
-                                                      : vm.setEnd(shiftId, hour, minute)
+        onPicked: minutes => which === "start"
+                  ? vm.setStart(shiftId, Math.floor(minutes / 60), minutes % 60)
+                  : vm.setEnd(shiftId, Math.floor(minutes / 60), minutes % 60)
     }
 }

@@ -148,9 +148,10 @@ void EntryEditorViewModel::refresh() {
     m_shifts.setItems(cards);
 
     QList<CustomField> fields;
-    const auto columns = m_handles->columns.isValid()
-                             ? m_handles->columns.value().valueOrNone().value_or(QList<CustomColumn>{})
-                             : QList<CustomColumn>{};
+    const auto columns =
+        m_handles->columns.isValid()
+            ? m_handles->columns.value().valueOrNone().value_or(QList<CustomColumn>{})
+            : QList<CustomColumn>{};
     for (const CustomColumn& column : columns)
         fields << CustomField{column.id, column.label, column.type == CustomColumnType::Number,
                               draft.entry.customValues.value(column.id)};
