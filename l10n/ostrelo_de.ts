@@ -227,6 +227,84 @@
         </message>
     </context>
     <context>
+        <name>EntryEditorForm</name>
+        <message>
+            <source>Site</source>
+            <translation>Baustelle</translation>
+        </message>
+        <message>
+            <source>e.g. Site Musterstraße 12, Vienna</source>
+            <translation>z. B. Baustelle Musterstraße 12, Wien</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Datum</translation>
+        </message>
+        <message>
+            <source>People &amp; working hours</source>
+            <translation>Personen &amp; Arbeitszeiten</translation>
+        </message>
+        <message>
+            <source>Add person</source>
+            <translation>Person hinzufügen</translation>
+        </message>
+        <message>
+            <source>Total (people)</source>
+            <translation>Gesamt (Personen)</translation>
+        </message>
+        <message>
+            <source>Description of the work</source>
+            <translation>Beschreibung der Arbeit</translation>
+        </message>
+        <message>
+            <source>What was done on this day?</source>
+            <translation>Was wurde an diesem Tag gemacht?</translation>
+        </message>
+        <message>
+            <source>Photos (as many as you like)</source>
+            <translation>Fotos (beliebig viele)</translation>
+        </message>
+        <message>
+            <source>Add photos</source>
+            <translation>Fotos hinzufügen</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Speichern</translation>
+        </message>
+        <message>
+            <source>Camera</source>
+            <translation>Kamera</translation>
+        </message>
+        <message>
+            <source>Gallery</source>
+            <translation>Galerie</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>Von</translation>
+        </message>
+        <message>
+            <source>To</source>
+            <translation>Bis</translation>
+        </message>
+    </context>
+    <context>
+        <name>EntryEditorScreen</name>
+        <message>
+            <source>New row</source>
+            <translation>Neue Zeile</translation>
+        </message>
+        <message>
+            <source>Edit row</source>
+            <translation>Zeile bearbeiten</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+    </context>
+    <context>
         <name>ErrorView</name>
         <message>
             <source>Something went wrong</source>
@@ -333,6 +411,33 @@
         <message>
             <source>Sign out</source>
             <translation>Abmelden</translation>
+        </message>
+    </context>
+    <context>
+        <name>PersonCard</name>
+        <message>
+            <source>Remove person</source>
+            <translation>Person entfernen</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>Von</translation>
+        </message>
+        <message>
+            <source>To</source>
+            <translation>Bis</translation>
+        </message>
+        <message>
+            <source>Break (min)</source>
+            <translation>Pause (Min.)</translation>
+        </message>
+        <message>
+            <source>What did this person do?</source>
+            <translation>Was hat diese Person gemacht?</translation>
+        </message>
+        <message>
+            <source>e.g. filled walls, masked windows …</source>
+            <translation>z. B. Wände gespachtelt, Fenster abgeklebt …</translation>
         </message>
     </context>
     <context>
@@ -706,6 +811,10 @@
             <source>Make worker</source>
             <translation>Zum Arbeiter machen</translation>
         </message>
+        <message>
+            <source>Add at least one person</source>
+            <translation>Mindestens eine Person hinzufügen</translation>
+        </message>
     </context>
     <context>
         <name>TimePickerDialog</name>
@@ -724,6 +833,25 @@
         <message>
             <source>Minute</source>
             <translation>Minute</translation>
+        </message>
+    </context>
+    <context>
+        <name>UnsavedChangesGuard</name>
+        <message>
+            <source>Discard changes?</source>
+            <translation>Änderungen verwerfen?</translation>
+        </message>
+        <message>
+            <source>Your changes have not been saved and will be lost.</source>
+            <translation>Ihre Änderungen wurden nicht gespeichert und gehen verloren.</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <translation>Verwerfen</translation>
+        </message>
+        <message>
+            <source>Keep editing</source>
+            <translation>Weiter bearbeiten</translation>
         </message>
     </context>
     <context>

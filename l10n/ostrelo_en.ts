@@ -227,6 +227,84 @@
         </message>
     </context>
     <context>
+        <name>EntryEditorForm</name>
+        <message>
+            <source>Site</source>
+            <translation>Site</translation>
+        </message>
+        <message>
+            <source>e.g. Site Musterstraße 12, Vienna</source>
+            <translation>e.g. Site Musterstraße 12, Vienna</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>People &amp; working hours</source>
+            <translation>People &amp; working hours</translation>
+        </message>
+        <message>
+            <source>Add person</source>
+            <translation>Add person</translation>
+        </message>
+        <message>
+            <source>Total (people)</source>
+            <translation>Total (people)</translation>
+        </message>
+        <message>
+            <source>Description of the work</source>
+            <translation>Description of the work</translation>
+        </message>
+        <message>
+            <source>What was done on this day?</source>
+            <translation>What was done on this day?</translation>
+        </message>
+        <message>
+            <source>Photos (as many as you like)</source>
+            <translation>Photos (as many as you like)</translation>
+        </message>
+        <message>
+            <source>Add photos</source>
+            <translation>Add photos</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>Camera</source>
+            <translation>Camera</translation>
+        </message>
+        <message>
+            <source>Gallery</source>
+            <translation>Gallery</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>From</translation>
+        </message>
+        <message>
+            <source>To</source>
+            <translation>To</translation>
+        </message>
+    </context>
+    <context>
+        <name>EntryEditorScreen</name>
+        <message>
+            <source>New row</source>
+            <translation>New row</translation>
+        </message>
+        <message>
+            <source>Edit row</source>
+            <translation>Edit row</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Back</translation>
+        </message>
+    </context>
+    <context>
         <name>ErrorView</name>
         <message>
             <source>Something went wrong</source>
@@ -333,6 +411,33 @@
         <message>
             <source>Sign out</source>
             <translation>Sign out</translation>
+        </message>
+    </context>
+    <context>
+        <name>PersonCard</name>
+        <message>
+            <source>Remove person</source>
+            <translation>Remove person</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>From</translation>
+        </message>
+        <message>
+            <source>To</source>
+            <translation>To</translation>
+        </message>
+        <message>
+            <source>Break (min)</source>
+            <translation>Break (min)</translation>
+        </message>
+        <message>
+            <source>What did this person do?</source>
+            <translation>What did this person do?</translation>
+        </message>
+        <message>
+            <source>e.g. filled walls, masked windows …</source>
+            <translation>e.g. filled walls, masked windows …</translation>
         </message>
     </context>
     <context>
@@ -706,6 +811,10 @@
             <source>Make worker</source>
             <translation>Make worker</translation>
         </message>
+        <message>
+            <source>Add at least one person</source>
+            <translation>Add at least one person</translation>
+        </message>
     </context>
     <context>
         <name>TimePickerDialog</name>
@@ -724,6 +833,25 @@
         <message>
             <source>Minute</source>
             <translation>Minute</translation>
+        </message>
+    </context>
+    <context>
+        <name>UnsavedChangesGuard</name>
+        <message>
+            <source>Discard changes?</source>
+            <translation>Discard changes?</translation>
+        </message>
+        <message>
+            <source>Your changes have not been saved and will be lost.</source>
+            <translation>Your changes have not been saved and will be lost.</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <translation>Discard</translation>
+        </message>
+        <message>
+            <source>Keep editing</source>
+            <translation>Keep editing</translation>
         </message>
     </context>
     <context>

@@ -227,6 +227,84 @@
         </message>
     </context>
     <context>
+        <name>EntryEditorForm</name>
+        <message>
+            <source>Site</source>
+            <translation>Punishtja</translation>
+        </message>
+        <message>
+            <source>e.g. Site Musterstraße 12, Vienna</source>
+            <translation>p.sh. Punishtja Musterstraße 12, Vjenë</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Data</translation>
+        </message>
+        <message>
+            <source>People &amp; working hours</source>
+            <translation>Personat &amp; orët e punës</translation>
+        </message>
+        <message>
+            <source>Add person</source>
+            <translation>Shto person</translation>
+        </message>
+        <message>
+            <source>Total (people)</source>
+            <translation>Gjithsej (personat)</translation>
+        </message>
+        <message>
+            <source>Description of the work</source>
+            <translation>Përshkrimi i punës</translation>
+        </message>
+        <message>
+            <source>What was done on this day?</source>
+            <translation>Çfarë u bë këtë ditë?</translation>
+        </message>
+        <message>
+            <source>Photos (as many as you like)</source>
+            <translation>Foto (sa të doni)</translation>
+        </message>
+        <message>
+            <source>Add photos</source>
+            <translation>Shto foto</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Ruaj</translation>
+        </message>
+        <message>
+            <source>Camera</source>
+            <translation>Kamera</translation>
+        </message>
+        <message>
+            <source>Gallery</source>
+            <translation>Galeria</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>Nga</translation>
+        </message>
+        <message>
+            <source>To</source>
+            <translation>Deri</translation>
+        </message>
+    </context>
+    <context>
+        <name>EntryEditorScreen</name>
+        <message>
+            <source>New row</source>
+            <translation>Rresht i ri</translation>
+        </message>
+        <message>
+            <source>Edit row</source>
+            <translation>Ndrysho rreshtin</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Kthehu</translation>
+        </message>
+    </context>
+    <context>
         <name>ErrorView</name>
         <message>
             <source>Something went wrong</source>
@@ -333,6 +411,33 @@
         <message>
             <source>Sign out</source>
             <translation>Dil</translation>
+        </message>
+    </context>
+    <context>
+        <name>PersonCard</name>
+        <message>
+            <source>Remove person</source>
+            <translation>Hiq personin</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>Nga</translation>
+        </message>
+        <message>
+            <source>To</source>
+            <translation>Deri</translation>
+        </message>
+        <message>
+            <source>Break (min)</source>
+            <translation>Pushim (min)</translation>
+        </message>
+        <message>
+            <source>What did this person do?</source>
+            <translation>Çfarë bëri ky person?</translation>
+        </message>
+        <message>
+            <source>e.g. filled walls, masked windows …</source>
+            <translation>p.sh. stukoi muret, mbuloi dritaret …</translation>
         </message>
     </context>
     <context>
@@ -706,6 +811,10 @@
             <source>Make worker</source>
             <translation>Bëje punëtor</translation>
         </message>
+        <message>
+            <source>Add at least one person</source>
+            <translation>Shtoni të paktën një person</translation>
+        </message>
     </context>
     <context>
         <name>TimePickerDialog</name>
@@ -724,6 +833,25 @@
         <message>
             <source>Minute</source>
             <translation>Minuta</translation>
+        </message>
+    </context>
+    <context>
+        <name>UnsavedChangesGuard</name>
+        <message>
+            <source>Discard changes?</source>
+            <translation>Të hidhen ndryshimet?</translation>
+        </message>
+        <message>
+            <source>Your changes have not been saved and will be lost.</source>
+            <translation>Ndryshimet tuaja nuk janë ruajtur dhe do të humbasin.</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <translation>Hidhi</translation>
+        </message>
+        <message>
+            <source>Keep editing</source>
+            <translation>Vazhdo redaktimin</translation>
         </message>
     </context>
     <context>

@@ -72,6 +72,10 @@ QString AppShellContext::path() const {
     return m_router->path();
 }
 
+QVariantMap AppShellContext::params() const {
+    return m_router->params();
+}
+
 QList<NavSection> AppShellContext::sections() const {
     return navigationFor(user(), viewingCompany());
 }

@@ -28,6 +28,7 @@ public:
     QByteArray companyLogo() const override;
     QString viewingCompany() const override;
     QString path() const override;
+    QVariantMap params() const override;
     QList<NavSection> sections() const override;
     void open(const QString& route, const QVariantMap& pathParams,
               const QVariantMap& query) override;

@@ -17,12 +17,16 @@ Button {
     font: Theme.buttonLabel
     hoverEnabled: true
     opacity: enabled ? 1 : 0.5
+    // Enter activates a focused button, as Space does.
+    Keys.onReturnPressed: control.clicked()
+    Keys.onEnterPressed: control.clicked()
     background: Rectangle {
         radius: Theme.radiusButton
         color: control.kind === "filled" ? (control.down ? Qt.darker(Theme.primary, 1.15) : Theme.primary)
              : control.down || control.hovered ? Theme.surfaceHigh : "transparent"
         border.width: control.kind === "outlined" ? 1 : 0
         border.color: Theme.outline
+        FocusRing { shown: control.visualFocus }
     }
     contentItem: Item {
         implicitWidth: row.implicitWidth

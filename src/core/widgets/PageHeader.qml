@@ -46,6 +46,7 @@ Item {
             }
         }
         SquareIconButton {
+            objectName: "pageBack"
             visible: root.wide && root.showBack
             iconName: "arrow_back"
             tooltip: root.backTooltip

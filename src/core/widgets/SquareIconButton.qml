@@ -13,11 +13,14 @@ AbstractButton {
     hoverEnabled: true
     ToolTip.visible: tooltip.length > 0 && hovered
     ToolTip.text: tooltip
+    Keys.onReturnPressed: control.clicked()
+    Keys.onEnterPressed: control.clicked()
     background: Rectangle {
         radius: Theme.radiusButton
         color: control.down ? Theme.surfaceHigh : Theme.surfaceLowest
         border.color: Theme.outline
         border.width: 1
+        FocusRing { shown: control.visualFocus }
     }
     contentItem: Icon {
         name: control.iconName

@@ -39,6 +39,8 @@ public:
     virtual QString viewingCompany() const = 0;
     // The current location's path ("/plan/site/x").
     virtual QString path() const = 0;
+    // The current location's path parameters and query items together.
+    virtual QVariantMap params() const = 0;
     // The sections offered to the signed-in person, labels in the interface language.
     virtual QList<NavSection> sections() const = 0;
     // Goes to a named route with path parameters and query items.

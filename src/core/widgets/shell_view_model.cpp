@@ -1,6 +1,7 @@
 #include "core/widgets/shell_view_model.h"
 
 #include "core/preferences/preferences_sources.h"
+#include "core/widgets/leave_guard.h"
 
 #include <QCoreApplication>
 
@@ -13,6 +14,7 @@ ShellViewModel::~ShellViewModel() = default;
 void ShellViewModel::attach(Registry& registry) {
     m_context = registry.read(shellContext);
     m_locale = registry.read(localeController);
+    m_guard = registry.read(leaveGuard);
     ShellContext* context = m_context.get();
     connect(context, &ShellContext::sectionsChanged, this, &ShellViewModel::navigationChanged);
     connect(context, &ShellContext::locationChanged, this, &ShellViewModel::navigationChanged);
@@ -138,8 +140,10 @@ QString ShellViewModel::userInitial() const {
 }
 
 void ShellViewModel::open(const QString& route) {
-    if (m_context && !route.isEmpty())
-        m_context->open(route);
+    if (!m_context || route.isEmpty())
+        return;
+    // Through the leave guard, like every navigation of the screens.
+    m_guard->leave([context = m_context, route] { context->open(route); });
 }
 
 } // namespace ostrelo

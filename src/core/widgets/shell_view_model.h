@@ -9,6 +9,7 @@
 
 namespace ostrelo {
 
+class LeaveGuard;
 class LocaleController;
 
 // The shell around the screens: the sections for the signed-in person, the bottom bar of the
@@ -46,6 +47,7 @@ public:
     QString userInitial() const;
     QString viewingCompany() const;
 
+    // Goes to the route, unless a screen's leave guard holds the navigation back.
     Q_INVOKABLE void open(const QString& route);
 
 signals:
@@ -61,6 +63,7 @@ private:
 
     std::shared_ptr<ShellContext> m_context;
     std::shared_ptr<LocaleController> m_locale;
+    std::shared_ptr<LeaveGuard> m_guard;
 };
 
 } // namespace ostrelo
