@@ -922,13 +922,12 @@
             <source>Site</source>
             <translation>Baustelle</translation>
         </message>
-        <message>
-            <source>1 entry</source>
-            <translation>1 Eintrag</translation>
-        </message>
-        <message>
-            <source>%1 entries</source>
-            <translation>%1 Einträge</translation>
+        <message numerus="yes">
+            <source>%n entries</source>
+            <translation>
+                <numerusform>%n Eintrag</numerusform>
+                <numerusform>%n Einträge</numerusform>
+            </translation>
         </message>
         <message>
             <source>%1 of %2</source>

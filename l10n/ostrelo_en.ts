@@ -922,13 +922,12 @@
             <source>Site</source>
             <translation>Site</translation>
         </message>
-        <message>
-            <source>1 entry</source>
-            <translation>1 entry</translation>
-        </message>
-        <message>
-            <source>%1 entries</source>
-            <translation>%1 entries</translation>
+        <message numerus="yes">
+            <source>%n entries</source>
+            <translation>
+                <numerusform>%n entry</numerusform>
+                <numerusform>%n entries</numerusform>
+            </translation>
         </message>
         <message>
             <source>%1 of %2</source>

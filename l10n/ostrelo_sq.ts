@@ -922,13 +922,12 @@
             <source>Site</source>
             <translation>Punishtja</translation>
         </message>
-        <message>
-            <source>1 entry</source>
-            <translation>1 hyrje</translation>
-        </message>
-        <message>
-            <source>%1 entries</source>
-            <translation>%1 hyrje</translation>
+        <message numerus="yes">
+            <source>%n entries</source>
+            <translation>
+                <numerusform>%n hyrje</numerusform>
+                <numerusform>%n hyrje</numerusform>
+            </translation>
         </message>
         <message>
             <source>%1 of %2</source>

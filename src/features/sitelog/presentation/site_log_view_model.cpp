@@ -171,9 +171,7 @@ QString SiteLogViewModel::title() const {
 }
 
 QString SiteLogViewModel::entryCountLabel() const {
-    const int count = totalCount();
-    return count == 1 ? text(QT_TRANSLATE_NOOP("Texts", "1 entry"))
-                      : text(QT_TRANSLATE_NOOP("Texts", "%1 entries")).arg(count);
+    return Texts::current().plural(QT_TRANSLATE_N_NOOP("Texts", "%n entries"), totalCount());
 }
 
 QString SiteLogViewModel::totalLabel() const {
