@@ -101,21 +101,17 @@
         </message>
     </context>
     <context>
-        <name>ColumnTypeChoice</name>
-        <message>
-            <source>Text</source>
-            <translation>Text</translation>
-        </message>
-        <message>
-            <source>Number</source>
-            <translation>Zahl</translation>
-        </message>
-    </context>
-    <context>
         <name>ComingScreen</name>
         <message>
             <source>This part of Ostrelo is being built.</source>
             <translation>Dieser Teil von Ostrelo entsteht gerade.</translation>
+        </message>
+    </context>
+    <context>
+        <name>DateRangePickerDialog</name>
+        <message>
+            <source>Choose the first day</source>
+            <translation>Ersten Tag wählen</translation>
         </message>
     </context>
     <context>
@@ -268,6 +264,17 @@
         </message>
     </context>
     <context>
+        <name>MonthCalendar</name>
+        <message>
+            <source>Previous month</source>
+            <translation>Voriger Monat</translation>
+        </message>
+        <message>
+            <source>Next month</source>
+            <translation>Nächster Monat</translation>
+        </message>
+    </context>
+    <context>
         <name>MonthStepper</name>
         <message>
             <source>Previous month</source>
@@ -383,6 +390,17 @@
         <message>
             <source>%1 could not be read.</source>
             <translation>%1 konnte nicht gelesen werden.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PickerDialog</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
         </message>
     </context>
     <context>
@@ -936,6 +954,25 @@
         <message>
             <source>Saved</source>
             <translation>Gespeichert</translation>
+        </message>
+    </context>
+    <context>
+        <name>TimePickerDialog</name>
+        <message>
+            <source>Time</source>
+            <translation>Uhrzeit</translation>
+        </message>
+        <message>
+            <source>Enter a time such as 07:30</source>
+            <translation>Geben Sie eine Uhrzeit wie 07:30 ein</translation>
+        </message>
+        <message>
+            <source>Hour</source>
+            <translation>Stunde</translation>
+        </message>
+        <message>
+            <source>Minute</source>
+            <translation>Minute</translation>
         </message>
     </context>
     <context>

@@ -101,21 +101,17 @@
         </message>
     </context>
     <context>
-        <name>ColumnTypeChoice</name>
-        <message>
-            <source>Text</source>
-            <translation>Text</translation>
-        </message>
-        <message>
-            <source>Number</source>
-            <translation>Number</translation>
-        </message>
-    </context>
-    <context>
         <name>ComingScreen</name>
         <message>
             <source>This part of Ostrelo is being built.</source>
             <translation>This part of Ostrelo is being built.</translation>
+        </message>
+    </context>
+    <context>
+        <name>DateRangePickerDialog</name>
+        <message>
+            <source>Choose the first day</source>
+            <translation>Choose the first day</translation>
         </message>
     </context>
     <context>
@@ -268,6 +264,17 @@
         </message>
     </context>
     <context>
+        <name>MonthCalendar</name>
+        <message>
+            <source>Previous month</source>
+            <translation>Previous month</translation>
+        </message>
+        <message>
+            <source>Next month</source>
+            <translation>Next month</translation>
+        </message>
+    </context>
+    <context>
         <name>MonthStepper</name>
         <message>
             <source>Previous month</source>
@@ -383,6 +390,17 @@
         <message>
             <source>%1 could not be read.</source>
             <translation>%1 could not be read.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PickerDialog</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
         </message>
     </context>
     <context>
@@ -936,6 +954,25 @@
         <message>
             <source>Saved</source>
             <translation>Saved</translation>
+        </message>
+    </context>
+    <context>
+        <name>TimePickerDialog</name>
+        <message>
+            <source>Time</source>
+            <translation>Time</translation>
+        </message>
+        <message>
+            <source>Enter a time such as 07:30</source>
+            <translation>Enter a time such as 07:30</translation>
+        </message>
+        <message>
+            <source>Hour</source>
+            <translation>Hour</translation>
+        </message>
+        <message>
+            <source>Minute</source>
+            <translation>Minute</translation>
         </message>
     </context>
     <context>

@@ -101,21 +101,17 @@
         </message>
     </context>
     <context>
-        <name>ColumnTypeChoice</name>
-        <message>
-            <source>Text</source>
-            <translation>Tekst</translation>
-        </message>
-        <message>
-            <source>Number</source>
-            <translation>Numër</translation>
-        </message>
-    </context>
-    <context>
         <name>ComingScreen</name>
         <message>
             <source>This part of Ostrelo is being built.</source>
             <translation>Kjo pjesë e Ostrelo po ndërtohet.</translation>
+        </message>
+    </context>
+    <context>
+        <name>DateRangePickerDialog</name>
+        <message>
+            <source>Choose the first day</source>
+            <translation>Zgjidhni ditën e parë</translation>
         </message>
     </context>
     <context>
@@ -268,6 +264,17 @@
         </message>
     </context>
     <context>
+        <name>MonthCalendar</name>
+        <message>
+            <source>Previous month</source>
+            <translation>Muaji i kaluar</translation>
+        </message>
+        <message>
+            <source>Next month</source>
+            <translation>Muaji tjetër</translation>
+        </message>
+    </context>
+    <context>
         <name>MonthStepper</name>
         <message>
             <source>Previous month</source>
@@ -383,6 +390,17 @@
         <message>
             <source>%1 could not be read.</source>
             <translation>%1 nuk mund të lexohej.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PickerDialog</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Anulo</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
         </message>
     </context>
     <context>
@@ -936,6 +954,25 @@
         <message>
             <source>Saved</source>
             <translation>U ruajt</translation>
+        </message>
+    </context>
+    <context>
+        <name>TimePickerDialog</name>
+        <message>
+            <source>Time</source>
+            <translation>Ora</translation>
+        </message>
+        <message>
+            <source>Enter a time such as 07:30</source>
+            <translation>Shkruani një orë si 07:30</translation>
+        </message>
+        <message>
+            <source>Hour</source>
+            <translation>Ora</translation>
+        </message>
+        <message>
+            <source>Minute</source>
+            <translation>Minuta</translation>
         </message>
     </context>
     <context>

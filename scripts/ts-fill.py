@@ -34,6 +34,8 @@ for language in ("de", "en", "sq"):
             continue
         translation.text = text
         del translation.attrib["type"]
+    # One layout whatever lupdate wrote, so that the catalogues diff and merge by message.
+    ET.indent(tree, space="    ")
     tree.write(path, encoding="utf-8", xml_declaration=True)
     # Keep the doctype line that lupdate writes.
     content = path.read_text(encoding="utf-8")
