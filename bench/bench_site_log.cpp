@@ -11,6 +11,7 @@
 #include "core/l10n/texts.h"
 #include "core/preferences/preference_store.h"
 #include "core/reactive/wait.h"
+#include "core/widgets/value_list_model.h"
 #include "features/auth/data/auth_sources.h"
 #include "features/columns/data/columns_sources.h"
 #include "features/entries/data/entries_repository.h"
@@ -18,6 +19,7 @@
 #include "features/sitelog/domain/site_log_filter.h"
 #include "features/sitelog/presentation/site_log_row.h"
 #include "features/sites/data/sites_sources.h"
+#include "routing/app_router.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

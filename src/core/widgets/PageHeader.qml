@@ -69,10 +69,17 @@ Item {
             RowLayout {
                 Layout.fillWidth: true
                 spacing: Theme.space8
+                // The title's width on one line (the wrapped text's own implicit width follows
+                // its wrapping, so it cannot say how wide the title wants to be).
+                TextMetrics {
+                    id: titleMetrics
+                    font: Theme.headlineSmall
+                    text: root.title
+                }
                 AppText {
                     objectName: "pageTitle"
                     Layout.fillWidth: true
-                    Layout.maximumWidth: implicitWidth
+                    Layout.maximumWidth: Math.ceil(titleMetrics.advanceWidth) + 2
                     text: root.title
                     font: Theme.headlineSmall
                 }
@@ -82,7 +89,6 @@ Item {
                     sourceComponent: root.titleTrailing
                     Layout.alignment: Qt.AlignVCenter
                 }
-                Item { Layout.fillWidth: true; visible: root.titleTrailing !== null }
             }
             AppText {
                 objectName: "pageSubtitle"
