@@ -6,7 +6,7 @@
 //    first frame rendered offscreen (grabWindow, as the screenshot tool renders), as a table
 //    at 1440×900 and as cards at 390×844, beside a yardstick: a QStandardItemModel filled
 //    with the same strings and a bare ListView of plain Text delegates rendered the same way.
-// Run the release build: ./build/bench/bench/bench_site_log
+// Run: ./build/bench/bench/bench_site_log (release) or ./build/debug/bench/bench_site_log
 #include "app/startup.h"
 #include "core/l10n/texts.h"
 #include "core/preferences/preference_store.h"

@@ -34,18 +34,20 @@ ModulePanel {
                        { year: viewModel.year, month: viewModel.month })
     }
     function openDetails(entryId) {
-        details.openFor(entryId)
+        popup(detailsLoader).openFor(entryId)
     }
     function askDuplicate(entryId) {
-        duplicateDialog.entryId = entryId
-        duplicateDialog.openAt(viewModel.entryDate(entryId))
+        const dialog = popup(duplicateLoader)
+        dialog.entryId = entryId
+        dialog.openAt(viewModel.entryDate(entryId))
     }
     function askDelete(entryId) {
-        deleteRowDialog.entryId = entryId
-        deleteRowDialog.open()
+        const dialog = popup(deleteRowLoader)
+        dialog.entryId = entryId
+        dialog.open()
     }
     function openSiteMenu(button) {
-        siteMenu.popup(button, 0, button.height + 4)
+        popup(siteMenuLoader).popup(button, 0, button.height + 4)
     }
     function showAs(table, fromSwitch) {
         refocusViewSwitch = fromSwitch
@@ -69,9 +71,9 @@ ModulePanel {
             onEditRequested: entryId => root.editRow(entryId)
             onDuplicateRequested: entryId => root.askDuplicate(entryId)
             onDeleteRequested: entryId => root.askDelete(entryId)
-            onNewColumnRequested: columnDialog.openFor(null)
-            onEditColumnRequested: column => columnDialog.openFor(column)
-            onDeleteColumnRequested: column => deleteColumnDialog.openFor(column)
+            onNewColumnRequested: root.popup(columnLoader).openFor(null)
+            onEditColumnRequested: column => root.popup(columnLoader).openFor(column)
+            onDeleteColumnRequested: column => root.popup(deleteColumnLoader).openFor(column)
         }
     }
     Component {
@@ -105,51 +107,83 @@ ModulePanel {
         }
     }
 
-    SiteLogSiteMenu {
-        id: siteMenu
-        vm: viewModel
-        // The view switches after the menu has closed (the menu's button goes with the view).
-        onToggleViewRequested: Qt.callLater(() => root.showAs(!viewModel.showTable, false))
-        onRenameRequested: renameDialog.openFor(viewModel.siteName)
-        onNewColumnRequested: columnDialog.openFor(null)
-        onDeleteRequested: deleteSiteDialog.open()
+    // The menu, the dialogs and the details page are made when first needed, so that the
+    // screen's first frame does not wait for them.
+    function popup(loader) {
+        loader.active = true
+        return loader.item
     }
-
-    DatePickerDialog {
-        id: duplicateDialog
-        objectName: "duplicateRowDialog"
-        property string entryId: ""
-        title: qsTr("Duplicate row")
-        minimumDate: viewModel.firstPickableDate
-        maximumDate: viewModel.lastPickableDate
-        onPicked: isoDate => viewModel.duplicateEntry(entryId, isoDate)
+    Loader {
+        id: siteMenuLoader
+        active: false
+        sourceComponent: SiteLogSiteMenu {
+            vm: viewModel
+            // The view switches after the menu has closed (the menu's button goes with the
+            // view).
+            onToggleViewRequested: Qt.callLater(() => root.showAs(!viewModel.showTable, false))
+            onRenameRequested: root.popup(renameLoader).openFor(viewModel.siteName)
+            onNewColumnRequested: root.popup(columnLoader).openFor(null)
+            onDeleteRequested: root.popup(deleteSiteLoader).open()
+        }
     }
-    SiteLogConfirmDialog {
-        id: deleteRowDialog
-        objectName: "deleteRowDialog"
-        property string entryId: ""
-        title: qsTr("Delete row")
-        message: qsTr("Delete this row? This cannot be undone.")
-        onConfirmed: viewModel.deleteEntry(entryId)
+    Loader {
+        id: duplicateLoader
+        active: false
+        sourceComponent: DatePickerDialog {
+            objectName: "duplicateRowDialog"
+            property string entryId: ""
+            title: qsTr("Duplicate row")
+            minimumDate: viewModel.firstPickableDate
+            maximumDate: viewModel.lastPickableDate
+            onPicked: isoDate => viewModel.duplicateEntry(entryId, isoDate)
+        }
     }
-    SiteLogConfirmDialog {
-        id: deleteSiteDialog
-        objectName: "deleteSiteDialog"
-        title: qsTr("Delete site")
-        message: qsTr("Delete this site and all of its rows?")
-        onConfirmed: viewModel.deleteSite()
+    Loader {
+        id: deleteRowLoader
+        active: false
+        sourceComponent: SiteLogConfirmDialog {
+            objectName: "deleteRowDialog"
+            property string entryId: ""
+            title: qsTr("Delete row")
+            message: qsTr("Delete this row? This cannot be undone.")
+            onConfirmed: viewModel.deleteEntry(entryId)
+        }
     }
-    SiteLogRenameDialog {
-        id: renameDialog
-        onSaveRequested: name => { if (viewModel.renameSite(name)) renameDialog.close() }
+    Loader {
+        id: deleteSiteLoader
+        active: false
+        sourceComponent: SiteLogConfirmDialog {
+            objectName: "deleteSiteDialog"
+            title: qsTr("Delete site")
+            message: qsTr("Delete this site and all of its rows?")
+            onConfirmed: viewModel.deleteSite()
+        }
     }
-    ColumnDialog { id: columnDialog }
-    DeleteColumnDialog { id: deleteColumnDialog }
-
-    SiteLogEntryDetails {
-        id: details
-        vm: viewModel
-        onEditRequested: entryId => root.editRow(entryId)
+    Loader {
+        id: renameLoader
+        active: false
+        sourceComponent: SiteLogRenameDialog {
+            id: renameDialog
+            onSaveRequested: name => { if (viewModel.renameSite(name)) renameDialog.close() }
+        }
+    }
+    Loader {
+        id: columnLoader
+        active: false
+        sourceComponent: ColumnDialog {}
+    }
+    Loader {
+        id: deleteColumnLoader
+        active: false
+        sourceComponent: DeleteColumnDialog {}
+    }
+    Loader {
+        id: detailsLoader
+        active: false
+        sourceComponent: SiteLogEntryDetails {
+            vm: viewModel
+            onEditRequested: entryId => root.editRow(entryId)
+        }
     }
 
     // Above the dialogs and the details page, so that their outcomes are seen.
