@@ -1,6 +1,7 @@
 #include "core/data/service/rest_query.h"
 #include "core/data/service/service_client.h"
 #include "core/data/service/service_error.h"
+#include "core/data/service/storage_client.h"
 #include "core/data/service/write_aware_client.h"
 #include "support/fake_http_server.h"
 #include "support/test_support.h"
@@ -143,32 +144,23 @@ private slots:
     void errorsCarryTheServiceFields_data() {
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("readStatus");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("message");
-        QTest::newRow("table")
-            << 409
-            << QByteArray(
-                   R"({"code":"23505","details":"Key (name)=(Main St) already exists.","hint":null,"message":"duplicate key value"})")
-            << "23505"
-            << "duplicate key value";
-        QTest::newRow("auth")
-            << 400
-            << QByteArray(
-                   R"({"code":400,"error_code":"invalid_credentials","msg":"Invalid login credentials"})")
-            << "invalid_credentials"
-            << "Invalid login credentials";
-        QTest::newRow("storage")
-            << 400
-            << QByteArray(
-                   R"({"statusCode":"404","error":"not_found","message":"Object not found"})")
-            << "404"
-            << "Object not found";
-        QTest::newRow("not json") << 502 << QByteArray("Bad Gateway") << ""
-                                  << "Bad Gateway";
+        // clang-format off
+        QTest::newRow("table") << 409 << QByteArray(R"({"code":"23505","details":"Key (name)=(Main St) already exists.","hint":null,"message":"duplicate key value"})")
+                               << 409 << "23505" << "duplicate key value";
+        QTest::newRow("auth") << 400 << QByteArray(R"({"code":400,"error_code":"invalid_credentials","msg":"Invalid login credentials"})")
+                              << 400 << "invalid_credentials" << "Invalid login credentials";
+        QTest::newRow("storage names its status") << 400 << QByteArray(R"({"statusCode":"404","code":"NoSuchKey","error":"not_found","message":"Object not found"})")
+                                                  << 404 << "NoSuchKey" << "Object not found";
+        QTest::newRow("not json") << 502 << QByteArray("Bad Gateway") << 502 << "" << "Bad Gateway";
+        // clang-format on
     }
     void errorsCarryTheServiceFields() {
         QFETCH(int, status);
         QFETCH(QByteArray, body);
+        QFETCH(int, readStatus);
         QFETCH(QString, code);
         QFETCH(QString, message);
         Fixture f;
@@ -177,7 +169,7 @@ private slots:
             await(f.client.select(QStringLiteral("sites"), RestQuery()));
             QFAIL("no error");
         } catch (const ServiceError& error) {
-            QCOMPARE(error.status(), status);
+            QCOMPARE(error.status(), readStatus);
             QCOMPARE(error.code(), code);
             QCOMPARE(error.message(), message);
             if (status == 409)
@@ -267,6 +259,42 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ServiceError,
                                  await(f.client.insert(QStringLiteral("sites"), {object("{}")})));
         QCOMPARE(writes.size(), 1);
+    }
+
+    void storageRoundTrip() {
+        Fixture f;
+        auto client = std::make_shared<ServiceClient>(f.client.settings(), f.http);
+        StorageClient storage(client);
+        f.server.handler = [](const test::FakeHttpServer::Recorded& r) {
+            if (r.path.startsWith(QLatin1String("/storage/v1/object/sign/")))
+                return Reply{
+                    200,
+                    R"([{"error":null,"path":"c-1/a b.jpg","signedURL":"/object/sign/entry-photos/c-1/a%20b.jpg?token=t1"},
+                                     {"error":"Either the object does not exist","path":"c-1/gone.jpg","signedURL":null}])"};
+            return Reply{200, R"({"Key":"k"})"};
+        };
+        test::await(storage.upload(QStringLiteral("entry-photos"), QStringLiteral("/c-1//a b.jpg"),
+                                   QByteArray("jpeg bytes")));
+        const auto& upload = f.server.requests.last();
+        QCOMPARE(upload.path, QStringLiteral("/storage/v1/object/entry-photos/c-1/a b.jpg"));
+        QCOMPARE(upload.headers.value("x-upsert"), QByteArray("true"));
+        QCOMPARE(upload.headers.value("content-type"), QByteArray("image/jpeg"));
+        QCOMPARE(upload.body, QByteArray("jpeg bytes"));
+
+        test::await(
+            storage.remove(QStringLiteral("entry-photos"), {QStringLiteral("c-1/a b.jpg")}));
+        QCOMPARE(f.server.requests.last().method, QByteArray("DELETE"));
+        QCOMPARE(f.server.requests.last().body, QByteArray(R"({"prefixes":["c-1/a b.jpg"]})"));
+
+        const auto links = test::await(
+            storage.signedUrls(QStringLiteral("entry-photos"),
+                               {QStringLiteral("c-1/a b.jpg"), QStringLiteral("c-1/gone.jpg")}));
+        QCOMPARE(links.size(), 1);
+        QCOMPARE(links.value(QStringLiteral("c-1/a b.jpg")).toEncoded(),
+                 f.server.url().toEncoded() +
+                     "/storage/v1/object/sign/entry-photos/c-1/a%20b.jpg?token=t1");
+        QCOMPARE(f.server.requests.last().body,
+                 QByteArray(R"({"expiresIn":3600,"paths":["c-1/a b.jpg","c-1/gone.jpg"]})"));
     }
 
     void rpcResults_data() {

@@ -51,6 +51,10 @@ void ServiceClient::setAccessTokenProvider(std::function<QString()> provider) {
     m_accessToken = std::move(provider);
 }
 
+void ServiceClient::setUnauthorizedHandler(std::function<QCoro::Task<bool>()> handler) {
+    m_onUnauthorized = std::move(handler);
+}
+
 QString ServiceClient::accessToken() const {
     const QString token = m_accessToken ? m_accessToken() : QString();
     return token.isEmpty() ? m_settings.publishableKey : token;
@@ -64,7 +68,7 @@ HttpRequest ServiceClient::request(const QByteArray& method, const QString& path
     QString basePath = url.path();
     if (basePath.endsWith(QLatin1Char('/')))
         basePath.chop(1);
-    url.setPath(basePath + path);
+    url.setPath(basePath + path, QUrl::TolerantMode); // keep the escapes of object paths
     if (!query.isEmpty())
         url.setQuery(QString::fromLatin1(query), QUrl::StrictMode);
     request.url = url;
@@ -81,8 +85,23 @@ HttpRequest ServiceClient::request(const QByteArray& method, const QString& path
 }
 
 QCoro::Task<HttpResponse> ServiceClient::send(HttpRequest request) {
+    const bool mayRetry =
+        m_onUnauthorized && request.url.path().contains(QLatin1String("/rest/v1/"));
+    HttpRequest again = mayRetry ? request : HttpRequest();
     QCoro::Task<HttpResponse> sending = m_http->send(std::move(request));
     HttpResponse response = co_await sending;
+    if (mayRetry && response.status == 401) {
+        const QString code = ServiceError::fromResponse(401, response.body).code();
+        if (code == QLatin1String("PGRST301") || code == QLatin1String("PGRST303")) {
+            QCoro::Task<bool> renewing = m_onUnauthorized();
+            if (co_await renewing) {
+                again.headers.removeIf([](const auto& h) { return h.first == "Authorization"; });
+                again.addHeader("Authorization", "Bearer " + accessToken().toUtf8());
+                QCoro::Task<HttpResponse> resending = m_http->send(std::move(again));
+                response = co_await resending;
+            }
+        }
+    }
     if (!response.ok())
         throw ServiceError::fromResponse(response.status, response.body, response.networkError);
     co_return response;

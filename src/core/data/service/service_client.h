@@ -31,6 +31,9 @@ public:
     std::shared_ptr<HttpClient> http() const { return m_http; }
     // Where the current access token comes from (the session, once there is one).
     void setAccessTokenProvider(std::function<QString()> provider);
+    // Called when the service refuses an expired or unreadable token; true when a new token
+    // is there, and the request is then sent once more.
+    void setUnauthorizedHandler(std::function<QCoro::Task<bool>()> handler);
     QString accessToken() const;
 
     // Rows of a table as a JSON array.
@@ -60,6 +63,7 @@ private:
     ServiceSettings m_settings;
     std::shared_ptr<HttpClient> m_http;
     std::function<QString()> m_accessToken;
+    std::function<QCoro::Task<bool>()> m_onUnauthorized;
     std::chrono::milliseconds m_timeout;
 };
 

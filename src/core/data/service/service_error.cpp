@@ -51,6 +51,9 @@ ServiceError ServiceError::fromResponse(int status, const QByteArray& body,
         message = body.isEmpty()
                       ? QStringLiteral("The service answered with status %1.").arg(status)
                       : QString::fromUtf8(body.left(500));
+    // Storage answers every client error with 400 and names the real status in the body.
+    if (const int named = textOf(object.value(QLatin1String("statusCode"))).toInt(); named >= 400)
+        status = named;
     return ServiceError(status, code, message, textOf(object.value(QLatin1String("details"))),
                         textOf(object.value(QLatin1String("hint"))), body);
 }
