@@ -726,6 +726,232 @@
         </message>
     </context>
     <context>
+        <name>SiteLogCard</name>
+        <message>
+            <source>More</source>
+            <translation>Mehr</translation>
+        </message>
+        <message>
+            <source>Edit row</source>
+            <translation>Zeile bearbeiten</translation>
+        </message>
+        <message>
+            <source>Duplicate row</source>
+            <translation>Zeile duplizieren</translation>
+        </message>
+        <message>
+            <source>Delete row</source>
+            <translation>Zeile löschen</translation>
+        </message>
+    </context>
+    <context>
+        <name>SiteLogConfirmDialog</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+    </context>
+    <context>
+        <name>SiteLogEntryDetails</name>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Edit row</source>
+            <translation>Zeile bearbeiten</translation>
+        </message>
+        <message>
+            <source>People &amp; working hours</source>
+            <translation>Personen &amp; Arbeitszeiten</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Gesamt</translation>
+        </message>
+        <message>
+            <source>Description of the work</source>
+            <translation>Beschreibung der Arbeit</translation>
+        </message>
+        <message>
+            <source>Photos (as many as you like)</source>
+            <translation>Fotos (beliebig viele)</translation>
+        </message>
+    </context>
+    <context>
+        <name>SiteLogRenameDialog</name>
+        <message>
+            <source>Rename site</source>
+            <translation>Baustelle umbenennen</translation>
+        </message>
+        <message>
+            <source>Site</source>
+            <translation>Baustelle</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Speichern</translation>
+        </message>
+    </context>
+    <context>
+        <name>SiteLogScreen</name>
+        <message>
+            <source>Duplicate row</source>
+            <translation>Zeile duplizieren</translation>
+        </message>
+        <message>
+            <source>Delete row</source>
+            <translation>Zeile löschen</translation>
+        </message>
+        <message>
+            <source>Delete this row? This cannot be undone.</source>
+            <translation>Diese Zeile löschen? Das kann nicht rückgängig gemacht werden.</translation>
+        </message>
+        <message>
+            <source>Delete site</source>
+            <translation>Baustelle löschen</translation>
+        </message>
+        <message>
+            <source>Delete this site and all of its rows?</source>
+            <translation>Diese Baustelle und alle ihre Zeilen löschen?</translation>
+        </message>
+    </context>
+    <context>
+        <name>SiteLogSiteMenu</name>
+        <message>
+            <source>Show as cards</source>
+            <translation>Als Karten anzeigen</translation>
+        </message>
+        <message>
+            <source>Show as table</source>
+            <translation>Als Tabelle anzeigen</translation>
+        </message>
+        <message>
+            <source>Rename site</source>
+            <translation>Baustelle umbenennen</translation>
+        </message>
+        <message>
+            <source>New column</source>
+            <translation>Neue Spalte</translation>
+        </message>
+        <message>
+            <source>Delete site</source>
+            <translation>Baustelle löschen</translation>
+        </message>
+    </context>
+    <context>
+        <name>SiteLogState</name>
+        <message>
+            <source>Nothing found. Adjust the filters.</source>
+            <translation>Nichts gefunden. Passen Sie die Filter an.</translation>
+        </message>
+        <message>
+            <source>Clear filters</source>
+            <translation>Filter zurücksetzen</translation>
+        </message>
+        <message>
+            <source>New row</source>
+            <translation>Neue Zeile</translation>
+        </message>
+        <message>
+            <source>No rows yet. Tap “New row”.</source>
+            <translation>Noch keine Zeilen. Tippen Sie auf „Neue Zeile“.</translation>
+        </message>
+    </context>
+    <context>
+        <name>SiteLogTableHead</name>
+        <message>
+            <source>Date</source>
+            <translation>Datum</translation>
+        </message>
+        <message>
+            <source>People &amp; working hours</source>
+            <translation>Personen &amp; Arbeitszeiten</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Gesamt</translation>
+        </message>
+        <message>
+            <source>Description of the work</source>
+            <translation>Beschreibung der Arbeit</translation>
+        </message>
+        <message>
+            <source>Photos (as many as you like)</source>
+            <translation>Fotos (beliebig viele)</translation>
+        </message>
+        <message>
+            <source>Column</source>
+            <translation>Spalte</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Bearbeiten</translation>
+        </message>
+        <message>
+            <source>Delete column</source>
+            <translation>Spalte löschen</translation>
+        </message>
+    </context>
+    <context>
+        <name>SiteLogTableRow</name>
+        <message>
+            <source>Edit row</source>
+            <translation>Zeile bearbeiten</translation>
+        </message>
+        <message>
+            <source>Duplicate row</source>
+            <translation>Zeile duplizieren</translation>
+        </message>
+        <message>
+            <source>Delete row</source>
+            <translation>Zeile löschen</translation>
+        </message>
+    </context>
+    <context>
+        <name>SiteLogTop</name>
+        <message>
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Site menu</source>
+            <translation>Baustellenmenü</translation>
+        </message>
+        <message>
+            <source>New row</source>
+            <translation>Neue Zeile</translation>
+        </message>
+        <message>
+            <source>Filters</source>
+            <translation>Filter</translation>
+        </message>
+        <message>
+            <source>Show as cards</source>
+            <translation>Als Karten anzeigen</translation>
+        </message>
+        <message>
+            <source>Show as table</source>
+            <translation>Als Tabelle anzeigen</translation>
+        </message>
+        <message>
+            <source>Search …</source>
+            <translation>Suchen …</translation>
+        </message>
+    </context>
+    <context>
         <name>Texts</name>
         <message>
             <source>%1h</source>
@@ -814,6 +1040,29 @@
         <message>
             <source>Add at least one person</source>
             <translation>Mindestens eine Person hinzufügen</translation>
+        </message>
+        <message>
+            <source>Break %1min</source>
+            <translation>Pause %1 Min.</translation>
+        </message>
+        <message>
+            <source>Site</source>
+            <translation>Baustelle</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n entries</source>
+            <translation>
+                <numerusform>%n Eintrag</numerusform>
+                <numerusform>%n Einträge</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1 of %2</source>
+            <translation>%1 von %2</translation>
+        </message>
+        <message>
+            <source>Saved</source>
+            <translation>Gespeichert</translation>
         </message>
     </context>
     <context>

@@ -726,6 +726,232 @@
         </message>
     </context>
     <context>
+        <name>SiteLogCard</name>
+        <message>
+            <source>More</source>
+            <translation>More</translation>
+        </message>
+        <message>
+            <source>Edit row</source>
+            <translation>Edit row</translation>
+        </message>
+        <message>
+            <source>Duplicate row</source>
+            <translation>Duplicate row</translation>
+        </message>
+        <message>
+            <source>Delete row</source>
+            <translation>Delete row</translation>
+        </message>
+    </context>
+    <context>
+        <name>SiteLogConfirmDialog</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Delete</translation>
+        </message>
+    </context>
+    <context>
+        <name>SiteLogEntryDetails</name>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Edit row</source>
+            <translation>Edit row</translation>
+        </message>
+        <message>
+            <source>People &amp; working hours</source>
+            <translation>People &amp; working hours</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Total</translation>
+        </message>
+        <message>
+            <source>Description of the work</source>
+            <translation>Description of the work</translation>
+        </message>
+        <message>
+            <source>Photos (as many as you like)</source>
+            <translation>Photos (as many as you like)</translation>
+        </message>
+    </context>
+    <context>
+        <name>SiteLogRenameDialog</name>
+        <message>
+            <source>Rename site</source>
+            <translation>Rename site</translation>
+        </message>
+        <message>
+            <source>Site</source>
+            <translation>Site</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Save</translation>
+        </message>
+    </context>
+    <context>
+        <name>SiteLogScreen</name>
+        <message>
+            <source>Duplicate row</source>
+            <translation>Duplicate row</translation>
+        </message>
+        <message>
+            <source>Delete row</source>
+            <translation>Delete row</translation>
+        </message>
+        <message>
+            <source>Delete this row? This cannot be undone.</source>
+            <translation>Delete this row? This cannot be undone.</translation>
+        </message>
+        <message>
+            <source>Delete site</source>
+            <translation>Delete site</translation>
+        </message>
+        <message>
+            <source>Delete this site and all of its rows?</source>
+            <translation>Delete this site and all of its rows?</translation>
+        </message>
+    </context>
+    <context>
+        <name>SiteLogSiteMenu</name>
+        <message>
+            <source>Show as cards</source>
+            <translation>Show as cards</translation>
+        </message>
+        <message>
+            <source>Show as table</source>
+            <translation>Show as table</translation>
+        </message>
+        <message>
+            <source>Rename site</source>
+            <translation>Rename site</translation>
+        </message>
+        <message>
+            <source>New column</source>
+            <translation>New column</translation>
+        </message>
+        <message>
+            <source>Delete site</source>
+            <translation>Delete site</translation>
+        </message>
+    </context>
+    <context>
+        <name>SiteLogState</name>
+        <message>
+            <source>Nothing found. Adjust the filters.</source>
+            <translation>Nothing found. Adjust the filters.</translation>
+        </message>
+        <message>
+            <source>Clear filters</source>
+            <translation>Clear filters</translation>
+        </message>
+        <message>
+            <source>New row</source>
+            <translation>New row</translation>
+        </message>
+        <message>
+            <source>No rows yet. Tap “New row”.</source>
+            <translation>No rows yet. Tap “New row”.</translation>
+        </message>
+    </context>
+    <context>
+        <name>SiteLogTableHead</name>
+        <message>
+            <source>Date</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>People &amp; working hours</source>
+            <translation>People &amp; working hours</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Total</translation>
+        </message>
+        <message>
+            <source>Description of the work</source>
+            <translation>Description of the work</translation>
+        </message>
+        <message>
+            <source>Photos (as many as you like)</source>
+            <translation>Photos (as many as you like)</translation>
+        </message>
+        <message>
+            <source>Column</source>
+            <translation>Column</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Edit</translation>
+        </message>
+        <message>
+            <source>Delete column</source>
+            <translation>Delete column</translation>
+        </message>
+    </context>
+    <context>
+        <name>SiteLogTableRow</name>
+        <message>
+            <source>Edit row</source>
+            <translation>Edit row</translation>
+        </message>
+        <message>
+            <source>Duplicate row</source>
+            <translation>Duplicate row</translation>
+        </message>
+        <message>
+            <source>Delete row</source>
+            <translation>Delete row</translation>
+        </message>
+    </context>
+    <context>
+        <name>SiteLogTop</name>
+        <message>
+            <source>Back</source>
+            <translation>Back</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Site menu</source>
+            <translation>Site menu</translation>
+        </message>
+        <message>
+            <source>New row</source>
+            <translation>New row</translation>
+        </message>
+        <message>
+            <source>Filters</source>
+            <translation>Filters</translation>
+        </message>
+        <message>
+            <source>Show as cards</source>
+            <translation>Show as cards</translation>
+        </message>
+        <message>
+            <source>Show as table</source>
+            <translation>Show as table</translation>
+        </message>
+        <message>
+            <source>Search …</source>
+            <translation>Search …</translation>
+        </message>
+    </context>
+    <context>
         <name>Texts</name>
         <message>
             <source>%1h</source>
@@ -814,6 +1040,29 @@
         <message>
             <source>Add at least one person</source>
             <translation>Add at least one person</translation>
+        </message>
+        <message>
+            <source>Break %1min</source>
+            <translation>Break %1min</translation>
+        </message>
+        <message>
+            <source>Site</source>
+            <translation>Site</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n entries</source>
+            <translation>
+                <numerusform>%n entry</numerusform>
+                <numerusform>%n entries</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1 of %2</source>
+            <translation>%1 of %2</translation>
+        </message>
+        <message>
+            <source>Saved</source>
+            <translation>Saved</translation>
         </message>
     </context>
     <context>

@@ -726,6 +726,232 @@
         </message>
     </context>
     <context>
+        <name>SiteLogCard</name>
+        <message>
+            <source>More</source>
+            <translation>Më shumë</translation>
+        </message>
+        <message>
+            <source>Edit row</source>
+            <translation>Ndrysho rreshtin</translation>
+        </message>
+        <message>
+            <source>Duplicate row</source>
+            <translation>Dyfisho rreshtin</translation>
+        </message>
+        <message>
+            <source>Delete row</source>
+            <translation>Fshi rreshtin</translation>
+        </message>
+    </context>
+    <context>
+        <name>SiteLogConfirmDialog</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Anulo</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Fshi</translation>
+        </message>
+    </context>
+    <context>
+        <name>SiteLogEntryDetails</name>
+        <message>
+            <source>Close</source>
+            <translation>Mbyll</translation>
+        </message>
+        <message>
+            <source>Edit row</source>
+            <translation>Ndrysho rreshtin</translation>
+        </message>
+        <message>
+            <source>People &amp; working hours</source>
+            <translation>Personat &amp; orët e punës</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Gjithsej</translation>
+        </message>
+        <message>
+            <source>Description of the work</source>
+            <translation>Përshkrimi i punës</translation>
+        </message>
+        <message>
+            <source>Photos (as many as you like)</source>
+            <translation>Fotot (sa të doni)</translation>
+        </message>
+    </context>
+    <context>
+        <name>SiteLogRenameDialog</name>
+        <message>
+            <source>Rename site</source>
+            <translation>Riemërto punishten</translation>
+        </message>
+        <message>
+            <source>Site</source>
+            <translation>Punishtja</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Anulo</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Ruaj</translation>
+        </message>
+    </context>
+    <context>
+        <name>SiteLogScreen</name>
+        <message>
+            <source>Duplicate row</source>
+            <translation>Dyfisho rreshtin</translation>
+        </message>
+        <message>
+            <source>Delete row</source>
+            <translation>Fshi rreshtin</translation>
+        </message>
+        <message>
+            <source>Delete this row? This cannot be undone.</source>
+            <translation>Ta fshini këtë rresht? Kjo nuk mund të zhbëhet.</translation>
+        </message>
+        <message>
+            <source>Delete site</source>
+            <translation>Fshi punishten</translation>
+        </message>
+        <message>
+            <source>Delete this site and all of its rows?</source>
+            <translation>Ta fshini këtë punishte dhe të gjitha rreshtat e saj?</translation>
+        </message>
+    </context>
+    <context>
+        <name>SiteLogSiteMenu</name>
+        <message>
+            <source>Show as cards</source>
+            <translation>Shfaq si karta</translation>
+        </message>
+        <message>
+            <source>Show as table</source>
+            <translation>Shfaq si tabelë</translation>
+        </message>
+        <message>
+            <source>Rename site</source>
+            <translation>Riemërto punishten</translation>
+        </message>
+        <message>
+            <source>New column</source>
+            <translation>Kolonë e re</translation>
+        </message>
+        <message>
+            <source>Delete site</source>
+            <translation>Fshi punishten</translation>
+        </message>
+    </context>
+    <context>
+        <name>SiteLogState</name>
+        <message>
+            <source>Nothing found. Adjust the filters.</source>
+            <translation>Nuk u gjet asgjë. Përshtatni filtrat.</translation>
+        </message>
+        <message>
+            <source>Clear filters</source>
+            <translation>Pastro filtrat</translation>
+        </message>
+        <message>
+            <source>New row</source>
+            <translation>Rresht i ri</translation>
+        </message>
+        <message>
+            <source>No rows yet. Tap “New row”.</source>
+            <translation>Ende asnjë rresht. Prekni “Rresht i ri”.</translation>
+        </message>
+    </context>
+    <context>
+        <name>SiteLogTableHead</name>
+        <message>
+            <source>Date</source>
+            <translation>Data</translation>
+        </message>
+        <message>
+            <source>People &amp; working hours</source>
+            <translation>Personat &amp; orët e punës</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Gjithsej</translation>
+        </message>
+        <message>
+            <source>Description of the work</source>
+            <translation>Përshkrimi i punës</translation>
+        </message>
+        <message>
+            <source>Photos (as many as you like)</source>
+            <translation>Fotot (sa të doni)</translation>
+        </message>
+        <message>
+            <source>Column</source>
+            <translation>Kolonë</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Ndrysho</translation>
+        </message>
+        <message>
+            <source>Delete column</source>
+            <translation>Fshi kolonën</translation>
+        </message>
+    </context>
+    <context>
+        <name>SiteLogTableRow</name>
+        <message>
+            <source>Edit row</source>
+            <translation>Ndrysho rreshtin</translation>
+        </message>
+        <message>
+            <source>Duplicate row</source>
+            <translation>Dyfisho rreshtin</translation>
+        </message>
+        <message>
+            <source>Delete row</source>
+            <translation>Fshi rreshtin</translation>
+        </message>
+    </context>
+    <context>
+        <name>SiteLogTop</name>
+        <message>
+            <source>Back</source>
+            <translation>Kthehu</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Mbyll</translation>
+        </message>
+        <message>
+            <source>Site menu</source>
+            <translation>Menyja e punishtes</translation>
+        </message>
+        <message>
+            <source>New row</source>
+            <translation>Rresht i ri</translation>
+        </message>
+        <message>
+            <source>Filters</source>
+            <translation>Filtrat</translation>
+        </message>
+        <message>
+            <source>Show as cards</source>
+            <translation>Shfaq si karta</translation>
+        </message>
+        <message>
+            <source>Show as table</source>
+            <translation>Shfaq si tabelë</translation>
+        </message>
+        <message>
+            <source>Search …</source>
+            <translation>Kërko …</translation>
+        </message>
+    </context>
+    <context>
         <name>Texts</name>
         <message>
             <source>%1h</source>
@@ -814,6 +1040,29 @@
         <message>
             <source>Add at least one person</source>
             <translation>Shtoni të paktën një person</translation>
+        </message>
+        <message>
+            <source>Break %1min</source>
+            <translation>Pushimi %1 min</translation>
+        </message>
+        <message>
+            <source>Site</source>
+            <translation>Punishtja</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n entries</source>
+            <translation>
+                <numerusform>%n hyrje</numerusform>
+                <numerusform>%n hyrje</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1 of %2</source>
+            <translation>%1 nga %2</translation>
+        </message>
+        <message>
+            <source>Saved</source>
+            <translation>U ruajt</translation>
         </message>
     </context>
     <context>

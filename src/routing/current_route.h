@@ -13,7 +13,8 @@ class LocaleController;
 
 // What the root view and the page loader show for the current location: the screen file of
 // its route (the placeholder while a screen is being built, the not-found page for unknown
-// locations), its title in the interface language, and whether it sits inside the shell.
+// locations), its title in the interface language, whether it sits inside the shell, and its
+// parameters (path parameters and query items together; the path wins on equal names).
 class CurrentRoute : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
@@ -22,6 +23,7 @@ class CurrentRoute : public ViewModel {
     Q_PROPERTY(bool inShell READ inShell NOTIFY changed)
     Q_PROPERTY(QUrl screen READ screen NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(QVariantMap params READ params NOTIFY changed)
 public:
     explicit CurrentRoute(QObject* parent = nullptr);
     ~CurrentRoute() override;
@@ -32,6 +34,7 @@ public:
     bool inShell() const;
     QUrl screen() const;
     QString title() const;
+    QVariantMap params() const;
 
 signals:
     void changed();

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTest>
 #include <QXmlStreamReader>
+#include <algorithm>
 
 using namespace ostrelo;
 
@@ -11,6 +12,7 @@ namespace {
 struct Message {
     QString context, source, translation;
     bool unfinished = false;
+    QStringList pluralForms; // of a message with a count; each must be filled in
 };
 
 QList<Message> readCatalogue(const QString& language) {
@@ -35,7 +37,18 @@ QList<Message> readCatalogue(const QString& language) {
             const auto type = xml.attributes().value("type");
             current.unfinished =
                 type == u"unfinished" || type == u"vanished" || type == u"obsolete";
-            current.translation = xml.readElementText();
+            // A message with a count holds one <numerusform> per plural form.
+            while (!xml.atEnd()) {
+                xml.readNext();
+                if (xml.isCharacters())
+                    current.translation += xml.text();
+                else if (xml.isStartElement() && xml.name() == u"numerusform")
+                    current.pluralForms << xml.readElementText();
+                else if (xml.isEndElement() && xml.name() == u"translation")
+                    break;
+            }
+            if (!current.pluralForms.isEmpty())
+                current.translation = current.pluralForms.join(QLatin1Char('|'));
             messages << current;
         }
     }
@@ -58,9 +71,13 @@ private slots:
         const auto messages = readCatalogue(language);
         QVERIFY(!messages.isEmpty());
         QStringList missing;
-        for (const Message& m : messages)
-            if (m.unfinished || m.translation.trimmed().isEmpty())
+        for (const Message& m : messages) {
+            const bool emptyForm =
+                std::any_of(m.pluralForms.cbegin(), m.pluralForms.cend(),
+                            [](const QString& f) { return f.trimmed().isEmpty(); });
+            if (m.unfinished || m.translation.trimmed().isEmpty() || emptyForm)
                 missing << m.context + QStringLiteral(": ") + m.source;
+        }
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join('\n')));
     }
 
@@ -83,6 +100,25 @@ private slots:
         // Every other language reads German.
         QCOMPARE(Texts::forLanguage("fr").language(), QStringLiteral("de"));
         QCOMPARE(Texts::forLanguage("fr").text("Required"), QStringLiteral("Pflichtfeld"));
+    }
+
+    void countsTakeThePluralFormOfTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("en, 1") << "en" << 1 << "1 entry";
+        QTest::newRow("en, 0") << "en" << 0 << "0 entries";
+        QTest::newRow("en, 2") << "en" << 2 << "2 entries";
+        QTest::newRow("de, 1") << "de" << 1 << "1 Eintrag";
+        QTest::newRow("de, 12") << "de" << 12 << "12 Einträge";
+        QTest::newRow("sq, 1") << "sq" << 1 << "1 hyrje";
+        QTest::newRow("sq, 5") << "sq" << 5 << "5 hyrje";
+    }
+    void countsTakeThePluralFormOfTheLanguage() {
+        QFETCH(QString, language);
+        QFETCH(int, count);
+        QFETCH(QString, text);
+        QCOMPARE(Texts::forLanguage(language).plural("%n entries", count), text);
     }
 };
 

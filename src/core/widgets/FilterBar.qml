@@ -99,6 +99,8 @@ Item {
             objectName: "filterSearch"
             text: search.text
             placeholderText: root.searchHint
+            placeholderTextColor: Theme.muted
+            color: Theme.onSurface
             leftPadding: 36
             implicitHeight: 44
             font: Theme.bodyMedium

@@ -4,7 +4,8 @@ import Ostrelo
 
 // The head of a page: back button, badge, title and subtitle, actions and a close button.
 // From 760 of its own width all in one row; narrower, a row of back/badge/close, then the
-// title, then the actions wrapped below.
+// title, then the actions wrapped below. Optional: an element right after the title (e.g. a
+// menu button) and a subtitle element in place of the subtitle text (e.g. text and pills).
 Item {
     id: root
     property string title: ""
@@ -12,7 +13,10 @@ Item {
     property bool showBack: false
     property string backTooltip: ""
     property bool showClose: false
+    property string closeTooltip: ""
     property Component badge: null
+    property Component titleTrailing: null
+    property Component subtitleContent: null
     default property alias actions: actionFlow.data
     signal back()
     signal close()
@@ -40,8 +44,10 @@ Item {
             Loader { sourceComponent: root.badge; active: root.badge !== null }
             Item { Layout.fillWidth: true }
             SquareIconButton {
+                objectName: "pageClose"
                 visible: root.showClose
                 iconName: "close"
+                tooltip: root.closeTooltip
                 onClicked: root.close()
             }
         }
@@ -60,18 +66,42 @@ Item {
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 2
-            AppText {
-                objectName: "pageTitle"
+            RowLayout {
                 Layout.fillWidth: true
-                text: root.title
-                font: Theme.headlineSmall
+                spacing: Theme.space8
+                // The title's width on one line (the wrapped text's own implicit width follows
+                // its wrapping, so it cannot say how wide the title wants to be).
+                TextMetrics {
+                    id: titleMetrics
+                    font: Theme.headlineSmall
+                    text: root.title
+                }
+                AppText {
+                    objectName: "pageTitle"
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: Math.ceil(titleMetrics.advanceWidth) + 2
+                    text: root.title
+                    font: Theme.headlineSmall
+                }
+                Loader {
+                    active: root.titleTrailing !== null
+                    visible: active
+                    sourceComponent: root.titleTrailing
+                    Layout.alignment: Qt.AlignVCenter
+                }
             }
             AppText {
                 objectName: "pageSubtitle"
                 Layout.fillWidth: true
-                visible: root.subtitle.length > 0
+                visible: root.subtitle.length > 0 && root.subtitleContent === null
                 text: root.subtitle
                 color: Theme.muted
+            }
+            Loader {
+                Layout.fillWidth: true
+                active: root.subtitleContent !== null
+                visible: active
+                sourceComponent: root.subtitleContent
             }
         }
         Flow {
@@ -81,8 +111,10 @@ Item {
             spacing: Theme.space8
         }
         SquareIconButton {
+            objectName: "pageClose"
             visible: root.wide && root.showClose
             iconName: "close"
+            tooltip: root.closeTooltip
             onClicked: root.close()
         }
     }

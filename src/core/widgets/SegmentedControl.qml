@@ -4,9 +4,10 @@ import QtQuick.Layouts
 import Ostrelo
 
 // A row of segments on a raised track, one of them chosen. `options` lists the segments as
-// texts or as objects { key, label, icon }; each segment is named "<objectName>_<key>" (the index
-// when there is no key). Choosing a segment — a click, or the arrow, Home and End keys
-// while the control has focus — emits `activated(index)`; the owner sets `currentIndex`.
+// texts or as objects { key, label, icon, tooltip } (a segment may show only its icon, with
+// the tooltip); each segment is named "<objectName>_<key>" (the index when there is no key).
+// Choosing a segment — a click, or the arrow, Home and End keys while the control has
+// focus — emits `activated(index)`; the owner sets `currentIndex`.
 FocusScope {
     id: root
     property var options: []
@@ -20,6 +21,10 @@ FocusScope {
     function iconAt(index) {
         const option = options[index]
         return typeof option === "object" && option.icon !== undefined ? String(option.icon) : ""
+    }
+    function tooltipAt(index) {
+        const option = options[index]
+        return typeof option === "object" && option.tooltip !== undefined ? String(option.tooltip) : ""
     }
     function labelAt(index) {
         const option = options[index]
@@ -69,6 +74,10 @@ FocusScope {
                 text: root.labelAt(index)
                 focusPolicy: Qt.NoFocus
                 checkable: false
+                hoverEnabled: true
+                ToolTip.visible: hovered && root.tooltipAt(index).length > 0
+                ToolTip.text: root.tooltipAt(index)
+                Accessible.name: text.length > 0 ? text : root.tooltipAt(index)
                 Accessible.role: Accessible.PageTab
                 Accessible.checked: selected
                 Layout.fillWidth: true
@@ -96,6 +105,7 @@ FocusScope {
                         }
                         Text {
                             id: label
+                            visible: text.length > 0
                             width: Math.min(implicitWidth, Math.max(0, segment.availableWidth - x))
                             text: segment.text
                             font: Theme.labelLarge

@@ -1,0 +1,196 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Ostrelo
+
+// The top of the site log, scrolling with the entries: the page header (site name with the
+// site menu, month, entry count and total time), on phones the row of "New row" and the
+// filter button, and the toolbar (filter bar; on wider windows also the cards/table switch
+// and "New row").
+ColumnLayout {
+    id: siteTop
+    required property SiteLogViewModel vm
+    property bool refocusViewSwitch: false
+    signal newRowRequested()
+    signal siteMenuRequested(Item button)
+    signal showAsRequested(bool table, bool fromSwitch)
+    signal viewSwitchRefocused()
+    spacing: Theme.space16
+
+    PageHeader {
+        Layout.fillWidth: true
+        title: siteTop.vm.title
+        showBack: true
+        backTooltip: qsTr("Back")
+        onBack: Navigator.open("planMonths")
+        showClose: true
+        closeTooltip: qsTr("Close")
+        onClose: Navigator.open("home")
+        badge: siteTop.vm.compact ? null : locationBadge
+        titleTrailing: siteTop.vm.showSiteMenu ? siteMenuButton : null
+        subtitleContent: subtitle
+    }
+
+    Component {
+        id: locationBadge
+        Rectangle {
+            objectName: "siteLocationBadge"
+            implicitWidth: 44
+            implicitHeight: 44
+            radius: Theme.radiusButton
+            color: Theme.primaryContainer
+            Icon {
+                anchors.centerIn: parent
+                name: "location_on"
+                size: 22
+                color: Theme.onPrimaryContainer
+            }
+        }
+    }
+    Component {
+        id: siteMenuButton
+        SquareIconButton {
+            id: button
+            objectName: "siteMenuButton"
+            size: 36
+            iconName: "more_vert"
+            tooltip: qsTr("Site menu")
+            onClicked: siteTop.siteMenuRequested(button)
+        }
+    }
+    Component {
+        id: subtitle
+        Flow {
+            spacing: Theme.space8
+            AppText {
+                objectName: "siteMonth"
+                text: siteTop.vm.monthLabel
+                color: Theme.muted
+                wrapMode: Text.NoWrap
+                height: 24
+                verticalAlignment: Text.AlignVCenter
+            }
+            AppPill {
+                objectName: "entryCountPill"
+                label: siteTop.vm.entryCountLabel
+            }
+            AppPill {
+                objectName: "siteTotalPill"
+                tone: "success"
+                icon: "schedule"
+                monospace: true
+                label: siteTop.vm.totalLabel
+            }
+        }
+    }
+
+    // Phones: "New row" and the filter panel's button.
+    RowLayout {
+        visible: siteTop.vm.compact
+        Layout.fillWidth: true
+        spacing: Theme.space8
+        AppButton {
+            objectName: "newRowCompact"
+            iconName: "add"
+            text: qsTr("New row")
+            onClicked: siteTop.newRowRequested()
+        }
+        Item { Layout.fillWidth: true }
+        SquareIconButton {
+            objectName: "filterToggle"
+            iconName: "filter_list"
+            tooltip: qsTr("Filters")
+            selected: siteTop.vm.filterPanelOpen || siteTop.vm.filterActive
+            onClicked: siteTop.vm.filterPanelOpen = !siteTop.vm.filterPanelOpen
+        }
+    }
+
+    // Phones: the filter bar while the panel is open or a filter is active.
+    Loader {
+        Layout.fillWidth: true
+        active: siteTop.vm.compact && siteTop.vm.entriesLoaded && siteTop.vm.totalCount > 0
+                && (siteTop.vm.filterPanelOpen || siteTop.vm.filterActive)
+        visible: active
+        sourceComponent: filterBar
+    }
+
+    // Wider windows: the filter bar in one line, the view switch and "New row".
+    RowLayout {
+        visible: !siteTop.vm.compact && siteTop.vm.entriesLoaded
+        Layout.fillWidth: true
+        spacing: Theme.space12
+        Loader {
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignTop
+            active: siteTop.vm.totalCount > 0
+            sourceComponent: filterBar
+        }
+        Item { Layout.fillWidth: true; visible: siteTop.vm.totalCount === 0 }
+        SegmentedControl {
+            id: viewSwitch
+            objectName: "viewSwitch"
+            Layout.alignment: Qt.AlignTop
+            options: [
+                { key: "cards", label: "", icon: "view_agenda", tooltip: qsTr("Show as cards") },
+                { key: "table", label: "", icon: "table_rows", tooltip: qsTr("Show as table") }
+            ]
+            currentIndex: siteTop.vm.showTable ? 1 : 0
+            onActivated: index => siteTop.showAsRequested(index === 1, viewSwitch.activeFocus)
+            Component.onCompleted: {
+                if (siteTop.refocusViewSwitch && !siteTop.vm.compact) {
+                    forceActiveFocus()
+                    siteTop.viewSwitchRefocused()
+                }
+            }
+        }
+        AppButton {
+            objectName: "newRow"
+            Layout.alignment: Qt.AlignTop
+            iconName: "add"
+            text: qsTr("New row")
+            onClicked: siteTop.newRowRequested()
+        }
+    }
+
+    Component {
+        id: filterBar
+        FilterBar {
+            id: bar
+            objectName: "siteLogFilterBar"
+            oneLine: !siteTop.vm.compact
+            startOpen: true
+            searchHint: qsTr("Search …")
+            searchText: siteTop.vm.search
+            people: siteTop.vm.people
+            selectedPerson: siteTop.vm.selectedPerson
+            filterActive: siteTop.vm.filterActive
+            extra: siteTop.vm.filterActive ? matchPill : null
+            onSearchEdited: text => siteTop.vm.search = text
+            onPersonChosen: name => siteTop.vm.selectedPerson = name
+            onCleared: siteTop.vm.clearFilters()
+            // Typing takes the field off the binding above: follow the view model by hand
+            // (e.g. "Clear filters" of the empty state).
+            Connections {
+                target: siteTop.vm
+                function onChanged() {
+                    if (bar.searchText !== siteTop.vm.search)
+                        bar.searchText = siteTop.vm.search
+                }
+            }
+        }
+    }
+    Component {
+        id: matchPill
+        Item {
+            implicitWidth: pill.implicitWidth
+            implicitHeight: 44
+            AppPill {
+                id: pill
+                objectName: "matchPill"
+                anchors.verticalCenter: parent.verticalCenter
+                tone: "accent"
+                label: siteTop.vm.matchLabel
+            }
+        }
+    }
+}
