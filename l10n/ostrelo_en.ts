@@ -101,17 +101,6 @@
         </message>
     </context>
     <context>
-        <name>ColumnTypeChoice</name>
-        <message>
-            <source>Text</source>
-            <translation>Text</translation>
-        </message>
-        <message>
-            <source>Number</source>
-            <translation>Number</translation>
-        </message>
-    </context>
-    <context>
         <name>ComingScreen</name>
         <message>
             <source>This part of Ostrelo is being built.</source>
@@ -265,6 +254,32 @@
         <message>
             <source>Language</source>
             <translation>Language</translation>
+        </message>
+    </context>
+    <context>
+        <name>MonthCalendarSheet</name>
+        <message>
+            <source>Previous month</source>
+            <translation>Previous month</translation>
+        </message>
+        <message>
+            <source>Next month</source>
+            <translation>Next month</translation>
+        </message>
+    </context>
+    <context>
+        <name>MonthScreen</name>
+        <message>
+            <source>New site</source>
+            <translation>New site</translation>
+        </message>
+        <message>
+            <source>Work log</source>
+            <translation>Work log</translation>
+        </message>
+        <message>
+            <source>Search a site or a person …</source>
+            <translation>Search a site or a person …</translation>
         </message>
     </context>
     <context>
@@ -687,6 +702,26 @@
         <message>
             <source>Make worker</source>
             <translation>Make worker</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n entries</source>
+            <translation><numerusform>%n entry</numerusform><numerusform>%n entries</numerusform></translation>
+        </message>
+        <message>
+            <source>Last worked %1</source>
+            <translation>Last worked %1</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n sites</source>
+            <translation><numerusform>%n site</numerusform><numerusform>%n sites</numerusform></translation>
+        </message>
+        <message>
+            <source>No site for this month yet. Tap “New site” to begin.</source>
+            <translation>No site for this month yet. Tap “New site” to begin.</translation>
+        </message>
+        <message>
+            <source>The admin has not opened a site for this month yet.</source>
+            <translation>The admin has not opened a site for this month yet.</translation>
         </message>
     </context>
     <context>

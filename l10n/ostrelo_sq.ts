@@ -101,17 +101,6 @@
         </message>
     </context>
     <context>
-        <name>ColumnTypeChoice</name>
-        <message>
-            <source>Text</source>
-            <translation>Tekst</translation>
-        </message>
-        <message>
-            <source>Number</source>
-            <translation>Numër</translation>
-        </message>
-    </context>
-    <context>
         <name>ComingScreen</name>
         <message>
             <source>This part of Ostrelo is being built.</source>
@@ -265,6 +254,32 @@
         <message>
             <source>Language</source>
             <translation>Gjuha</translation>
+        </message>
+    </context>
+    <context>
+        <name>MonthCalendarSheet</name>
+        <message>
+            <source>Previous month</source>
+            <translation>Muaji i kaluar</translation>
+        </message>
+        <message>
+            <source>Next month</source>
+            <translation>Muaji tjetër</translation>
+        </message>
+    </context>
+    <context>
+        <name>MonthScreen</name>
+        <message>
+            <source>New site</source>
+            <translation>Kantier i ri</translation>
+        </message>
+        <message>
+            <source>Work log</source>
+            <translation>Plani i punës</translation>
+        </message>
+        <message>
+            <source>Search a site or a person …</source>
+            <translation>Kërkoni një kantier ose një person …</translation>
         </message>
     </context>
     <context>
@@ -687,6 +702,26 @@
         <message>
             <source>Make worker</source>
             <translation>Bëje punëtor</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n entries</source>
+            <translation><numerusform>%n hyrje</numerusform><numerusform>%n hyrje</numerusform></translation>
+        </message>
+        <message>
+            <source>Last worked %1</source>
+            <translation>Punuar së fundi %1</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n sites</source>
+            <translation><numerusform>%n kantier</numerusform><numerusform>%n kantiere</numerusform></translation>
+        </message>
+        <message>
+            <source>No site for this month yet. Tap “New site” to begin.</source>
+            <translation>Ende asnjë kantier për këtë muaj. Prekni “Kantier i ri” për të filluar.</translation>
+        </message>
+        <message>
+            <source>The admin has not opened a site for this month yet.</source>
+            <translation>Administratori nuk ka hapur ende asnjë kantier për këtë muaj.</translation>
         </message>
     </context>
     <context>

@@ -35,7 +35,22 @@ QList<Message> readCatalogue(const QString& language) {
             const auto type = xml.attributes().value("type");
             current.unfinished =
                 type == u"unfinished" || type == u"vanished" || type == u"obsolete";
-            current.translation = xml.readElementText();
+            // Plain text, or one <numerusform> per plural form (all of them must be there).
+            QStringList forms;
+            QString text;
+            while (!xml.atEnd()) {
+                xml.readNext();
+                if (xml.isStartElement() && xml.name() == u"numerusform")
+                    forms << xml.readElementText();
+                else if (xml.isCharacters())
+                    text += xml.text();
+                else if (xml.isEndElement() && xml.name() == u"translation")
+                    break;
+            }
+            current.translation = forms.isEmpty() ? text
+                                  : forms.contains(QString()) || forms.size() < 2
+                                      ? QString()
+                                      : forms.join(QLatin1Char('|'));
             messages << current;
         }
     }

@@ -35,4 +35,13 @@ QString Texts::text(const char* source) const {
     return QString::fromUtf8(source);
 }
 
+QString Texts::count(const char* source, int n) const {
+    QString translated;
+    if (m_translator)
+        translated = m_translator->translate("Texts", source, nullptr, n);
+    if (translated.isEmpty())
+        translated = QString::fromUtf8(source);
+    return translated.replace(QStringLiteral("%n"), QString::number(n));
+}
+
 } // namespace ostrelo
