@@ -31,10 +31,10 @@ ModulePanel {
         PageHeader {
             Layout.fillWidth: true
             title: qsTr("Work log")
-            // The pills, centred on the button's height when the button is beside them.
-            Item {
-                implicitWidth: pills.implicitWidth
-                implicitHeight: newSiteButton.visible ? newSiteButton.implicitHeight : pills.implicitHeight
+            // One item for the pills and the button, so that the header's flow keeps them on
+            // one line: the pills centred on the button's height.
+            Row {
+                spacing: Theme.space12
                 Row {
                     id: pills
                     anchors.verticalCenter: parent.verticalCenter
@@ -59,14 +59,13 @@ ModulePanel {
                         monospace: true
                     }
                 }
-            }
-            AppButton {
-                id: newSiteButton
-                objectName: "newSiteButton"
-                visible: vm.canManageTeam && !root.compact
-                iconName: "add"
-                text: qsTr("New site")
-                onClicked: root.newSite()
+                AppButton {
+                    objectName: "newSiteButton"
+                    visible: vm.canManageTeam && !root.compact
+                    iconName: "add"
+                    text: qsTr("New site")
+                    onClicked: root.newSite()
+                }
             }
         }
 

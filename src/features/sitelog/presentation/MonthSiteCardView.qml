@@ -21,8 +21,10 @@ AppCard {
     required property bool hasEntries
     objectName: "monthSiteCard_" + name
     clickable: true
+    implicitHeight: column.implicitHeight + 2 * padding
 
     ColumnLayout {
+        id: column
         width: parent.width
         spacing: Theme.space12
 
