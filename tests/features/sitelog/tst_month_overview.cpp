@@ -248,6 +248,25 @@ private slots:
         QCOMPARE(vm.emptyMessage(), message);
     }
 
+    void failingSitesShowTheErrorAndRetryReadsAgain() {
+        int reads = 0;
+        test::TestRegistry registry(
+            {Override::with(allSites, [&reads](Ref&) {
+                 ++reads;
+                 return AsyncValue<QList<Site>>::error(
+                     ErrorInfo::make(Failure(QStringLiteral("offline"))));
+             }),
+             Override::value(allEntries, AsyncValue<QList<WorkEntry>>::data({}))});
+        MonthViewModel vm;
+        vm.attach(*registry);
+        QVERIFY(!vm.hasValue());
+        QVERIFY(vm.hasError());
+        QCOMPARE(vm.errorText(), QStringLiteral("offline"));
+        const int before = reads;
+        vm.retry();
+        QCOMPARE(reads, before + 1);
+    }
+
     void cardTotalsAreTheSitesTotalMinutes() {
         // With the repositories: each card's total is what siteTotalMinutes gives.
         test::TestRegistry registry;
