@@ -108,6 +108,13 @@
         </message>
     </context>
     <context>
+        <name>DateRangePickerDialog</name>
+        <message>
+            <source>Choose the first day</source>
+            <translation>Choose the first day</translation>
+        </message>
+    </context>
+    <context>
         <name>DeleteColumnDialog</name>
         <message>
             <source>Delete column</source>
@@ -257,6 +264,17 @@
         </message>
     </context>
     <context>
+        <name>MonthCalendar</name>
+        <message>
+            <source>Previous month</source>
+            <translation>Previous month</translation>
+        </message>
+        <message>
+            <source>Next month</source>
+            <translation>Next month</translation>
+        </message>
+    </context>
+    <context>
         <name>MonthCalendarSheet</name>
         <message>
             <source>Previous month</source>
@@ -398,6 +416,17 @@
         <message>
             <source>%1 could not be read.</source>
             <translation>%1 could not be read.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PickerDialog</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
         </message>
     </context>
     <context>
@@ -705,7 +734,10 @@
         </message>
         <message numerus="yes">
             <source>%n entries</source>
-            <translation><numerusform>%n entry</numerusform><numerusform>%n entries</numerusform></translation>
+            <translation>
+                <numerusform>%n entry</numerusform>
+                <numerusform>%n entries</numerusform>
+            </translation>
         </message>
         <message>
             <source>Last worked %1</source>
@@ -713,7 +745,10 @@
         </message>
         <message numerus="yes">
             <source>%n sites</source>
-            <translation><numerusform>%n site</numerusform><numerusform>%n sites</numerusform></translation>
+            <translation>
+                <numerusform>%n site</numerusform>
+                <numerusform>%n sites</numerusform>
+            </translation>
         </message>
         <message>
             <source>No site for this month yet. Tap “New site” to begin.</source>
@@ -722,6 +757,25 @@
         <message>
             <source>The admin has not opened a site for this month yet.</source>
             <translation>The admin has not opened a site for this month yet.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TimePickerDialog</name>
+        <message>
+            <source>Time</source>
+            <translation>Time</translation>
+        </message>
+        <message>
+            <source>Enter a time such as 07:30</source>
+            <translation>Enter a time such as 07:30</translation>
+        </message>
+        <message>
+            <source>Hour</source>
+            <translation>Hour</translation>
+        </message>
+        <message>
+            <source>Minute</source>
+            <translation>Minute</translation>
         </message>
     </context>
     <context>

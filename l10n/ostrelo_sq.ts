@@ -108,6 +108,13 @@
         </message>
     </context>
     <context>
+        <name>DateRangePickerDialog</name>
+        <message>
+            <source>Choose the first day</source>
+            <translation>Zgjidhni ditën e parë</translation>
+        </message>
+    </context>
+    <context>
         <name>DeleteColumnDialog</name>
         <message>
             <source>Delete column</source>
@@ -257,6 +264,17 @@
         </message>
     </context>
     <context>
+        <name>MonthCalendar</name>
+        <message>
+            <source>Previous month</source>
+            <translation>Muaji i kaluar</translation>
+        </message>
+        <message>
+            <source>Next month</source>
+            <translation>Muaji tjetër</translation>
+        </message>
+    </context>
+    <context>
         <name>MonthCalendarSheet</name>
         <message>
             <source>Previous month</source>
@@ -398,6 +416,17 @@
         <message>
             <source>%1 could not be read.</source>
             <translation>%1 nuk mund të lexohej.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PickerDialog</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Anulo</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
         </message>
     </context>
     <context>
@@ -705,7 +734,10 @@
         </message>
         <message numerus="yes">
             <source>%n entries</source>
-            <translation><numerusform>%n hyrje</numerusform><numerusform>%n hyrje</numerusform></translation>
+            <translation>
+                <numerusform>%n hyrje</numerusform>
+                <numerusform>%n hyrje</numerusform>
+            </translation>
         </message>
         <message>
             <source>Last worked %1</source>
@@ -713,7 +745,10 @@
         </message>
         <message numerus="yes">
             <source>%n sites</source>
-            <translation><numerusform>%n kantier</numerusform><numerusform>%n kantiere</numerusform></translation>
+            <translation>
+                <numerusform>%n kantier</numerusform>
+                <numerusform>%n kantiere</numerusform>
+            </translation>
         </message>
         <message>
             <source>No site for this month yet. Tap “New site” to begin.</source>
@@ -722,6 +757,25 @@
         <message>
             <source>The admin has not opened a site for this month yet.</source>
             <translation>Administratori nuk ka hapur ende asnjë kantier për këtë muaj.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TimePickerDialog</name>
+        <message>
+            <source>Time</source>
+            <translation>Ora</translation>
+        </message>
+        <message>
+            <source>Enter a time such as 07:30</source>
+            <translation>Shkruani një orë si 07:30</translation>
+        </message>
+        <message>
+            <source>Hour</source>
+            <translation>Ora</translation>
+        </message>
+        <message>
+            <source>Minute</source>
+            <translation>Minuta</translation>
         </message>
     </context>
     <context>

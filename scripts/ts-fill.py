@@ -50,26 +50,13 @@ for language in ("de", "en", "sq"):
             continue
         translation.text = text
         del translation.attrib["type"]
+    # One layout whatever lupdate wrote, so that the catalogues diff and merge by message.
+    ET.indent(tree, space="    ")
     tree.write(path, encoding="utf-8", xml_declaration=True)
     # Keep the doctype line that lupdate writes.
     content = path.read_text(encoding="utf-8")
     if "<!DOCTYPE TS>" not in content:
         content = content.replace("?>\n", "?>\n<!DOCTYPE TS>\n", 1)
-    # Keep the catalogue's indentation (lupdate writes the contexts at the margin), so that
-    # a run changes only the lines of the messages it touched.
-    if "\n<context>" in content:
-        lines = content.split("\n")
-        inside = False
-        for i, line in enumerate(lines):
-            if line.startswith("</TS>"):
-                inside = False
-            elif inside and line.strip():
-                lines[i] = "    " + line
-            if line.startswith("<TS "):
-                inside = True
-        content = "\n".join(lines)
-    if not content.endswith("\n"):
-        content += "\n"
     path.write_text(content, encoding="utf-8")
 
 for source in sorted(missing):

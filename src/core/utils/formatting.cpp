@@ -172,6 +172,31 @@ QString asClockTime(int minutes) {
         .arg(minute, 2, 10, QLatin1Char('0'));
 }
 
+std::optional<int> parseClockTime(const QString& text) {
+    const QString trimmed = text.trimmed();
+    QString hours;
+    QString minutes;
+    const qsizetype separator = trimmed.indexOf(QRegularExpression(QStringLiteral("[:.h]")));
+    if (separator >= 0) {
+        hours = trimmed.left(separator);
+        minutes = trimmed.mid(separator + 1);
+    } else if (trimmed.size() <= 2) {
+        hours = trimmed;
+        minutes = QStringLiteral("0");
+    } else {
+        hours = trimmed.left(trimmed.size() - 2);
+        minutes = trimmed.right(2);
+    }
+    static const QRegularExpression digits(QStringLiteral("^\\d{1,2}$"));
+    if (!digits.match(hours).hasMatch() || !digits.match(minutes).hasMatch())
+        return std::nullopt;
+    const int hour = hours.toInt();
+    const int minute = minutes.toInt();
+    if (hour > 23 || minute > 59)
+        return std::nullopt;
+    return hour * 60 + minute;
+}
+
 void loadFormattingData() {
     int32_t count = 0;
     const icu::Locale* available = icu::Locale::getAvailableLocales(count);

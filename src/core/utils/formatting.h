@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace ostrelo {
 
@@ -33,6 +34,9 @@ QString formatHoursMinutes(int minutes, const Texts& texts);
 
 // Minutes after midnight as "HH:mm"; the hour wraps at 24 (1440 is "00:00").
 QString asClockTime(int minutes);
+// Reads a 24-hour clock time as typed: "8", "08", "8:30", "08.30", "0830", "830";
+// nothing for anything else (hours 0–23, minutes 0–59).
+std::optional<int> parseClockTime(const QString& text);
 
 // Makes sure the locale data of all three languages is present and warms the formatters.
 // Throws when ICU lacks any of them.
