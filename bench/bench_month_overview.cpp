@@ -6,6 +6,7 @@
 //   offscreen, beside a bare ListView of plain Text delegates over a QStringListModel of the
 //   300 names, rendered the same way.
 #include "app/startup.h"
+#include "build_config.h"
 #include "core/data/in_memory_table.h"
 #include "core/preferences/preference_store.h"
 #include "core/reactive/wait.h"
@@ -17,7 +18,6 @@
 #include "features/sitelog/domain/month_summary.h"
 #include "features/sitelog/presentation/month_view_model.h"
 #include "features/sites/data/sites_sources.h"
-#include "build_config.h"
 
 #include <QGuiApplication>
 #include <QHash>
@@ -70,10 +70,10 @@ Data generate(int years, int sitesPerMonth, int entryCount) {
         const int shifts = 1 + random.bounded(4);
         for (int s = 0; s < shifts; ++s) {
             const int start = 6 * 60 + random.bounded(4 * 60);
-            entry.shifts.append(WorkerShift{QStringLiteral("shift-%1-%2").arg(i).arg(s),
-                                            QStringLiteral("Worker %1 Name").arg(random.bounded(40)),
-                                            std::nullopt, start, start + 8 * 60 + random.bounded(120),
-                                            30, QString()});
+            entry.shifts.append(
+                WorkerShift{QStringLiteral("shift-%1-%2").arg(i).arg(s),
+                            QStringLiteral("Worker %1 Name").arg(random.bounded(40)), std::nullopt,
+                            start, start + 8 * 60 + random.bounded(120), 30, QString()});
         }
         entry.description = QStringLiteral("Wände gestrichen");
         data.entries.append(entry);
@@ -128,7 +128,9 @@ public:
             return std::nullopt;
         });
     }
-    QCoro::Task<std::optional<Site>> findByName(QString, int, int) override { co_return std::nullopt; }
+    QCoro::Task<std::optional<Site>> findByName(QString, int, int) override {
+        co_return std::nullopt;
+    }
     QCoro::Task<Site> save(Site site) override {
         m_table.upsert([id = site.id](const Site& row) { return row.id == id; }, site);
         co_return site;
@@ -190,8 +192,9 @@ struct App {
         options.overrides = {
             Override::value(appClock, std::shared_ptr<const Clock>(clock)),
             Override::value(authRepository, std::shared_ptr<AuthRepository>(auth)),
-            Override::value(sitesRepository, std::shared_ptr<SitesRepository>(
-                                                 std::make_shared<BenchSites>(overviewData().sites))),
+            Override::value(sitesRepository,
+                            std::shared_ptr<SitesRepository>(
+                                std::make_shared<BenchSites>(overviewData().sites))),
             Override::value(entriesRepository, std::shared_ptr<EntriesRepository>(entries)),
         };
         startup = std::make_unique<Startup>(std::move(options));

@@ -8,8 +8,8 @@
 #include "features/sitelog/presentation/month_calendar_view_model.h"
 #include "features/sitelog/presentation/month_site_card.h"
 #include "features/sitelog/presentation/month_view_model.h"
+#include "features/sitelog/sitelog_fixtures.h"
 #include "features/sites/data/sites_sources.h"
-#include "sitelog_fixtures.h"
 #include "support/test_support.h"
 
 #include <QTest>
@@ -31,10 +31,10 @@ QStringList namesOf(const QList<Site>& sites) {
 // A registry whose sites, entries and team right are fixed values (pinned on 15 March 2027).
 struct Fixture {
     explicit Fixture(QList<Site> sites, QList<WorkEntry> entries = {}, bool manager = true)
-        : registry({Override::value(allSites, AsyncValue<QList<Site>>::data(std::move(sites))),
-                    Override::value(allEntries,
-                                    AsyncValue<QList<WorkEntry>>::data(std::move(entries))),
-                    Override::value(canManageTeam, manager)}) {}
+        : registry(
+              {Override::value(allSites, AsyncValue<QList<Site>>::data(std::move(sites))),
+               Override::value(allEntries, AsyncValue<QList<WorkEntry>>::data(std::move(entries))),
+               Override::value(canManageTeam, manager)}) {}
     test::TestRegistry registry;
 };
 
@@ -59,13 +59,15 @@ private slots:
         QTest::addColumn<bool>("allMonths");
         QTest::addColumn<QString>("search");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("the selected month, in the order given") << false << "" << QStringList{"Mar A", "Mar B"};
+        QTest::newRow("the selected month, in the order given")
+            << false << "" << QStringList{"Mar A", "Mar B"};
         QTest::newRow("all months: January above the December before")
             << true << "" << QStringList{"Mar A", "Mar B", "Jan", "Dec", "Nov"};
         QTest::newRow("search in other capitalisation") << true << "  DEC " << QStringList{"Dec"};
         QTest::newRow("search within the month only") << false << "jan" << QStringList{};
         QTest::newRow("search by a crew member") << true << "hoxha" << QStringList{"Mar B", "Nov"};
-        QTest::newRow("blank search lists everything") << false << "   " << QStringList{"Mar A", "Mar B"};
+        QTest::newRow("blank search lists everything")
+            << false << "   " << QStringList{"Mar A", "Mar B"};
     }
     void listsTheSitesOfTheMonthNewestMonthFirst() {
         QFETCH(bool, allMonths);
@@ -104,11 +106,16 @@ private slots:
     void crewInitials_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("initials");
-        QTest::newRow("two words") << "Lena Brandt" << "LB";
-        QTest::newRow("three words") << "anna maria roth" << "AM";
-        QTest::newRow("one word") << "milan" << "M";
-        QTest::newRow("blanks around") << "  Çelik   Berisha " << "ÇB";
-        QTest::newRow("blank") << "  " << "?";
+        QTest::newRow("two words") << "Lena Brandt"
+                                   << "LB";
+        QTest::newRow("three words") << "anna maria roth"
+                                     << "AM";
+        QTest::newRow("one word") << "milan"
+                                  << "M";
+        QTest::newRow("blanks around") << "  Çelik   Berisha "
+                                       << "ÇB";
+        QTest::newRow("blank") << "  "
+                               << "?";
     }
     void crewInitials() {
         QFETCH(QString, name);
@@ -123,8 +130,8 @@ private slots:
             entry("1", "a", {2027, 3, 2}, {"Lena Brandt", "Milan Hoxha", "Tobias Wendt"}, 60),
             entry("2", "a", {2027, 3, 4}, {"Ana Kola", "Besa Hysa", "Lena Brandt"}, 60)};
         const SiteActivity activity = siteActivities(entries).value("a");
-        const MonthSiteCard card = monthSiteCard(site("a", "Hauptstraße 3", 2027, 3), &activity,
-                                                 Texts::forLanguage("en"));
+        const MonthSiteCard card =
+            monthSiteCard(site("a", "Hauptstraße 3", 2027, 3), &activity, Texts::forLanguage("en"));
         QCOMPARE(card.crewInitials, (QStringList{"LB", "MH", "TW"}));
         QCOMPARE(card.crewNames, (QStringList{"Lena Brandt", "Milan Hoxha", "Tobias Wendt"}));
         QCOMPARE(card.crewMore, QStringLiteral("+2"));
@@ -150,12 +157,18 @@ private slots:
         QTest::addColumn<int>("n");
         QTest::addColumn<QString>("sites");
         QTest::addColumn<QString>("entries");
-        QTest::newRow("en 1") << "en" << 1 << "1 site" << "1 entry";
-        QTest::newRow("en 2") << "en" << 2 << "2 sites" << "2 entries";
-        QTest::newRow("de 1") << "de" << 1 << "1 Baustelle" << "1 Eintrag";
-        QTest::newRow("de 5") << "de" << 5 << "5 Baustellen" << "5 Einträge";
-        QTest::newRow("sq 1") << "sq" << 1 << "1 kantier" << "1 hyrje";
-        QTest::newRow("sq 3") << "sq" << 3 << "3 kantiere" << "3 hyrje";
+        QTest::newRow("en 1") << "en" << 1 << "1 site"
+                              << "1 entry";
+        QTest::newRow("en 2") << "en" << 2 << "2 sites"
+                              << "2 entries";
+        QTest::newRow("de 1") << "de" << 1 << "1 Baustelle"
+                              << "1 Eintrag";
+        QTest::newRow("de 5") << "de" << 5 << "5 Baustellen"
+                              << "5 Einträge";
+        QTest::newRow("sq 1") << "sq" << 1 << "1 kantier"
+                              << "1 hyrje";
+        QTest::newRow("sq 3") << "sq" << 3 << "3 kantiere"
+                              << "3 hyrje";
     }
     void countsInEveryLanguage() {
         QFETCH(QString, language);
@@ -170,8 +183,9 @@ private slots:
     // --- The screen's view model -------------------------------------------------------------
 
     void viewModelStartsOnTheCurrentMonth() {
-        Fixture f({site("a", "Mar A", 2027, 3), site("f", "Feb", 2027, 2)},
-                  {minutesEntry("1", "a", {2027, 3, 2}, 450), minutesEntry("2", "a", {2027, 3, 3}, 30)});
+        Fixture f(
+            {site("a", "Mar A", 2027, 3), site("f", "Feb", 2027, 2)},
+            {minutesEntry("1", "a", {2027, 3, 2}, 450), minutesEntry("2", "a", {2027, 3, 3}, 30)});
         MonthViewModel vm;
         vm.attach(*f.registry);
         QCOMPARE(vm.year(), 2027);
@@ -233,8 +247,7 @@ private slots:
     void emptyMessageDependsOnTheTeamRight_data() {
         QTest::addColumn<bool>("manager");
         QTest::addColumn<QString>("message");
-        QTest::newRow("foreman") << true
-                                 << "No site for this month yet. Tap “New site” to begin.";
+        QTest::newRow("foreman") << true << "No site for this month yet. Tap “New site” to begin.";
         QTest::newRow("worker") << false << "The admin has not opened a site for this month yet.";
     }
     void emptyMessageDependsOnTheTeamRight() {
@@ -251,11 +264,12 @@ private slots:
     void failingSitesShowTheErrorAndRetryReadsAgain() {
         int reads = 0;
         test::TestRegistry registry(
-            {Override::with(allSites, [&reads](Ref&) {
-                 ++reads;
-                 return AsyncValue<QList<Site>>::error(
-                     ErrorInfo::make(Failure(QStringLiteral("offline"))));
-             }),
+            {Override::with(allSites,
+                            [&reads](Ref&) {
+                                ++reads;
+                                return AsyncValue<QList<Site>>::error(
+                                    ErrorInfo::make(Failure(QStringLiteral("offline"))));
+                            }),
              Override::value(allEntries, AsyncValue<QList<WorkEntry>>::data({}))});
         MonthViewModel vm;
         vm.attach(*registry);
@@ -333,11 +347,10 @@ private slots:
     }
 
     void dayTotalsOfAMonth() {
-        const QList<WorkEntry> entries{minutesEntry("1", "a", {2027, 3, 2}, 450),
-                                       minutesEntry("2", "b", {2027, 3, 2}, 30),
-                                       entry("3", "a", {2027, 3, 9}), // 0 minutes
-                                       minutesEntry("4", "a", {2027, 2, 9}, 60),
-                                       minutesEntry("5", "a", {2026, 3, 9}, 60)};
+        const QList<WorkEntry> entries{
+            minutesEntry("1", "a", {2027, 3, 2}, 450), minutesEntry("2", "b", {2027, 3, 2}, 30),
+            entry("3", "a", {2027, 3, 9}), // 0 minutes
+            minutesEntry("4", "a", {2027, 2, 9}, 60), minutesEntry("5", "a", {2026, 3, 9}, 60)};
         const MonthDayTotals totals = monthDayTotals(entries, 2027, 3);
         QCOMPARE(totals.minutesByDay, (QMap<int, int>{{2, 480}, {9, 0}}));
         QCOMPARE(totals.entryCount, 3);

@@ -1,7 +1,6 @@
 #include "core/preferences/preferences_sources.h"
 #include "features/entries/data/entries_sources.h"
 #include "features/sites/data/sites_sources.h"
-#include "sitelog_fixtures.h"
 #include "support/app_harness.h"
 
 #include <QDir>
@@ -18,8 +17,8 @@ const QString firstSite = QStringLiteral("Gartenstraße 14, Ludwigsburg");
 // The month overview of the demo data (two sites in March 2027), in English unless told.
 std::unique_ptr<test::AppHarness> monthScreen(const QString& email, QSize size = {1440, 900},
                                               const QString& language = QStringLiteral("en")) {
-    auto app = std::make_unique<test::AppHarness>(
-        "/", size, QHash<QString, QVariant>{{"locale", language}});
+    auto app = std::make_unique<test::AppHarness>("/", size,
+                                                  QHash<QString, QVariant>{{"locale", language}});
     app->signInAs(email);
     app->router().go("/plan");
     app->settle();
@@ -197,10 +196,14 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("theme");
         QTest::addColumn<QString>("language");
-        QTest::newRow("phone light de") << QSize(390, 844) << "light" << "de";
-        QTest::newRow("phone dark sq") << QSize(390, 844) << "dark" << "sq";
-        QTest::newRow("desktop light sq") << QSize(1440, 900) << "light" << "sq";
-        QTest::newRow("desktop dark de") << QSize(1440, 900) << "dark" << "de";
+        QTest::newRow("phone light de") << QSize(390, 844) << "light"
+                                        << "de";
+        QTest::newRow("phone dark sq") << QSize(390, 844) << "dark"
+                                       << "sq";
+        QTest::newRow("desktop light sq") << QSize(1440, 900) << "light"
+                                          << "sq";
+        QTest::newRow("desktop dark de") << QSize(1440, 900) << "dark"
+                                         << "de";
     }
     void picturesWithTheCalendarOpen() {
         QFETCH(QSize, size);

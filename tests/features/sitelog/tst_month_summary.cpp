@@ -1,8 +1,8 @@
 #include "features/entries/data/entries_sources.h"
 #include "features/sitelog/data/month_sources.h"
 #include "features/sitelog/domain/month_summary.h"
+#include "features/sitelog/sitelog_fixtures.h"
 #include "features/sites/data/sites_sources.h"
-#include "sitelog_fixtures.h"
 #include "support/test_support.h"
 
 #include <QTest>

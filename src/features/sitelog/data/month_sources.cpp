@@ -5,8 +5,8 @@
 
 namespace ostrelo {
 
-const SourceFamily<MonthSummaries, int> monthSummaries(
-    QStringLiteral("monthSummaries"), [](Ref& ref, const int& year) {
+const SourceFamily<MonthSummaries, int>
+    monthSummaries(QStringLiteral("monthSummaries"), [](Ref& ref, const int& year) {
         const auto sites = ref.watch(allSites).valueOrNone().value_or(QList<Site>{});
         const auto entries = ref.watch(allEntries).valueOrNone().value_or(QList<WorkEntry>{});
         return summarizeMonths(year, sites, entries);

@@ -18,9 +18,8 @@ QHash<QString, SiteActivity> siteActivities(const QList<WorkEntry>& entries,
     activities.reserve(bySite.size());
     for (auto it = bySite.begin(); it != bySite.end(); ++it) {
         auto& group = it.value();
-        std::stable_sort(group.begin(), group.end(), [](const WorkEntry* a, const WorkEntry* b) {
-            return a->date < b->date;
-        });
+        std::stable_sort(group.begin(), group.end(),
+                         [](const WorkEntry* a, const WorkEntry* b) { return a->date < b->date; });
         SiteActivity activity;
         QSet<QString> seen;
         for (const WorkEntry* entry : group) {

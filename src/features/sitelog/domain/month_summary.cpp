@@ -5,7 +5,8 @@
 
 namespace ostrelo {
 
-MonthSummaries summarizeMonths(int year, const QList<Site>& sites, const QList<WorkEntry>& entries) {
+MonthSummaries summarizeMonths(int year, const QList<Site>& sites,
+                               const QList<WorkEntry>& entries) {
     // 1. Every site of the year → its month; 2. count the sites.
     QHash<QString, int> monthOfSite;
     monthOfSite.reserve(sites.size());

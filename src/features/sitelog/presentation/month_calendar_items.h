@@ -20,9 +20,9 @@ public:
     int day = 0;       // 0 for an empty cell
     QString hoursText; // the day's total in hours ("7.5h"); empty without a total
     bool hasTotal = false;
-    bool isToday = false;    // only while the current month is shown
+    bool isToday = false; // only while the current month is shown
     bool isSelected = false;
-    bool isFocused = false;  // the keyboard's day, once the arrows were used
+    bool isFocused = false; // the keyboard's day, once the arrows were used
 
     friend bool operator==(const MonthCalendarCell&, const MonthCalendarCell&) = default;
 };

@@ -15,9 +15,9 @@ MonthSiteCard monthSiteCard(const Site& site, const SiteActivity* activity, cons
     const int entryCount = activity ? activity->entryCount : 0;
     card.hasEntries = entryCount > 0;
     if (card.hasEntries && activity->lastWorked.isValid())
-        card.detail += QStringLiteral(" · ") +
-                       texts.text(QT_TRANSLATE_NOOP("Texts", "Last worked %1"))
-                           .arg(formatShortDateFor(language, activity->lastWorked));
+        card.detail +=
+            QStringLiteral(" · ") + texts.text(QT_TRANSLATE_NOOP("Texts", "Last worked %1"))
+                                        .arg(formatShortDateFor(language, activity->lastWorked));
     if (activity) {
         for (const QString& name : activity->crew.mid(0, crewBubbles)) {
             card.crewInitials.append(crewInitials(name));

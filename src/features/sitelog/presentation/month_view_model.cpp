@@ -126,15 +126,14 @@ void MonthViewModel::refresh() {
             candidates.insert(site.id);
     const auto activities = siteActivities(entryRows, &candidates);
 
-    const QList<Site> listed =
-        monthSiteList(allSiteRows, MonthSiteQuery{m_allMonths, m_year, m_month, m_search},
-                      activities);
+    const QList<Site> listed = monthSiteList(
+        allSiteRows, MonthSiteQuery{m_allMonths, m_year, m_month, m_search}, activities);
     QList<MonthSiteCard> cards;
     cards.reserve(listed.size());
     for (const Site& site : listed) {
         const auto activity = activities.constFind(site.id);
-        cards.append(monthSiteCard(site, activity == activities.cend() ? nullptr : &*activity,
-                                   texts));
+        cards.append(
+            monthSiteCard(site, activity == activities.cend() ? nullptr : &*activity, texts));
     }
     m_cards.setItems(cards);
 
@@ -147,12 +146,11 @@ void MonthViewModel::refresh() {
     m_entriesText = texts.count(QT_TRANSLATE_N_NOOP("Texts", "%n entries"), summary.entryCount);
     m_minutesText = formatHoursMinutes(summary.minutes, texts);
     m_canManageTeam = m_canManage.isValid() && m_canManage.value();
-    m_emptyMessage =
-        m_canManageTeam
-            ? texts.text(QT_TRANSLATE_NOOP("Texts",
-                                           "No site for this month yet. Tap “New site” to begin."))
-            : texts.text(QT_TRANSLATE_NOOP(
-                  "Texts", "The admin has not opened a site for this month yet."));
+    m_emptyMessage = m_canManageTeam
+                         ? texts.text(QT_TRANSLATE_NOOP(
+                               "Texts", "No site for this month yet. Tap “New site” to begin."))
+                         : texts.text(QT_TRANSLATE_NOOP(
+                               "Texts", "The admin has not opened a site for this month yet."));
     m_hasValue = sites.hasValue();
     const ErrorInfo* error = sites.hasError()     ? &sites.error()
                              : entries.hasError() ? &entries.error()
