@@ -19,6 +19,7 @@
 #include "features/sitelog/presentation/month_view_model.h"
 #include "features/sites/data/sites_sources.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QHash>
 #include <QQmlApplicationEngine>
@@ -267,7 +268,10 @@ void BM_OverviewFirstFrame(benchmark::State& state) {
                       "Window { width: 1440; height: 900; color: Theme.surface\n"
                       "  MonthScreen { anchors.fill: parent } }",
                       QUrl(QStringLiteral("qrc:/bench/Overview.qml")));
+    double createMs = 0, renderMs = 0;
+    QElapsedTimer clock;
     for (auto _ : state) {
+        clock.start();
         std::unique_ptr<QObject> window(component.create());
         auto* quick = qobject_cast<QQuickWindow*>(window.get());
         if (!quick) {
@@ -276,9 +280,15 @@ void BM_OverviewFirstFrame(benchmark::State& state) {
         }
         if (all)
             quick->findChild<MonthViewModel*>()->toggleAllMonths();
+        createMs += clock.nsecsElapsed() / 1e6;
+        clock.start();
         const QImage frame = quick->grabWindow();
         benchmark::DoNotOptimize(frame.constBits());
+        renderMs += clock.nsecsElapsed() / 1e6;
     }
+    // Where the time goes: creating the items, and rendering them.
+    state.counters["create_ms"] = benchmark::Counter(createMs, benchmark::Counter::kAvgIterations);
+    state.counters["render_ms"] = benchmark::Counter(renderMs, benchmark::Counter::kAvgIterations);
 }
 
 // The yardstick: a bare ListView of plain Text delegates over the 300 names, same size, same
