@@ -1,0 +1,229 @@
+#include "core/data/service/service_client.h"
+
+#include "core/data/service/service_error.h"
+
+#include <QJsonDocument>
+#include <set>
+
+namespace ostrelo {
+
+namespace {
+
+const QByteArray jsonType = QByteArrayLiteral("application/json");
+
+QByteArray compactJson(const QJsonValue& value) {
+    if (value.isArray())
+        return QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact);
+    return QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact);
+}
+
+QJsonArray arrayOf(const QJsonValue& value) {
+    if (value.isArray())
+        return value.toArray();
+    if (value.isObject())
+        return QJsonArray{value};
+    return {};
+}
+
+} // namespace
+
+QJsonValue jsonBody(const QByteArray& body) {
+    if (body.trimmed().isEmpty())
+        return QJsonValue::Null;
+    // A bare scalar ("3", "true", "\"text\"") is valid JSON too; wrap it to read it.
+    QJsonParseError error;
+    const QJsonDocument document =
+        QJsonDocument::fromJson(QByteArrayLiteral("[") + body + QByteArrayLiteral("]"), &error);
+    if (error.error != QJsonParseError::NoError || !document.isArray())
+        throw ServiceError(200, QStringLiteral("invalid_json"),
+                           QStringLiteral("The service sent an answer that is not JSON."), {}, {},
+                           body);
+    return document.array().first();
+}
+
+ServiceClient::ServiceClient(ServiceSettings settings, std::shared_ptr<HttpClient> http,
+                             std::chrono::milliseconds timeout)
+    : m_settings(std::move(settings))
+    , m_http(std::move(http))
+    , m_timeout(timeout) {}
+
+void ServiceClient::setAccessTokenProvider(std::function<QString()> provider) {
+    m_accessToken = std::move(provider);
+}
+
+void ServiceClient::setUnauthorizedHandler(std::function<QCoro::Task<bool>()> handler) {
+    m_onUnauthorized = std::move(handler);
+}
+
+QString ServiceClient::accessToken() const {
+    const QString token = m_accessToken ? m_accessToken() : QString();
+    return token.isEmpty() ? m_settings.publishableKey : token;
+}
+
+HttpRequest ServiceClient::request(const QByteArray& method, const QString& path,
+                                   const QByteArray& query) const {
+    HttpRequest request;
+    request.method = method;
+    QUrl url = m_settings.url;
+    QString basePath = url.path();
+    if (basePath.endsWith(QLatin1Char('/')))
+        basePath.chop(1);
+    url.setPath(basePath + path, QUrl::TolerantMode); // keep the escapes of object paths
+    if (!query.isEmpty())
+        url.setQuery(QString::fromLatin1(query), QUrl::StrictMode);
+    request.url = url;
+    request.timeout = m_timeout;
+    request.headers = {{QByteArrayLiteral("apikey"), m_settings.publishableKey.toUtf8()}};
+    // A new-format key is never sent as a bearer token to the server functions.
+    const QString token = accessToken();
+    const bool keyOnly = token == m_settings.publishableKey &&
+                         token.startsWith(QLatin1String("sb_")) &&
+                         path.startsWith(QLatin1String("/functions/"));
+    if (!keyOnly)
+        request.addHeader(QByteArrayLiteral("Authorization"), "Bearer " + token.toUtf8());
+    return request;
+}
+
+QCoro::Task<HttpResponse> ServiceClient::send(HttpRequest request) {
+    const bool mayRetry =
+        m_onUnauthorized && request.url.path().contains(QLatin1String("/rest/v1/"));
+    HttpRequest again = mayRetry ? request : HttpRequest();
+    QCoro::Task<HttpResponse> sending = m_http->send(std::move(request));
+    HttpResponse response = co_await sending;
+    if (mayRetry && response.status == 401) {
+        const QString code = ServiceError::fromResponse(401, response.body).code();
+        if (code == QLatin1String("PGRST301") || code == QLatin1String("PGRST303")) {
+            QCoro::Task<bool> renewing = m_onUnauthorized();
+            if (co_await renewing) {
+                again.headers.removeIf([](const auto& h) { return h.first == "Authorization"; });
+                again.addHeader("Authorization", "Bearer " + accessToken().toUtf8());
+                QCoro::Task<HttpResponse> resending = m_http->send(std::move(again));
+                response = co_await resending;
+            }
+        }
+    }
+    if (!response.ok())
+        throw ServiceError::fromResponse(response.status, response.body, response.networkError);
+    co_return response;
+}
+
+QCoro::Task<QJsonArray> ServiceClient::select(QString table, RestQuery query) {
+    HttpRequest get = request("GET", QStringLiteral("/rest/v1/") + table, query.encoded());
+    get.addHeader("Accept-Profile", "public");
+    QCoro::Task<HttpResponse> sending = send(std::move(get));
+    const HttpResponse response = co_await sending;
+    co_return arrayOf(jsonBody(response.body));
+}
+
+QCoro::Task<QJsonObject> ServiceClient::single(QString table, RestQuery query) {
+    HttpRequest get = request("GET", QStringLiteral("/rest/v1/") + table, query.encoded());
+    get.addHeader("Accept-Profile", "public");
+    get.addHeader("Accept", "application/vnd.pgrst.object+json");
+    QCoro::Task<HttpResponse> sending = send(std::move(get));
+    const HttpResponse response = co_await sending;
+    co_return jsonBody(response.body).toObject();
+}
+
+QCoro::Task<std::optional<QJsonObject>> ServiceClient::maybeSingle(QString table, RestQuery query) {
+    QCoro::Task<QJsonArray> selecting = select(std::move(table), std::move(query));
+    const QJsonArray rows = co_await selecting;
+    if (rows.isEmpty())
+        co_return std::nullopt;
+    if (rows.size() > 1)
+        throw ServiceError(
+            406, QStringLiteral("PGRST116"),
+            QStringLiteral("JSON object requested, multiple (or no) rows returned"),
+            QStringLiteral("Results contain %1 rows, application/vnd.pgrst.object+json "
+                           "requires 1 row")
+                .arg(rows.size()));
+    co_return rows.first().toObject();
+}
+
+QCoro::Task<QJsonArray> ServiceClient::insert(QString table, QJsonArray rows,
+                                              WriteOptions options) {
+    RestQuery query;
+    if (rows.size() > 1) {
+        std::set<QString> keys;
+        for (const QJsonValue& row : rows)
+            for (const QString& key : row.toObject().keys())
+                keys.insert(key);
+        QStringList quoted;
+        for (const QString& key : keys)
+            quoted << QLatin1Char('"') + key + QLatin1Char('"');
+        query.param(QStringLiteral("columns"), quoted.join(QLatin1Char(',')));
+    }
+    if (options.upsert && !options.onConflict.isEmpty())
+        query.param(QStringLiteral("on_conflict"), options.onConflict);
+    if (options.returning)
+        query.select(*options.returning);
+    QByteArrayList prefer;
+    if (options.upsert)
+        prefer << "resolution=merge-duplicates";
+    if (options.returning)
+        prefer << "return=representation";
+    if (rows.size() > 1)
+        prefer << "missing=default";
+
+    HttpRequest post = request("POST", QStringLiteral("/rest/v1/") + table, query.encoded());
+    post.addHeader("Content-Profile", "public");
+    post.addHeader("Content-Type", jsonType);
+    if (!prefer.isEmpty())
+        post.addHeader("Prefer", prefer.join(','));
+    post.body = rows.size() == 1 ? compactJson(rows.first()) : compactJson(rows);
+    QCoro::Task<HttpResponse> sending = send(std::move(post));
+    const HttpResponse response = co_await sending;
+    co_return arrayOf(jsonBody(response.body));
+}
+
+QCoro::Task<QJsonArray> ServiceClient::update(QString table, QJsonObject changes, RestQuery filter,
+                                              std::optional<QString> returning) {
+    if (returning)
+        filter.select(*returning);
+    HttpRequest patch = request("PATCH", QStringLiteral("/rest/v1/") + table, filter.encoded());
+    patch.addHeader("Content-Profile", "public");
+    patch.addHeader("Content-Type", jsonType);
+    if (returning)
+        patch.addHeader("Prefer", "return=representation");
+    patch.body = compactJson(changes);
+    QCoro::Task<HttpResponse> sending = send(std::move(patch));
+    const HttpResponse response = co_await sending;
+    co_return arrayOf(jsonBody(response.body));
+}
+
+QCoro::Task<QJsonArray> ServiceClient::remove(QString table, RestQuery filter) {
+    HttpRequest del = request("DELETE", QStringLiteral("/rest/v1/") + table, filter.encoded());
+    del.addHeader("Content-Profile", "public");
+    QCoro::Task<HttpResponse> sending = send(std::move(del));
+    const HttpResponse response = co_await sending;
+    co_return arrayOf(jsonBody(response.body));
+}
+
+QCoro::Task<QJsonValue> ServiceClient::rpc(QString function, QJsonObject parameters) {
+    HttpRequest post = request("POST", QStringLiteral("/rest/v1/rpc/") + function);
+    post.addHeader("Content-Profile", "public");
+    post.addHeader("Content-Type", jsonType);
+    post.body = compactJson(parameters);
+    QCoro::Task<HttpResponse> sending = send(std::move(post));
+    const HttpResponse response = co_await sending;
+    co_return jsonBody(response.body);
+}
+
+QCoro::Task<QJsonValue> ServiceClient::invoke(QString function, QJsonObject body) {
+    HttpRequest post = request("POST", QStringLiteral("/functions/v1/") + function);
+    post.addHeader("Content-Type", jsonType);
+    post.body = compactJson(body);
+    QCoro::Task<HttpResponse> sending = m_http->send(std::move(post));
+    const HttpResponse response = co_await sending;
+    if (response.header("x-relay-error") == "true")
+        throw ServiceError(response.status, QStringLiteral("relay_error"),
+                           QStringLiteral("Relay Error invoking the Edge Function"), {}, {},
+                           response.body);
+    if (!response.ok())
+        throw ServiceError::fromResponse(response.status, response.body, response.networkError);
+    const QByteArray type = response.header("Content-Type");
+    if (type.startsWith(jsonType))
+        co_return jsonBody(response.body);
+    co_return QJsonValue(QString::fromUtf8(response.body));
+}
+
+} // namespace ostrelo

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/data/backend.h"
+#include "core/data/service/http_client.h"
+#include "core/data/service/rest_query.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <functional>
+#include <memory>
+
+namespace ostrelo {
+
+// How rows are written by insert().
+struct WriteOptions {
+    bool upsert = false;              // merge with an existing row of the same key
+    QString onConflict;               // the unique columns of the upsert; the primary key if empty
+    std::optional<QString> returning; // a select list: answer with the written rows
+};
+
+// The hosted service's tables, procedures and server functions over one HTTP client. Every
+// call carries the API key and the signed-in user's access token (or the key when nobody is
+// signed in); failures are thrown as ServiceError.
+class ServiceClient {
+public:
+    ServiceClient(ServiceSettings settings, std::shared_ptr<HttpClient> http,
+                  std::chrono::milliseconds timeout = std::chrono::seconds(30));
+
+    const ServiceSettings& settings() const { return m_settings; }
+    std::shared_ptr<HttpClient> http() const { return m_http; }
+    // Where the current access token comes from (the session, once there is one).
+    void setAccessTokenProvider(std::function<QString()> provider);
+    // Called when the service refuses an expired or unreadable token; true when a new token
+    // is there, and the request is then sent once more.
+    void setUnauthorizedHandler(std::function<QCoro::Task<bool>()> handler);
+    QString accessToken() const;
+
+    // Rows of a table as a JSON array.
+    QCoro::Task<QJsonArray> select(QString table, RestQuery query);
+    // Exactly one row, or an error with code PGRST116 (status 406).
+    QCoro::Task<QJsonObject> single(QString table, RestQuery query);
+    // No row (an empty value), one row, or an error when there are several.
+    QCoro::Task<std::optional<QJsonObject>> maybeSingle(QString table, RestQuery query);
+    // One or more rows; several rows name their columns (the union of their keys), so that
+    // rows with fewer keys are accepted.
+    QCoro::Task<QJsonArray> insert(QString table, QJsonArray rows, WriteOptions options = {});
+    QCoro::Task<QJsonArray> update(QString table, QJsonObject changes, RestQuery filter,
+                                   std::optional<QString> returning = std::nullopt);
+    QCoro::Task<QJsonArray> remove(QString table, RestQuery filter);
+    // A remote procedure with named parameters; its JSON result (null for none).
+    QCoro::Task<QJsonValue> rpc(QString function, QJsonObject parameters);
+    // A server function with a JSON body; errors carry the status and the body.
+    QCoro::Task<QJsonValue> invoke(QString function, QJsonObject body);
+
+    // A request to a path below the base URL with the service's headers.
+    HttpRequest request(const QByteArray& method, const QString& path,
+                        const QByteArray& query = {}) const;
+    // Sends, and throws a ServiceError for anything but 2xx.
+    QCoro::Task<HttpResponse> send(HttpRequest request);
+
+private:
+    ServiceSettings m_settings;
+    std::shared_ptr<HttpClient> m_http;
+    std::function<QString()> m_accessToken;
+    std::function<QCoro::Task<bool>()> m_onUnauthorized;
+    std::chrono::milliseconds m_timeout;
+};
+
+// Reads a JSON body (empty body: null).
+QJsonValue jsonBody(const QByteArray& body);
+
+} // namespace ostrelo
