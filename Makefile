@@ -41,6 +41,7 @@ bench:
 	./build/bench/bench/bench_entry_totals
 	./build/bench/bench/bench_photo_preparation
 	./build/bench/bench/bench_site_log
+	./build/bench/bench/bench_month_overview
 
 # make screenshot OUT=shot.png
 OUT ?= screenshot.png

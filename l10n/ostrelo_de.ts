@@ -353,6 +353,32 @@
         </message>
     </context>
     <context>
+        <name>MonthCalendarSheet</name>
+        <message>
+            <source>Previous month</source>
+            <translation>Vorheriger Monat</translation>
+        </message>
+        <message>
+            <source>Next month</source>
+            <translation>Nächster Monat</translation>
+        </message>
+    </context>
+    <context>
+        <name>MonthScreen</name>
+        <message>
+            <source>New site</source>
+            <translation>Neue Baustelle</translation>
+        </message>
+        <message>
+            <source>Work log</source>
+            <translation>Arbeitsplan</translation>
+        </message>
+        <message>
+            <source>Search a site or a person …</source>
+            <translation>Baustelle oder Person suchen …</translation>
+        </message>
+    </context>
+    <context>
         <name>MonthStepper</name>
         <message>
             <source>Previous month</source>
@@ -1063,6 +1089,25 @@
         <message>
             <source>Saved</source>
             <translation>Gespeichert</translation>
+        </message>
+        <message>
+            <source>Last worked %1</source>
+            <translation>Zuletzt gearbeitet %1</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n sites</source>
+            <translation>
+                <numerusform>%n Baustelle</numerusform>
+                <numerusform>%n Baustellen</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>No site for this month yet. Tap “New site” to begin.</source>
+            <translation>Für diesen Monat gibt es noch keine Baustelle. Tippen Sie auf „Neue Baustelle“, um zu beginnen.</translation>
+        </message>
+        <message>
+            <source>The admin has not opened a site for this month yet.</source>
+            <translation>Der Admin hat für diesen Monat noch keine Baustelle angelegt.</translation>
         </message>
     </context>
     <context>

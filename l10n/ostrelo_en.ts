@@ -353,6 +353,32 @@
         </message>
     </context>
     <context>
+        <name>MonthCalendarSheet</name>
+        <message>
+            <source>Previous month</source>
+            <translation>Previous month</translation>
+        </message>
+        <message>
+            <source>Next month</source>
+            <translation>Next month</translation>
+        </message>
+    </context>
+    <context>
+        <name>MonthScreen</name>
+        <message>
+            <source>New site</source>
+            <translation>New site</translation>
+        </message>
+        <message>
+            <source>Work log</source>
+            <translation>Work log</translation>
+        </message>
+        <message>
+            <source>Search a site or a person …</source>
+            <translation>Search a site or a person …</translation>
+        </message>
+    </context>
+    <context>
         <name>MonthStepper</name>
         <message>
             <source>Previous month</source>
@@ -1063,6 +1089,25 @@
         <message>
             <source>Saved</source>
             <translation>Saved</translation>
+        </message>
+        <message>
+            <source>Last worked %1</source>
+            <translation>Last worked %1</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n sites</source>
+            <translation>
+                <numerusform>%n site</numerusform>
+                <numerusform>%n sites</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>No site for this month yet. Tap “New site” to begin.</source>
+            <translation>No site for this month yet. Tap “New site” to begin.</translation>
+        </message>
+        <message>
+            <source>The admin has not opened a site for this month yet.</source>
+            <translation>The admin has not opened a site for this month yet.</translation>
         </message>
     </context>
     <context>

@@ -353,6 +353,32 @@
         </message>
     </context>
     <context>
+        <name>MonthCalendarSheet</name>
+        <message>
+            <source>Previous month</source>
+            <translation>Muaji i kaluar</translation>
+        </message>
+        <message>
+            <source>Next month</source>
+            <translation>Muaji tjetër</translation>
+        </message>
+    </context>
+    <context>
+        <name>MonthScreen</name>
+        <message>
+            <source>New site</source>
+            <translation>Kantier i ri</translation>
+        </message>
+        <message>
+            <source>Work log</source>
+            <translation>Plani i punës</translation>
+        </message>
+        <message>
+            <source>Search a site or a person …</source>
+            <translation>Kërkoni një kantier ose një person …</translation>
+        </message>
+    </context>
+    <context>
         <name>MonthStepper</name>
         <message>
             <source>Previous month</source>
@@ -1063,6 +1089,25 @@
         <message>
             <source>Saved</source>
             <translation>U ruajt</translation>
+        </message>
+        <message>
+            <source>Last worked %1</source>
+            <translation>Punuar së fundi %1</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n sites</source>
+            <translation>
+                <numerusform>%n kantier</numerusform>
+                <numerusform>%n kantiere</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>No site for this month yet. Tap “New site” to begin.</source>
+            <translation>Ende asnjë kantier për këtë muaj. Prekni “Kantier i ri” për të filluar.</translation>
+        </message>
+        <message>
+            <source>The admin has not opened a site for this month yet.</source>
+            <translation>Administratori nuk ka hapur ende asnjë kantier për këtë muaj.</translation>
         </message>
     </context>
     <context>

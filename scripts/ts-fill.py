@@ -4,6 +4,9 @@
 Usage: scripts/ts-fill.py TABLE.tsv
 Each line of the table: English source <TAB> German <TAB> Albanian. English messages get
 their source text. Only messages that are still unfinished are touched.
+Texts with a number (marked with QT_TRANSLATE_N_NOOP or qsTr("…%n…", "", n)) give their plural
+forms separated by "|", singular first, and a fourth column with the English forms:
+%n entries <TAB> %n Eintrag|%n Einträge <TAB> %n hyrje|%n hyrje <TAB> %n entry|%n entries
 """
 import sys
 import xml.etree.ElementTree as ET
@@ -13,8 +16,9 @@ root = Path(__file__).resolve().parent.parent
 table = {}
 for line in Path(sys.argv[1]).read_text(encoding="utf-8").splitlines():
     if line.strip() and not line.startswith("#"):
-        source, de, sq = line.split("\t")
-        table[source] = {"de": de, "sq": sq}
+        cells = line.split("\t")
+        source, de, sq = cells[:3]
+        table[source] = {"de": de, "sq": sq, "en": cells[3] if len(cells) > 3 else None}
 
 missing = set()
 for language in ("de", "en", "sq"):
@@ -24,6 +28,18 @@ for language in ("de", "en", "sq"):
         source = message.findtext("source")
         translation = message.find("translation")
         if translation.get("type") != "unfinished":
+            continue
+        if message.get("numerus") == "yes":
+            forms = table.get(source, {}).get(language)
+            if not forms:
+                missing.add(source)
+                continue
+            for form in list(translation):
+                translation.remove(form)
+            translation.text = None
+            for text in forms.split("|"):
+                ET.SubElement(translation, "numerusform").text = text.strip()
+            del translation.attrib["type"]
             continue
         if language == "en":
             text = source
@@ -41,7 +57,7 @@ for language in ("de", "en", "sq"):
     content = path.read_text(encoding="utf-8")
     if "<!DOCTYPE TS>" not in content:
         content = content.replace("?>\n", "?>\n<!DOCTYPE TS>\n", 1)
-        path.write_text(content, encoding="utf-8")
+    path.write_text(content, encoding="utf-8")
 
 for source in sorted(missing):
     print(f"no translation for: {source!r}", file=sys.stderr)

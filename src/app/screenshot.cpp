@@ -32,9 +32,10 @@ void saveFirstFrame(QQuickWindow* window, const QString& path,
              QStringLiteral("wrote %1 (%2x%3)").arg(path).arg(image.width()).arg(image.height()));
     };
     // After the first frame, let the events queued meanwhile (data arriving from sources)
-    // run, then grab: grabWindow renders the scene as it is at that moment.
+    // run and the cross-fade from loading to data (180 ms) end, then grab: grabWindow renders
+    // the scene as it is at that moment.
     QObject::connect(
-        window, &QQuickWindow::frameSwapped, window, [grab] { QTimer::singleShot(50, grab); },
+        window, &QQuickWindow::frameSwapped, window, [grab] { QTimer::singleShot(250, grab); },
         Qt::SingleShotConnection);
     // A platform that never presents a frame still gets its picture.
     QTimer::singleShot(3000, window, grab);

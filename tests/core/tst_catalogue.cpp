@@ -37,18 +37,23 @@ QList<Message> readCatalogue(const QString& language) {
             const auto type = xml.attributes().value("type");
             current.unfinished =
                 type == u"unfinished" || type == u"vanished" || type == u"obsolete";
-            // A message with a count holds one <numerusform> per plural form.
+            // Plain text, or one <numerusform> per plural form (all of them must be there).
+            QStringList forms;
+            QString text;
             while (!xml.atEnd()) {
                 xml.readNext();
-                if (xml.isCharacters())
-                    current.translation += xml.text();
-                else if (xml.isStartElement() && xml.name() == u"numerusform")
-                    current.pluralForms << xml.readElementText();
+                if (xml.isStartElement() && xml.name() == u"numerusform")
+                    forms << xml.readElementText();
+                else if (xml.isCharacters())
+                    text += xml.text();
                 else if (xml.isEndElement() && xml.name() == u"translation")
                     break;
             }
-            if (!current.pluralForms.isEmpty())
-                current.translation = current.pluralForms.join(QLatin1Char('|'));
+            current.pluralForms = forms;
+            current.translation = forms.isEmpty() ? text
+                                  : forms.contains(QString()) || forms.size() < 2
+                                      ? QString()
+                                      : forms.join(QLatin1Char('|'));
             messages << current;
         }
     }
@@ -118,7 +123,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(int, count);
         QFETCH(QString, text);
-        QCOMPARE(Texts::forLanguage(language).plural("%n entries", count), text);
+        QCOMPARE(Texts::forLanguage(language).count("%n entries", count), text);
     }
 };
 

@@ -35,7 +35,7 @@ QString Texts::text(const char* source) const {
     return QString::fromUtf8(source);
 }
 
-QString Texts::plural(const char* source, int n) const {
+QString Texts::count(const char* source, int n) const {
     QString translated;
     if (m_translator)
         translated = m_translator->translate("Texts", source, nullptr, n);

@@ -17,9 +17,9 @@ public:
 
     const QString& language() const { return m_language; }
     QString text(const char* source) const;
-    // A text with a count, in the plural form the language uses for `n`, with %n replaced by
-    // the count; mark its source with QT_TRANSLATE_N_NOOP("Texts", "%n entries").
-    QString plural(const char* source, int n) const;
+    // A text with a number in the plural form of the language: the source, marked with
+    // QT_TRANSLATE_N_NOOP("Texts", "%n entries"), with every %n replaced by `n`.
+    QString count(const char* source, int n) const;
 
 private:
     Texts(QString language, std::shared_ptr<const QTranslator> translator)

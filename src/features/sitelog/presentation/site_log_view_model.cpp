@@ -171,7 +171,7 @@ QString SiteLogViewModel::title() const {
 }
 
 QString SiteLogViewModel::entryCountLabel() const {
-    return Texts::current().plural(QT_TRANSLATE_N_NOOP("Texts", "%n entries"), totalCount());
+    return Texts::current().count(QT_TRANSLATE_N_NOOP("Texts", "%n entries"), totalCount());
 }
 
 QString SiteLogViewModel::totalLabel() const {

@@ -1,0 +1,162 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Ostrelo
+
+// The month overview ("Work log"): the sites of the selected month (or of all months) as
+// cards, the month stepper with the calendar behind its label, a search, and "New site" for
+// those who manage the team (a header button, or a floating button on phones).
+ModulePanel {
+    id: root
+    objectName: "monthScreen"
+    maximumWidth: 1320
+    fabIcon: compact && vm.canManageTeam ? "add" : ""
+    fabText: qsTr("New site")
+    onFabClicked: newSite()
+
+    // The entry editor without a site, in the selected month: naming the site there creates it.
+    function newSite() {
+        Navigator.open("entryNew", {}, { year: vm.year, month: vm.month })
+    }
+    function showMonthCalendar(year, month) {
+        calendar.openAt(year, month)
+    }
+
+    MonthViewModel { id: vm }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: Theme.space16
+
+        PageHeader {
+            Layout.fillWidth: true
+            title: qsTr("Work log")
+            // One item for the pills and the button, so that the header's flow keeps them on
+            // one line: the pills centred on the button's height.
+            Row {
+                spacing: Theme.space12
+                Row {
+                    id: pills
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: Theme.space8
+                    AppPill {
+                        objectName: "sitesPill"
+                        label: vm.sitesText
+                        icon: "construction"
+                    }
+                    AppPill {
+                        objectName: "entriesPill"
+                        visible: vm.showMonthTotals
+                        label: vm.entriesText
+                        icon: "list"
+                    }
+                    AppPill {
+                        objectName: "minutesPill"
+                        visible: vm.showMonthTotals
+                        label: vm.minutesText
+                        icon: "schedule"
+                        tone: "success"
+                        monospace: true
+                    }
+                }
+                AppButton {
+                    objectName: "newSiteButton"
+                    visible: vm.canManageTeam && !root.compact
+                    iconName: "add"
+                    text: qsTr("New site")
+                    onClicked: root.newSite()
+                }
+            }
+        }
+
+        GridLayout {
+            Layout.fillWidth: true
+            columns: root.compact ? 1 : 3
+            columnSpacing: Theme.space12
+            rowSpacing: Theme.space12
+            MonthStepper {
+                objectName: "monthStepper"
+                year: vm.year
+                month: vm.month
+                currentYear: vm.currentYear
+                currentMonth: vm.currentMonth
+                allMonths: vm.allMonths
+                label: vm.monthLabel
+                onChanged: (year, month) => vm.setMonth(year, month)
+                onLabelTapped: root.showMonthCalendar(vm.year, vm.month)
+                onAllToggled: vm.toggleAllMonths()
+            }
+            Item { visible: !root.compact; Layout.fillWidth: true }
+            TextField {
+                objectName: "monthSearch"
+                Layout.fillWidth: root.compact
+                Layout.preferredWidth: root.compact ? -1 : 340
+                implicitHeight: 48
+                placeholderText: qsTr("Search a site or a person …")
+                placeholderTextColor: Theme.muted
+                color: Theme.onSurface
+                font: Theme.bodyMedium
+                leftPadding: 40
+                rightPadding: 12
+                selectByMouse: true
+                onTextEdited: vm.search = text
+                Icon {
+                    name: "search"
+                    size: 20
+                    color: Theme.muted
+                    x: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                background: Rectangle {
+                    radius: Theme.radiusField
+                    color: Theme.surfaceLowest
+                    border.width: parent.activeFocus ? 2 : 1
+                    border.color: parent.activeFocus ? Theme.primary : Theme.outline
+                }
+            }
+        }
+
+        AsyncValueWidget {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            hasValue: vm.hasValue
+            hasError: vm.hasError
+            errorText: vm.errorText
+            onRetry: vm.retry()
+            content: Component {
+                Item {
+                    EmptyState {
+                        objectName: "monthEmpty"
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.top: parent.top
+                        anchors.topMargin: Theme.space32
+                        visible: vm.isEmpty
+                        icon: "construction"
+                        message: vm.emptyMessage
+                    }
+                    ListView {
+                        objectName: "monthSiteList"
+                        anchors.fill: parent
+                        visible: !vm.isEmpty
+                        model: vm.sites
+                        spacing: Theme.space12
+                        clip: true
+                        topMargin: 2
+                        // Room for the floating button on phones.
+                        bottomMargin: root.compact && vm.canManageTeam ? 88 : Theme.space16
+                        boundsBehavior: Flickable.StopAtBounds
+                        delegate: MonthSiteCardView {
+                            width: ListView.view.width
+                            onClicked: Navigator.open("site", { siteId: siteId }, { year: year, month: month })
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    MonthCalendarSheet {
+        id: calendar
+    }
+}
