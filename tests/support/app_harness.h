@@ -113,6 +113,37 @@ public:
     std::unique_ptr<Startup> startup;
 };
 
+// The visible item named `name` inside the visible item named `container`.
+inline QQuickItem* within(const AppHarness& app, const QString& container, const QString& name) {
+    QQuickItem* outer = app.visibleItem(container);
+    if (!outer)
+        return nullptr;
+    for (QQuickItem* item : findItems(outer, name))
+        if (item->isVisible())
+            return item;
+    return nullptr;
+}
+
+// Focuses an item (a scrolling form brings it into view) and clicks its centre.
+inline bool clickFocused(const AppHarness& app, QQuickItem* item) {
+    if (!item || !item->isVisible() || !item->isEnabled())
+        return false;
+    item->forceActiveFocus();
+    app.settle();
+    const QPoint centre =
+        item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    QTest::mouseClick(app.window(), Qt::LeftButton, Qt::NoModifier, centre);
+    app.settle();
+    return true;
+}
+
+// Key presses into whatever has the focus.
+inline void typeKeys(const AppHarness& app, const QString& text) {
+    for (const QChar c : text)
+        QTest::keyClick(app.window(), c.toLatin1());
+    app.settle();
+}
+
 // Creates a small QML scene (importing QtQuick and Ostrelo) over the application's window, so
 // a shared element can be tried on its own with the application's sources behind it.
 inline QQuickItem* placeScene(AppHarness& app, const QByteArray& qml) {
