@@ -112,11 +112,34 @@ Item {
     Component {
         id: personBox
         ComboBox {
+            id: person
             objectName: "filterPerson"
             implicitHeight: 44
+            font: Theme.bodyMedium
             model: [qsTr("All people")].concat(root.people)
             currentIndex: Math.max(0, root.people.indexOf(root.selectedPerson) + 1)
             onActivated: index => root.personChosen(index === 0 ? "" : root.people[index - 1])
+            contentItem: Text {
+                leftPadding: Theme.space12
+                rightPadding: person.indicator.width + Theme.space8
+                text: person.displayText
+                font: person.font
+                color: Theme.onSurface
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+            }
+            indicator: Icon {
+                x: person.width - width - Theme.space12
+                anchors.verticalCenter: parent.verticalCenter
+                name: "expand_more"
+                color: Theme.muted
+            }
+            background: Rectangle {
+                radius: Theme.radiusField
+                color: person.down ? Theme.surfaceHigh : Theme.surfaceLowest
+                border.width: person.visualFocus ? 2 : 1
+                border.color: person.visualFocus ? Theme.primary : Theme.outline
+            }
         }
     }
     Component {
