@@ -50,8 +50,4 @@ QString CurrentRoute::title() const {
     return QCoreApplication::translate("Routes", m_router->match()->route.title);
 }
 
-QVariantMap CurrentRoute::params() const {
-    return m_router ? m_router->params() : QVariantMap();
-}
-
 } // namespace ostrelo

@@ -23,7 +23,6 @@ class CurrentRoute : public ViewModel {
     Q_PROPERTY(bool inShell READ inShell NOTIFY changed)
     Q_PROPERTY(QUrl screen READ screen NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY changed)
-    Q_PROPERTY(QVariantMap params READ params NOTIFY changed)
 public:
     explicit CurrentRoute(QObject* parent = nullptr);
     ~CurrentRoute() override;
@@ -34,7 +33,6 @@ public:
     bool inShell() const;
     QUrl screen() const;
     QString title() const;
-    QVariantMap params() const;
 
 signals:
     void changed();

@@ -13,7 +13,7 @@ ModulePanel {
     objectName: "siteLogScreen"
     maximumWidth: 1320
     // The location's parameters: siteId, and year and month (the current month by default).
-    property var routeParams: ({})
+    property var routeParams: Navigator.params
     // Set while switching between table and cards from the view switch, so that the switch
     // of the new view takes the keyboard focus back.
     property bool refocusViewSwitch: false
