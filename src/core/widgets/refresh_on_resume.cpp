@@ -8,8 +8,10 @@ namespace ostrelo {
 
 RefreshOnResume::RefreshOnResume(QQuickItem* parent)
     : QQuickItem(parent) {
-    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
-            &RefreshOnResume::applicationStateChanged);
+    // (without a GUI application, as in some tests, there is no foreground to come back to)
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(app, &QGuiApplication::applicationStateChanged, this,
+                &RefreshOnResume::applicationStateChanged);
 }
 
 void RefreshOnResume::applicationStateChanged(Qt::ApplicationState state) {
