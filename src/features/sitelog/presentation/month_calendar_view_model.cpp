@@ -66,8 +66,8 @@ void MonthCalendarViewModel::show(int year, int month) {
     if (!m_sites.isValid()) {
         m_sites = m_registry->watch(allSites);
         m_entries = m_registry->watch(allEntries);
-        m_sites.onChange([this] { scheduleRefresh(); });
-        m_entries.onChange([this] { scheduleRefresh(); });
+        m_sites.onChange([this] { m_refreshSoon.schedule(); });
+        m_entries.onChange([this] { m_refreshSoon.schedule(); });
     }
     const QDate first(year, month, 1);
     setShownMonth(first.isValid() ? first : m_clock->today());
@@ -121,21 +121,8 @@ void MonthCalendarViewModel::selectFocused() {
     select(m_focusDay);
 }
 
-void MonthCalendarViewModel::scheduleRefresh() {
-    if (m_refreshPending)
-        return;
-    m_refreshPending = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (m_refreshPending)
-                refresh();
-        },
-        Qt::QueuedConnection);
-}
-
 void MonthCalendarViewModel::refresh() {
-    m_refreshPending = false;
+    m_refreshSoon.cancel();
     if (!m_registry || !m_clock)
         return;
     const Texts texts = Texts::current();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/preferences/preference_controllers.h"
+#include "core/reactive/coalesced_call.h"
 #include "core/utils/clock.h"
 #include "core/widgets/value_list_model.h"
 #include "core/widgets/view_model.h"
@@ -68,7 +69,6 @@ signals:
 
 private:
     void setShownMonth(QDate first);
-    void scheduleRefresh();
     void refresh();
 
     Registry* m_registry = nullptr;
@@ -84,7 +84,7 @@ private:
     int m_selectedDay = 0; // 0: none
     int m_focusDay = 1;
     bool m_keyboard = false; // the arrows were used: the focused day is marked
-    bool m_refreshPending = false;
+    CoalescedCall m_refreshSoon{this, [this] { refresh(); }};
     QMap<int, int> m_minutesByDay;
 
     QString m_monthLabel;

@@ -43,9 +43,9 @@ void MonthViewModel::attach(Registry& registry) {
     m_sites = registry.watch(allSites);
     m_entries = registry.watch(allEntries);
     m_canManage = registry.watch(ostrelo::canManageTeam);
-    m_sites.onChange([this] { scheduleRefresh(); });
-    m_entries.onChange([this] { scheduleRefresh(); });
-    m_canManage.onChange([this] { scheduleRefresh(); });
+    m_sites.onChange([this] { m_refreshSoon.schedule(); });
+    m_entries.onChange([this] { m_refreshSoon.schedule(); });
+    m_canManage.onChange([this] { m_refreshSoon.schedule(); });
     connect(m_locale.get(), &LocaleController::languageChanged, this, &MonthViewModel::refresh);
     watchSummaries();
     refresh();
@@ -53,7 +53,7 @@ void MonthViewModel::attach(Registry& registry) {
 
 void MonthViewModel::watchSummaries() {
     m_summaries = m_registry->watch(monthSummaries(m_year));
-    m_summaries.onChange([this] { scheduleRefresh(); });
+    m_summaries.onChange([this] { m_refreshSoon.schedule(); });
 }
 
 void MonthViewModel::setSearch(const QString& search) {
@@ -91,23 +91,8 @@ void MonthViewModel::retry() {
     m_registry->invalidate(allEntries);
 }
 
-void MonthViewModel::scheduleRefresh() {
-    // Several sources change together (an entry changes allEntries and the summaries): one
-    // refresh after all of them.
-    if (m_refreshPending)
-        return;
-    m_refreshPending = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (m_refreshPending)
-                refresh();
-        },
-        Qt::QueuedConnection);
-}
-
 void MonthViewModel::refresh() {
-    m_refreshPending = false;
+    m_refreshSoon.cancel();
     if (!m_registry)
         return;
     const Texts texts = Texts::current();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/preferences/preference_controllers.h"
+#include "core/reactive/coalesced_call.h"
 #include "core/utils/clock.h"
 #include "core/widgets/value_list_model.h"
 #include "core/widgets/view_model.h"
@@ -76,7 +77,6 @@ signals:
 
 private:
     void watchSummaries();
-    void scheduleRefresh();
     void refresh();
 
     Registry* m_registry = nullptr;
@@ -93,7 +93,7 @@ private:
     int m_month = 0;
     bool m_allMonths = false;
     QString m_search;
-    bool m_refreshPending = false;
+    CoalescedCall m_refreshSoon{this, [this] { refresh(); }};
 
     QString m_monthLabel;
     QString m_sitesText;
