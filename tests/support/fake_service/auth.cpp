@@ -23,9 +23,9 @@ Answer authError(const LoggedRequest& request, int status, const QString& code,
     for (auto it = extra.constBegin(); it != extra.constEnd(); ++it)
         body.insert(it.key(), it.value());
     Answer answer = Answer::json(status, body);
-    answer.headers.append({"x-sb-error-code", code.toUtf8()});
+    answer.headers.append(qMakePair(QByteArray("x-sb-error-code"), code.toUtf8()));
     if (versioned)
-        answer.headers.append({"X-Supabase-Api-Version", "2024-01-01"});
+        answer.headers.append(qMakePair(QByteArray("X-Supabase-Api-Version"), QByteArray("2024-01-01")));
     return answer;
 }
 

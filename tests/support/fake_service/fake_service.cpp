@@ -66,10 +66,10 @@ FakeService::FakeService(QObject* parent)
         [this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
             handle(request, std::move(responder));
         });
-    // The server hands over WebSocket upgrades only for a routed path.
-    m_server->route(QStringLiteral("/realtime/v1/websocket"), [] {
-        return QStringLiteral("upgrade required");
-    });
+    // The server hands an upgrade over only when a route takes the path; the route itself
+    // must write nothing, or its answer would end up in the socket's stream.
+    m_server->route(QStringLiteral("/realtime/v1/websocket"),
+                    [](const QHttpServerRequest&, QHttpServerResponder&&) {});
     connect(m_server.get(), &QHttpServer::newWebSocketConnection, this,
             &FakeService::acceptSocket);
     m_functions.insert(QStringLiteral("send-code"),

@@ -418,7 +418,7 @@ bool FakeService::visible(const Caller& caller, const QString& table,
 
 void FakeService::applyTriggers(const QString& table, QJsonObject& row, bool inserting) const {
     const QString now = nowIso();
-    if (inserting && !row.contains("created_at"))
+    if (inserting && (row.value("created_at").isNull() || row.value("created_at").isUndefined()))
         row.insert("created_at", now);
     row.insert("updated_at", now);
     if (table == QLatin1String("customers")) {

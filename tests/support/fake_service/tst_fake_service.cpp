@@ -8,6 +8,7 @@
 #include "support/fake_service/fake_service.h"
 #include "support/test_support.h"
 
+#include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
@@ -190,9 +191,10 @@ private slots:
             {"is null", RestQuery().is("label", "null"), {"3"}},
             {"not eq", RestQuery().param("label", "not.eq.Ann Smith").order("id", true),
              {"2", "4", "5"}},
-            {"order desc nulls last", RestQuery().order("label"), {"4", "1", "5", "2", "3"}},
+            // text compares by code point, as under the C collation
+            {"order desc nulls last", RestQuery().order("label"), {"2", "5", "1", "4", "3"}},
             {"order asc nulls first", RestQuery().order("label", true, true),
-             {"3", "2", "5", "1", "4"}},
+             {"3", "4", "1", "5", "2"}},
             {"limit offset", RestQuery().order("sort_index", true).limit(2).offset(1),
              {"3", "1"}},
         };
@@ -470,7 +472,7 @@ private slots:
         const auto missingBucket =
             errorOf([&] { await(app.storage.download("no-bucket", "x.jpg")); });
         QVERIFY(missingBucket);
-        QCOMPARE(missingBucket->status(), 400);
+        QCOMPARE(missingBucket->status(), 404); // the status the body names
         await(app.storage.remove("receipt-photos", {"r1/a b.jpg"}));
         QVERIFY(t.service.objectPaths("receipt-photos").isEmpty());
     }
