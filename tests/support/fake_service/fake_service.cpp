@@ -23,6 +23,19 @@ QString LoggedRequest::param(const QString& name) const {
     return {};
 }
 
+namespace {
+
+// Passwords, codes and tokens never reach the log file.
+QJsonObject redacted(QJsonObject body) {
+    for (const char* secret : {"password", "token", "refresh_token", "access_token",
+                               "code_verifier", "auth_code"})
+        if (body.contains(QLatin1String(secret)))
+            body.insert(QLatin1String(secret), QStringLiteral("<redacted>"));
+    return body;
+}
+
+} // namespace
+
 QJsonObject LoggedRequest::toJson() const {
     QJsonArray pairs;
     for (const auto& [key, value] : query)
@@ -40,7 +53,7 @@ QJsonObject LoggedRequest::toJson() const {
     if (!body.isEmpty())
         line.insert("body", doc.isNull() ? QJsonValue(QStringLiteral("<%1 bytes>").arg(body.size()))
                                          : (doc.isArray() ? QJsonValue(doc.array())
-                                                          : QJsonValue(doc.object())));
+                                                          : QJsonValue(redacted(doc.object()))));
     return line;
 }
 

@@ -31,7 +31,8 @@ struct LoggedRequest {
     QByteArray body;
 
     QString param(const QString& name) const;
-    QJsonObject toJson() const; // the log line: headers reduced to the ones that matter
+    // The log line: headers reduced to the ones that matter, secrets in the body redacted.
+    QJsonObject toJson() const;
 };
 
 // What a scripted server function or procedure answers. A null body with status 204 is an

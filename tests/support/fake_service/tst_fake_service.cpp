@@ -12,6 +12,9 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QUrlQuery>
+#include <QWebSocket>
 #include <QTest>
 
 using namespace ostrelo;
@@ -406,6 +409,16 @@ private slots:
         await(second.auth.verifyCode("later@x.test", service.lastCode("later@x.test"), "signup"));
         QVERIFY(second.auth.session());
 
+        // the confirmation link's code is exchanged with the verifier the client kept
+        App linked(service);
+        outcome = await(linked.auth.signUp("link@x.test", "long-enough", {}));
+        QCOMPARE(outcome.kind, SignUpOutcome::Kind::ConfirmationSent);
+        QVERIFY(!service.lastAuthCode("link@x.test").isEmpty());
+        App stranger(service); // another device lacks the verifier
+        QVERIFY(errorOf([&] { await(stranger.auth.exchangeCode(service.lastAuthCode("link@x.test"))); }));
+        await(linked.auth.exchangeCode(service.lastAuthCode("link@x.test")));
+        QCOMPARE(linked.auth.session()->user.value("email"), QJsonValue("link@x.test"));
+
         // an address that is registered and confirmed: a made-up user without identities
         App third(service);
         outcome = await(third.auth.signUp("new@x.test", "long-enough", {}));
@@ -451,6 +464,27 @@ private slots:
         const HttpResponse after = await(http.send(reuse));
         QCOMPARE(after.status, 400);
         QVERIFY(after.body.contains("refresh_token_not_found"));
+    }
+
+    void logFileKeepsNoSecrets() {
+        FakeService service;
+        service.listen();
+        service.seedDemo();
+        QTemporaryDir dir;
+        const QString path = dir.filePath("requests.jsonl");
+        QVERIFY(service.setLogFile(path));
+        App app(service);
+        app.signIn("foreman@demo.test");
+        app.ids("sites");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().trimmed().split('\n');
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(!lines.first().contains(FakeService::demoPassword().toUtf8()));
+        QVERIFY(!lines.last().contains(app.auth.accessToken().toUtf8()));
+        const QJsonObject select = QJsonDocument::fromJson(lines.last()).object();
+        QCOMPARE(select.value("headers").toObject().value("authorization"), QJsonValue(true));
+        QCOMPARE(select.value("query").toArray().first(), QJsonValue(QJsonArray{"select", "id"}));
     }
 
     void storageAndSignedLinks() {
@@ -601,6 +635,54 @@ private slots:
         QTRY_COMPARE(t.service.realtimeConnections(), 2);
         await(a.rest->update("sites", obj({{"name", "Again"}}), RestQuery().eq("id", "rt-1")));
         QTRY_COMPARE(seenA.size(), 3);
+    }
+
+    void realtimeRefusesExpiredTokensAndSpeaksArrays() {
+        TwoCompanies t;
+        App a(t.service);
+        a.signIn("owner@a.test", "secret-a");
+        const QString token = a.auth.accessToken();
+        QWebSocket socket;
+        QUrl url = RealtimeClient::socketUrl(t.service.url(), t.service.publishableKey());
+        QUrlQuery query(url);
+        query.removeQueryItem("vsn");
+        query.addQueryItem("vsn", "2.0.0");
+        url.setQuery(query);
+        QStringList frames;
+        connect(&socket, &QWebSocket::textMessageReceived, this,
+                [&](const QString& text) { frames << text; });
+        socket.open(url);
+        QTRY_VERIFY(socket.state() == QAbstractSocket::ConnectedState);
+        auto join = [&](const QString& ref) {
+            socket.sendTextMessage(QString::fromUtf8(
+                QJsonDocument(QJsonArray{ref, ref, "realtime:x", "phx_join",
+                                         obj({{"config", obj({{"postgres_changes",
+                                                               QJsonArray{obj({{"event", "INSERT"},
+                                                                               {"schema", "public"},
+                                                                               {"table", "sites"}})}}})},
+                                              {"access_token", token}})})
+                    .toJson(QJsonDocument::Compact)));
+        };
+        join("1");
+        QTRY_COMPARE(frames.size(), 2); // reply and "Subscribed"
+        const QJsonArray reply = QJsonDocument::fromJson(frames.first().toUtf8()).array();
+        QCOMPARE(reply.at(1), QJsonValue("1"));
+        QCOMPARE(reply.at(3), QJsonValue("phx_reply"));
+        t.service.putRow("sites", {{"id", "site-a"}, {"name", "only an update"}});
+        t.service.putRow("sites", {{"id", "fresh"}, {"company_id", t.a}});
+        QTRY_COMPARE(frames.size(), 3); // the INSERT binding ignores the update
+        QVERIFY(frames.last().contains("\"fresh\""));
+
+        t.service.expireTokens();
+        join("2");
+        QTRY_COMPARE(frames.size(), 4);
+        QVERIFY(frames.last().contains("\"error\""));
+        QVERIFY(frames.last().contains("expired"));
+        t.service.putRow("sites", {{"id", "late"}, {"company_id", t.a}});
+        // a heartbeat's answer comes after anything the write would have sent
+        socket.sendTextMessage(R"([null,"9","phoenix","heartbeat",{}])");
+        QTRY_COMPARE(frames.size(), 5);
+        QVERIFY(frames.last().contains("phx_reply")); // nothing reached the channel whose token ran out
     }
 
     void schemaListsEveryTable() {
