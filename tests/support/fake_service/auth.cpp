@@ -16,16 +16,16 @@ using Answer = FakeService::Answer;
 Answer authError(const LoggedRequest& request, int status, const QString& code,
                  const QString& message, QJsonObject extra = {}) {
     const bool versioned = request.headers.contains("x-supabase-api-version");
-    QJsonObject body = versioned ? QJsonObject{{"code", code}, {"message", message}}
-                                 : QJsonObject{{"code", status},
-                                               {"error_code", code},
-                                               {"msg", message}};
+    QJsonObject body = versioned
+                           ? QJsonObject{{"code", code}, {"message", message}}
+                           : QJsonObject{{"code", status}, {"error_code", code}, {"msg", message}};
     for (auto it = extra.constBegin(); it != extra.constEnd(); ++it)
         body.insert(it.key(), it.value());
     Answer answer = Answer::json(status, body);
     answer.headers.append(qMakePair(QByteArray("x-sb-error-code"), code.toUtf8()));
     if (versioned)
-        answer.headers.append(qMakePair(QByteArray("X-Supabase-Api-Version"), QByteArray("2024-01-01")));
+        answer.headers.append(
+            qMakePair(QByteArray("X-Supabase-Api-Version"), QByteArray("2024-01-01")));
     return answer;
 }
 
@@ -35,10 +35,9 @@ bool validEmail(const QString& email) {
 }
 
 QString challengeOf(const QString& verifier) {
-    return QString::fromLatin1(QCryptographicHash::hash(verifier.toLatin1(),
-                                                        QCryptographicHash::Sha256)
-                                   .toBase64(QByteArray::Base64UrlEncoding |
-                                             QByteArray::OmitTrailingEquals));
+    return QString::fromLatin1(
+        QCryptographicHash::hash(verifier.toLatin1(), QCryptographicHash::Sha256)
+            .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
 }
 
 } // namespace
@@ -55,18 +54,18 @@ QJsonObject FakeService::userJson(const AuthUser& user) const {
                                                        {"phone_verified", false}}},
                          {"created_at", user.createdAt},
                          {"updated_at", user.createdAt}};
-    QJsonObject json{{"id", user.id},
-                     {"aud", "authenticated"},
-                     {"role", "authenticated"},
-                     {"email", user.email},
-                     {"phone", ""},
-                     {"app_metadata", QJsonObject{{"provider", "email"},
-                                                  {"providers", QJsonArray{"email"}}}},
-                     {"user_metadata", user.metadata},
-                     {"identities", QJsonArray{identity}},
-                     {"created_at", user.createdAt},
-                     {"updated_at", user.createdAt},
-                     {"is_anonymous", false}};
+    QJsonObject json{
+        {"id", user.id},
+        {"aud", "authenticated"},
+        {"role", "authenticated"},
+        {"email", user.email},
+        {"phone", ""},
+        {"app_metadata", QJsonObject{{"provider", "email"}, {"providers", QJsonArray{"email"}}}},
+        {"user_metadata", user.metadata},
+        {"identities", QJsonArray{identity}},
+        {"created_at", user.createdAt},
+        {"updated_at", user.createdAt},
+        {"is_anonymous", false}};
     if (user.confirmed) {
         json.insert("email_confirmed_at", user.createdAt);
         json.insert("confirmed_at", user.createdAt);
@@ -87,12 +86,9 @@ QJsonObject FakeService::issueSession(AuthUser& user, const QString& sessionId) 
     const qint64 expiresAt = nowSeconds() + m_tokenLifetime;
     m_accessTokens.insert(access, {user.id, session, expiresAt});
     m_refreshTokens.insert(refresh, {user.id, session, false});
-    return QJsonObject{{"access_token", access},
-                       {"token_type", "bearer"},
-                       {"expires_in", m_tokenLifetime},
-                       {"expires_at", expiresAt},
-                       {"refresh_token", refresh},
-                       {"user", userJson(user)}};
+    return QJsonObject{{"access_token", access},        {"token_type", "bearer"},
+                       {"expires_in", m_tokenLifetime}, {"expires_at", expiresAt},
+                       {"refresh_token", refresh},      {"user", userJson(user)}};
 }
 
 void FakeService::expireTokens() {
@@ -126,9 +122,8 @@ void FakeService::createAccountRows(const AuthUser& user) {
 }
 
 QString FakeService::newCode(const QString& email, const QString& kind) {
-    const QString code =
-        QStringLiteral("%1").arg(QRandomGenerator::system()->bounded(1000000), 6, 10,
-                                 QLatin1Char('0'));
+    const QString code = QStringLiteral("%1").arg(QRandomGenerator::system()->bounded(1000000), 6,
+                                                  10, QLatin1Char('0'));
     m_codes.insert(email.toLower(), {code, kind, nowSeconds() + 3600});
     m_lastCodes.insert(email.toLower(), code);
     return code;
@@ -166,8 +161,8 @@ FakeService::Answer FakeService::auth(const LoggedRequest& request, const Caller
         if (challenge.isEmpty())
             return;
         const QString code = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        m_pkce.insert(code, {user.id, challenge,
-                             body.value("code_challenge_method").toString().toLower()});
+        m_pkce.insert(
+            code, {user.id, challenge, body.value("code_challenge_method").toString().toLower()});
         m_lastAuthCodes.insert(user.email, code);
     };
     auto checkPkceFields = [&]() -> std::optional<Answer> {
@@ -207,9 +202,8 @@ FakeService::Answer FakeService::auth(const LoggedRequest& request, const Caller
                 return authError(request, 404, "flow_state_not_found",
                                  "invalid flow state, no valid flow state found");
             const QString verifier = body.value("code_verifier").toString();
-            const QString expected = flow->method == QLatin1String("plain")
-                                         ? verifier
-                                         : challengeOf(verifier);
+            const QString expected =
+                flow->method == QLatin1String("plain") ? verifier : challengeOf(verifier);
             if (expected != flow->challenge)
                 return authError(request, 403, "bad_code_verifier",
                                  "code challenge does not match previously saved code verifier");
@@ -225,7 +219,8 @@ FakeService::Answer FakeService::auth(const LoggedRequest& request, const Caller
         if (auto bad = checkPkceFields())
             return *bad;
         if (!m_signUpsAllowed)
-            return authError(request, 422, "signup_disabled", "Signups not allowed for this instance");
+            return authError(request, 422, "signup_disabled",
+                             "Signups not allowed for this instance");
         if (!validEmail(email))
             return authError(request, 400, "email_address_invalid",
                              QStringLiteral("Email address \"%1\" is invalid").arg(email));
@@ -240,21 +235,23 @@ FakeService::Answer FakeService::auth(const LoggedRequest& request, const Caller
         if (AuthUser* existing = findUser(email)) {
             if (existing->confirmed) {
                 if (!m_confirmationRequired)
-                    return authError(request, 422, "user_already_exists", "User already registered");
+                    return authError(request, 422, "user_already_exists",
+                                     "User already registered");
                 // The service does not reveal the account: a made-up user without identities.
-                return Answer::json(200,
-                                    QJsonObject{{"id", QUuid::createUuid().toString(QUuid::WithoutBraces)},
-                                                {"aud", "authenticated"},
-                                                {"role", ""},
-                                                {"email", email},
-                                                {"phone", ""},
-                                                {"app_metadata", QJsonObject{{"provider", "email"},
-                                                                             {"providers", QJsonArray{"email"}}}},
-                                                {"user_metadata", data},
-                                                {"identities", QJsonArray()},
-                                                {"created_at", nowIso()},
-                                                {"updated_at", nowIso()},
-                                                {"is_anonymous", false}});
+                return Answer::json(
+                    200,
+                    QJsonObject{{"id", QUuid::createUuid().toString(QUuid::WithoutBraces)},
+                                {"aud", "authenticated"},
+                                {"role", ""},
+                                {"email", email},
+                                {"phone", ""},
+                                {"app_metadata", QJsonObject{{"provider", "email"},
+                                                             {"providers", QJsonArray{"email"}}}},
+                                {"user_metadata", data},
+                                {"identities", QJsonArray()},
+                                {"created_at", nowIso()},
+                                {"updated_at", nowIso()},
+                                {"is_anonymous", false}});
             }
             existing->confirmationSentAt = nowIso();
             newCode(email, QStringLiteral("signup"));
@@ -308,10 +305,11 @@ FakeService::Answer FakeService::auth(const LoggedRequest& request, const Caller
         const QString type = body.value("type").toString();
         const auto code = m_codes.constFind(email);
         AuthUser* user = findUser(email);
-        const bool typeFits = code != m_codes.cend() &&
-                              (type == QLatin1String("email") ||
-                               (type == QLatin1String("signup") && code->kind == QLatin1String("signup")) ||
-                               (type == QLatin1String("magiclink") && code->kind == QLatin1String("login")));
+        const bool typeFits =
+            code != m_codes.cend() &&
+            (type == QLatin1String("email") ||
+             (type == QLatin1String("signup") && code->kind == QLatin1String("signup")) ||
+             (type == QLatin1String("magiclink") && code->kind == QLatin1String("login")));
         if (!user || !typeFits || code->code != body.value("token").toString().trimmed() ||
             code->expiresAt < nowSeconds())
             return authError(request, 403, "otp_expired", "Token has expired or is invalid");
@@ -325,15 +323,16 @@ FakeService::Answer FakeService::auth(const LoggedRequest& request, const Caller
             return authError(request, 401, "no_authorization",
                              "This endpoint requires a valid Bearer token");
         if (caller.kind != Caller::Kind::User)
-            return authError(request, 403, "bad_jwt", "invalid JWT: unable to parse or verify signature, token is expired");
+            return authError(request, 403, "bad_jwt",
+                             "invalid JWT: unable to parse or verify signature, token is expired");
         const QString scope = request.param(QStringLiteral("scope"));
         for (const RefreshToken& token : std::as_const(m_refreshTokens)) {
             if (token.userId != caller.userId)
                 continue;
             const bool thisOne = token.sessionId == caller.sessionId;
-            if (scope == QLatin1String("local") ? thisOne
+            if (scope == QLatin1String("local")    ? thisOne
                 : scope == QLatin1String("others") ? !thisOne
-                                                    : true)
+                                                   : true)
                 m_revokedSessions.insert(token.sessionId);
         }
         return Answer::empty(204);

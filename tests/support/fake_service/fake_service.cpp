@@ -27,8 +27,8 @@ namespace {
 
 // Passwords, codes and tokens never reach the log file.
 QJsonObject redacted(QJsonObject body) {
-    for (const char* secret : {"password", "token", "refresh_token", "access_token",
-                               "code_verifier", "auth_code"})
+    for (const char* secret :
+         {"password", "token", "refresh_token", "access_token", "code_verifier", "auth_code"})
         if (body.contains(QLatin1String(secret)))
             body.insert(QLatin1String(secret), QStringLiteral("<redacted>"));
     return body;
@@ -72,9 +72,9 @@ FakeService::Answer FakeService::Answer::empty(int status) {
 }
 
 FakeService::FakeService(QObject* parent)
-    : QObject(parent), m_server(std::make_unique<QHttpServer>()) {
-    m_key = QStringLiteral("sb_publishable_") +
-            QUuid::createUuid().toString(QUuid::Id128).left(24);
+    : QObject(parent)
+    , m_server(std::make_unique<QHttpServer>()) {
+    m_key = QStringLiteral("sb_publishable_") + QUuid::createUuid().toString(QUuid::Id128).left(24);
     m_server->setMissingHandler(
         [this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
             handle(request, std::move(responder));
@@ -83,8 +83,7 @@ FakeService::FakeService(QObject* parent)
     // must write nothing, or its answer would end up in the socket's stream.
     m_server->route(QStringLiteral("/realtime/v1/websocket"),
                     [](const QHttpServerRequest&, QHttpServerResponder&&) {});
-    connect(m_server.get(), &QHttpServer::newWebSocketConnection, this,
-            &FakeService::acceptSocket);
+    connect(m_server.get(), &QHttpServer::newWebSocketConnection, this, &FakeService::acceptSocket);
     m_functions.insert(QStringLiteral("send-code"),
                        [this](const Call& call) { return sendCode(call); });
     for (const char* name : {"notify-entry", "send-welcome", "send-invite"})
@@ -104,7 +103,9 @@ bool FakeService::listen(quint16 port) {
     return m_port != 0;
 }
 
-QUrl FakeService::url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_port)); }
+QUrl FakeService::url() const {
+    return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_port));
+}
 
 bool FakeService::setLogFile(const QString& path) {
     QFile file(path);
@@ -127,13 +128,27 @@ void FakeService::log(const LoggedRequest& request) {
 void FakeService::handle(const QHttpServerRequest& request, QHttpServerResponder&& responder) {
     LoggedRequest logged;
     switch (request.method()) {
-    case QHttpServerRequest::Method::Get: logged.method = "GET"; break;
-    case QHttpServerRequest::Method::Post: logged.method = "POST"; break;
-    case QHttpServerRequest::Method::Put: logged.method = "PUT"; break;
-    case QHttpServerRequest::Method::Delete: logged.method = "DELETE"; break;
-    case QHttpServerRequest::Method::Patch: logged.method = "PATCH"; break;
-    case QHttpServerRequest::Method::Head: logged.method = "HEAD"; break;
-    default: logged.method = "OTHER"; break;
+    case QHttpServerRequest::Method::Get:
+        logged.method = "GET";
+        break;
+    case QHttpServerRequest::Method::Post:
+        logged.method = "POST";
+        break;
+    case QHttpServerRequest::Method::Put:
+        logged.method = "PUT";
+        break;
+    case QHttpServerRequest::Method::Delete:
+        logged.method = "DELETE";
+        break;
+    case QHttpServerRequest::Method::Patch:
+        logged.method = "PATCH";
+        break;
+    case QHttpServerRequest::Method::Head:
+        logged.method = "HEAD";
+        break;
+    default:
+        logged.method = "OTHER";
+        break;
     }
     logged.path = request.url().path();
     logged.query = decodeQuery(request.url().query(QUrl::FullyEncoded).toLatin1());
@@ -157,9 +172,8 @@ void FakeService::handle(const QHttpServerRequest& request, QHttpServerResponder
         m_parked.push_back(std::make_unique<QHttpServerResponder>(std::move(responder)));
         return;
     }
-    const Answer answer = fault && fault->status
-                              ? Answer::json(fault->status, fault->body)
-                              : dispatch(logged);
+    const Answer answer =
+        fault && fault->status ? Answer::json(fault->status, fault->body) : dispatch(logged);
     auto write = [answer](QHttpServerResponder& out) {
         out.writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(answer.status));
         if (!answer.body.isEmpty() || answer.status != 204)
@@ -256,16 +270,18 @@ FakeService::Answer FakeService::function(const QString& name, const LoggedReque
     Call call{name, request.method, parseJson(request.body), caller.userId, companyOf(caller)};
     m_calls.append(call);
     const Reply reply = (*handler)(call);
-    Answer answer = reply.status == 204 && reply.body.isNull() ? Answer::empty(204)
-                                                               : Answer::json(reply.status,
-                                                                              reply.body);
+    Answer answer = reply.status == 204 && reply.body.isNull()
+                        ? Answer::empty(204)
+                        : Answer::json(reply.status, reply.body);
     answer.headers = reply.headers;
     return answer;
 }
 
 // ---- faults ------------------------------------------------------------------------------
 
-void FakeService::addFault(Fault fault) { m_faults.append(std::move(fault)); }
+void FakeService::addFault(Fault fault) {
+    m_faults.append(std::move(fault));
+}
 
 void FakeService::failNext(const QByteArray& method, const QString& pathPrefix, int status,
                            QJsonValue body, int count) {
@@ -329,9 +345,8 @@ QString FakeService::addCompany(const QString& name, const QString& ownerId) {
     return id;
 }
 
-QString FakeService::addUser(const QString& email, const QString& password,
-                             const QString& fullName, const QString& role,
-                             const QString& companyId, const QString& status) {
+QString FakeService::addUser(const QString& email, const QString& password, const QString& fullName,
+                             const QString& role, const QString& companyId, const QString& status) {
     AuthUser user;
     user.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
     user.email = email.trimmed().toLower();
@@ -374,12 +389,12 @@ void FakeService::seedDemo() {
     details.insert("country", "Austria");
     details.insert("notification_email", "office@demo.test");
     putRow(QStringLiteral("companies"), details);
-    const QString foreman = addUser(QStringLiteral("foreman@demo.test"), demoPassword(),
-                                    QStringLiteral("Franz Vorarbeiter"), QStringLiteral("foreman"),
-                                    company);
-    const QString worker = addUser(QStringLiteral("worker@demo.test"), demoPassword(),
-                                   QStringLiteral("Wendy Worker"), QStringLiteral("worker"),
-                                   company);
+    const QString foreman =
+        addUser(QStringLiteral("foreman@demo.test"), demoPassword(),
+                QStringLiteral("Franz Vorarbeiter"), QStringLiteral("foreman"), company);
+    const QString worker =
+        addUser(QStringLiteral("worker@demo.test"), demoPassword(), QStringLiteral("Wendy Worker"),
+                QStringLiteral("worker"), company);
     addUser(QStringLiteral("admin@demo.test"), demoPassword(), QStringLiteral("Ada Admin"),
             QStringLiteral("admin"), company);
     const QDate today = QDate::currentDate();
@@ -399,15 +414,14 @@ void FakeService::seedDemo() {
                                      {"year", today.year()},
                                      {"month", today.month()},
                                      {"created_by", foreman}});
-    putRow(QStringLiteral("entries"),
-           {{"id", "entry-1"},
-            {"company_id", company},
-            {"site_id", "site-1"},
-            {"work_date", today.toString(Qt::ISODate)},
-            {"description", "Schalung aufgestellt"},
-            {"custom_values", QJsonObject()},
-            {"created_by", foreman},
-            {"created_by_name", "Franz Vorarbeiter"}});
+    putRow(QStringLiteral("entries"), {{"id", "entry-1"},
+                                       {"company_id", company},
+                                       {"site_id", "site-1"},
+                                       {"work_date", today.toString(Qt::ISODate)},
+                                       {"description", "Schalung aufgestellt"},
+                                       {"custom_values", QJsonObject()},
+                                       {"created_by", foreman},
+                                       {"created_by_name", "Franz Vorarbeiter"}});
     putRow(QStringLiteral("entry_shifts"), {{"id", "shift-1"},
                                             {"company_id", company},
                                             {"entry_id", "entry-1"},

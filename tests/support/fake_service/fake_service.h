@@ -26,7 +26,7 @@ namespace ostrelo::fake {
 struct LoggedRequest {
     QByteArray method;
     QString path;
-    QList<QPair<QString, QString>> query; // decoded, `+` read as a blank
+    QList<QPair<QString, QString>> query;  // decoded, `+` read as a blank
     QHash<QByteArray, QByteArray> headers; // names in lower case
     QByteArray body;
 
@@ -58,10 +58,10 @@ struct Fault {
     QByteArray method;
     QString pathPrefix;
     int count = 1;
-    int status = 0;      // 0: answer normally (after the delay)
-    QJsonValue body;     // used with status
+    int status = 0;  // 0: answer normally (after the delay)
+    QJsonValue body; // used with status
     int delayMs = 0;
-    bool never = false;  // keep the connection open without an answer
+    bool never = false; // keep the connection open without an answer
 };
 
 // The hosted service in one process, for tests and for running the application without it:
@@ -128,10 +128,12 @@ public:
     void delayNext(const QByteArray& method, const QString& pathPrefix, int ms, int count = 1);
     void hangNext(const QByteArray& method, const QString& pathPrefix, int count = 1);
     void clearFaults() { m_faults.clear(); }
-    // Realtime: drop every socket; push phx_error to the channels (all when the topic is
-    // empty); an expired-token system error followed by phx_close on every channel.
+    // Realtime: drop every socket; push phx_error or phx_close to the channels (all when
+    // the topic is empty); an expired-token system error followed by phx_close on every
+    // channel.
     void dropRealtime();
     void pushChannelError(const QString& topic = {});
+    void pushChannelClose(const QString& topic = {});
     void pushTokenExpired();
     void setAnswerHeartbeats(bool answer) { m_answerHeartbeats = answer; }
     int realtimeConnections() const;
@@ -246,7 +248,7 @@ private:
     // tables (rest.cpp)
     Answer rest(const LoggedRequest& request, const Caller& caller);
     Answer rpc(const QString& name, const LoggedRequest& request, const Caller& caller);
-    QString companyOf(const Caller& caller) const;       // the company the caller acts for
+    QString companyOf(const Caller& caller) const; // the company the caller acts for
     QString ownCompanyOf(const QString& userId) const;
     QJsonValue rowsOwner(const QString& table, const QString& id) const;
     bool isPlatformOperator(const QString& userId) const;
@@ -292,7 +294,7 @@ private:
     QHash<QString, AccessToken> m_accessTokens;
     QHash<QString, RefreshToken> m_refreshTokens;
     QSet<QString> m_revokedSessions;
-    QHash<QString, Code> m_codes;       // by lower-case email
+    QHash<QString, Code> m_codes;        // by lower-case email
     QHash<QString, QString> m_lastCodes; // by lower-case email
     QHash<QString, PkceFlow> m_pkce;     // by auth code
     QHash<QString, QString> m_lastAuthCodes;
@@ -301,7 +303,7 @@ private:
     int m_tokenLifetime = 3600;
 
     QHash<QString, QMap<QString, StoredObject>> m_objects; // bucket -> path -> object
-    QHash<QString, SignedLink> m_links;                     // by token
+    QHash<QString, SignedLink> m_links;                    // by token
 
     QList<Fault> m_faults;
     std::vector<std::unique_ptr<QHttpServerResponder>> m_parked;

@@ -11,7 +11,8 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("ostrelo-fake-service"));
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("A stand-in for the hosted service on 127.0.0.1."));
+    parser.setApplicationDescription(
+        QStringLiteral("A stand-in for the hosted service on 127.0.0.1."));
     parser.addHelpOption();
     const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Port (default 54321)."),
                                   QStringLiteral("N"), QStringLiteral("54321"));
@@ -20,9 +21,9 @@ int main(int argc, char** argv) {
     const QCommandLineOption log(QStringLiteral("log"),
                                  QStringLiteral("Write every request as a JSON line to FILE."),
                                  QStringLiteral("FILE"));
-    const QCommandLineOption key(QStringLiteral("key"),
-                                 QStringLiteral("Use this publishable key instead of a random one."),
-                                 QStringLiteral("KEY"));
+    const QCommandLineOption key(
+        QStringLiteral("key"), QStringLiteral("Use this publishable key instead of a random one."),
+        QStringLiteral("KEY"));
     const QCommandLineOption schema(QStringLiteral("print-schema"),
                                     QStringLiteral("Print the tables and their columns and exit."));
     parser.addOptions({port, seed, log, key, schema});

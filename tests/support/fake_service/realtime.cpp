@@ -16,14 +16,16 @@ void FakeService::acceptSocket() {
         const QUrlQuery query(ws->requestUrl());
         if (ws->requestUrl().path() != QLatin1String("/realtime/v1/websocket") ||
             query.queryItemValue(QStringLiteral("apikey"), QUrl::FullyDecoded) != m_key) {
-            ws->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("API key is missing"));
+            ws->close(QWebSocketProtocol::CloseCodePolicyViolated,
+                      QStringLiteral("API key is missing"));
             ws.release()->deleteLater();
             continue;
         }
         auto socket = std::make_unique<Socket>();
         socket->socket = ws.release();
         socket->socket->setParent(this);
-        socket->arrays = query.queryItemValue(QStringLiteral("vsn")).startsWith(QLatin1String("2."));
+        socket->arrays =
+            query.queryItemValue(QStringLiteral("vsn")).startsWith(QLatin1String("2."));
         Socket* raw = socket.get();
         connect(raw->socket, &QWebSocket::textMessageReceived, this,
                 [this, raw](const QString& text) { receive(*raw, text); });
@@ -41,7 +43,9 @@ void FakeService::acceptSocket() {
     }
 }
 
-int FakeService::realtimeConnections() const { return int(m_sockets.size()); }
+int FakeService::realtimeConnections() const {
+    return int(m_sockets.size());
+}
 
 QStringList FakeService::joinedTopics() const {
     QStringList topics;
@@ -58,7 +62,8 @@ void FakeService::send(Socket& socket, const QString& topic, const QString& even
     if (socket.arrays)
         frame = toJson(QJsonArray{joinRef, ref, topic, event, payload});
     else
-        frame = toJson(QJsonObject{{"topic", topic}, {"event", event}, {"payload", payload}, {"ref", ref}});
+        frame = toJson(
+            QJsonObject{{"topic", topic}, {"event", event}, {"payload", payload}, {"ref", ref}});
     socket.socket->sendTextMessage(QString::fromUtf8(frame));
 }
 
@@ -95,8 +100,7 @@ void FakeService::receive(Socket& socket, const QString& text) {
         const QString token = payload.value("access_token").toString();
         const Caller caller = callerOfToken(token);
         if (caller.kind == Caller::Kind::Expired) {
-            reply(QStringLiteral("error"),
-                  {{"reason", "InvalidJWTToken: Token has expired"}});
+            reply(QStringLiteral("error"), {{"reason", "InvalidJWTToken: Token has expired"}});
             return;
         }
         if (caller.kind == Caller::Kind::Invalid) {
@@ -170,17 +174,14 @@ void FakeService::receive(Socket& socket, const QString& text) {
 void FakeService::publish(const QList<Write>& writes) {
     for (const Write& write : writes) {
         const TableDef* def = tableDef(write.table);
-        const QJsonObject& full = write.type == QLatin1String("DELETE") ? write.oldRecord
-                                                                       : write.record;
+        const QJsonObject& full =
+            write.type == QLatin1String("DELETE") ? write.oldRecord : write.record;
         QJsonArray columns;
         for (const QString& c : def->columns)
             columns.append(QJsonObject{{"name", c}, {"type", "text"}});
-        QJsonObject data{{"schema", "public"},
-                         {"table", write.table},
-                         {"commit_timestamp", nowIso()},
-                         {"type", write.type},
-                         {"columns", columns},
-                         {"errors", QJsonValue()}};
+        QJsonObject data{{"schema", "public"},           {"table", write.table},
+                         {"commit_timestamp", nowIso()}, {"type", write.type},
+                         {"columns", columns},           {"errors", QJsonValue()}};
         if (write.type != QLatin1String("DELETE"))
             data.insert("record", write.record);
         if (write.type != QLatin1String("INSERT")) {
@@ -239,6 +240,20 @@ void FakeService::pushChannelError(const QString& topic) {
             const QString joinRef = socket->channels.value(t).joinRef;
             socket->channels.remove(t);
             send(*socket, t, QStringLiteral("phx_error"), {}, QJsonValue(joinRef),
+                 QJsonValue(joinRef));
+        }
+    }
+}
+
+void FakeService::pushChannelClose(const QString& topic) {
+    for (const auto& socket : m_sockets) {
+        const QStringList topics = socket->channels.keys();
+        for (const QString& t : topics) {
+            if (!topic.isEmpty() && t != topic)
+                continue;
+            const QString joinRef = socket->channels.value(t).joinRef;
+            socket->channels.remove(t);
+            send(*socket, t, QStringLiteral("phx_close"), {}, QJsonValue(joinRef),
                  QJsonValue(joinRef));
         }
     }

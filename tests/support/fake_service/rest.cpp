@@ -16,10 +16,9 @@ using Answer = FakeService::Answer;
 
 Answer pgError(int status, const QString& code, const QString& message,
                const QJsonValue& details = QJsonValue(), const QJsonValue& hint = QJsonValue()) {
-    return Answer::json(status, QJsonObject{{"code", code},
-                                            {"message", message},
-                                            {"details", details},
-                                            {"hint", hint}});
+    return Answer::json(
+        status,
+        QJsonObject{{"code", code}, {"message", message}, {"details", details}, {"hint", hint}});
 }
 
 struct RestError {
@@ -85,7 +84,8 @@ QList<SelectNode> parseSelect(const QString& text) {
     for (QString item : splitTopLevel(text, QLatin1Char(','))) {
         item = item.trimmed();
         if (item.isEmpty())
-            fail(400, "PGRST100", QStringLiteral("failed to parse select parameter (%1)").arg(text));
+            fail(400, "PGRST100",
+                 QStringLiteral("failed to parse select parameter (%1)").arg(text));
         SelectNode node;
         if (item == QLatin1String("*")) {
             node.star = true;
@@ -176,7 +176,8 @@ Filter parseFilter(const QString& column, const QString& text) {
         fail(400, "PGRST100", QStringLiteral("failed to parse filter (%1)").arg(text));
     filter.op = rest.left(dot);
     filter.value = rest.mid(dot + 1);
-    static const QStringList ops{"eq", "neq", "gt", "gte", "lt", "lte", "like", "ilike", "in", "is"};
+    static const QStringList ops{"eq",  "neq",  "gt",    "gte", "lt",
+                                 "lte", "like", "ilike", "in",  "is"};
     if (!ops.contains(filter.op))
         fail(400, "PGRST100", QStringLiteral("failed to parse filter (%1)").arg(text));
     if (filter.op == QLatin1String("in"))
@@ -325,8 +326,8 @@ struct Query {
     QString onConflict;
 };
 
-const QStringList reserved{"select", "order", "limit", "offset", "columns", "on_conflict",
-                           "apikey", "or", "and"};
+const QStringList reserved{"select",      "order",  "limit", "offset", "columns",
+                           "on_conflict", "apikey", "or",    "and"};
 
 Query parseQuery(const QList<QPair<QString, QString>>& pairs) {
     Query q;
@@ -426,10 +427,10 @@ void FakeService::applyTriggers(const QString& table, QJsonObject& row, bool ins
         const QString person = (row.value("first_name").toString().trimmed() + QLatin1Char(' ') +
                                 row.value("last_name").toString().trimmed())
                                    .trimmed();
-        row.insert("display_name", row.value("kind").toString() != QLatin1String("person") &&
-                                           !company.isEmpty()
-                                       ? company
-                                       : person);
+        row.insert("display_name",
+                   row.value("kind").toString() != QLatin1String("person") && !company.isEmpty()
+                       ? company
+                       : person);
     }
     const QString dateColumn = table == QLatin1String("invoices")   ? QStringLiteral("invoice_date")
                                : table == QLatin1String("receipts") ? QStringLiteral("receipt_date")
@@ -483,16 +484,15 @@ void FakeService::removeRow(const QString& name, const QString& id) {
     }
 }
 
-void FakeService::deleteCascade(const QString& name, const QJsonObject& row,
-                                QList<Write>& writes) {
+void FakeService::deleteCascade(const QString& name, const QJsonObject& row, QList<Write>& writes) {
     const TableDef* def = tableDef(name);
     QList<QJsonObject>& rows = table(name);
     const QString key = def->primaryKey.first();
     const QString id = valueText(row.value(key));
-    const qsizetype index = std::find_if(rows.cbegin(), rows.cend(), [&](const QJsonObject& r) {
-                                return valueText(r.value(key)) == id;
-                            }) -
-                            rows.cbegin();
+    const qsizetype index =
+        std::find_if(rows.cbegin(), rows.cend(),
+                     [&](const QJsonObject& r) { return valueText(r.value(key)) == id; }) -
+        rows.cbegin();
     if (index >= rows.size())
         return;
     const QJsonObject removed = rows.takeAt(index);
@@ -550,11 +550,12 @@ struct Shaper {
     }
 
     // Finds the relation of an embedding: to-one (this row holds the key) or to-many.
-    std::pair<const Relation*, bool> relationFor(const QString& table, const SelectNode& node) const {
+    std::pair<const Relation*, bool> relationFor(const QString& table,
+                                                 const SelectNode& node) const {
         QList<std::pair<const Relation*, bool>> found;
         for (const Relation& rel : relations()) {
-            const bool hintOk = node.hint.isEmpty() || node.hint == rel.column ||
-                                node.hint == rel.constraint();
+            const bool hintOk =
+                node.hint.isEmpty() || node.hint == rel.column || node.hint == rel.constraint();
             if (!hintOk)
                 continue;
             if (rel.child == table && rel.parent == node.name)
@@ -591,8 +592,8 @@ struct Shaper {
                 if (!def->columns.contains(column))
                     fail(400, "42703",
                          QStringLiteral("column %1.%2 does not exist").arg(table, column));
-                out.insert(node.alias, row.value(column).isUndefined() ? QJsonValue()
-                                                                       : row.value(column));
+                out.insert(node.alias,
+                           row.value(column).isUndefined() ? QJsonValue() : row.value(column));
                 continue;
             }
             const auto [rel, toOne] = relationFor(table, node);
@@ -635,8 +636,8 @@ bool wantsObject(const LoggedRequest& request) {
 
 QStringList preferences(const LoggedRequest& request) {
     QStringList prefs;
-    for (const QString& p :
-         QString::fromUtf8(request.headers.value("prefer")).split(QLatin1Char(','), Qt::SkipEmptyParts))
+    for (const QString& p : QString::fromUtf8(request.headers.value("prefer"))
+                                .split(QLatin1Char(','), Qt::SkipEmptyParts))
         prefs << p.trimmed();
     return prefs;
 }
@@ -659,24 +660,22 @@ FakeService::Answer FakeService::rest(const LoggedRequest& request, const Caller
                                           "cache")
                                .arg(name));
         const Query query = parseQuery(request.query);
-        Shaper shaper{*this, caller, query,
-                      [this](const QString& t) { return m_tables.value(t); },
+        Shaper shaper{*this, caller, query, [this](const QString& t) { return m_tables.value(t); },
                       [this, &caller](const QString& t, const QJsonObject& r) {
                           return visible(caller, t, r);
                       }};
         const QStringList prefs = preferences(request);
         const bool representation = prefs.contains(QStringLiteral("return=representation"));
 
-        auto respond = [&](int status, const QList<QJsonObject>& rows,
-                           bool alwaysBody) -> Answer {
+        auto respond = [&](int status, const QList<QJsonObject>& rows, bool alwaysBody) -> Answer {
             if (!alwaysBody && !representation)
                 return Answer::empty(status == 200 ? 204 : status);
             const QJsonArray shaped = shaper.shapeAll(name, rows);
             if (wantsObject(request)) {
                 if (shaped.size() != 1)
-                    return pgError(406, "PGRST116",
-                                   "Cannot coerce the result to a single JSON object",
-                                   QStringLiteral("The result contains %1 rows").arg(shaped.size()));
+                    return pgError(
+                        406, "PGRST116", "Cannot coerce the result to a single JSON object",
+                        QStringLiteral("The result contains %1 rows").arg(shaped.size()));
                 return Answer::json(status, shaped.first());
             }
             return Answer::json(status, shaped);
@@ -699,8 +698,7 @@ FakeService::Answer FakeService::rest(const LoggedRequest& request, const Caller
         const QString company = companyOf(caller);
         auto checkScope = [&](QJsonObject& row) {
             if (!caller.isUser())
-                fail(401, "42501",
-                     QStringLiteral("permission denied for table %1").arg(name));
+                fail(401, "42501", QStringLiteral("permission denied for table %1").arg(name));
             if (def->companyBound) {
                 if (row.value("company_id").isNull() || row.value("company_id").isUndefined())
                     row.insert("company_id", company.isEmpty() ? QJsonValue() : company);
@@ -764,7 +762,20 @@ FakeService::Answer FakeService::rest(const LoggedRequest& request, const Caller
             return respond(200, rows, true);
         }
 
+        // Accounts and companies come from sign-up and the service's functions; people
+        // change only their own name through the tables.
+        const bool accountTable =
+            name == QLatin1String("profiles") || name == QLatin1String("companies");
+        const auto rlsDenied = [&] {
+            return pgError(403, "42501",
+                           QStringLiteral("new row violates row-level security policy for table "
+                                          "\"%1\"")
+                               .arg(name));
+        };
+
         if (request.method == "POST") {
+            if (accountTable && caller.isUser())
+                return rlsDenied();
             const QJsonValue body = parseJson(request.body);
             QJsonArray input;
             if (body.isObject())
@@ -789,9 +800,13 @@ FakeService::Answer FakeService::rest(const LoggedRequest& request, const Caller
                     if (v.toObject().keys() != first)
                         return pgError(400, "PGRST102", "All object keys must match");
             }
-            const QStringList conflict =
-                query.onConflict.isEmpty() ? def->primaryKey
-                                           : query.onConflict.split(QLatin1Char(','));
+            const QStringList conflict = query.onConflict.isEmpty()
+                                             ? def->primaryKey
+                                             : query.onConflict.split(QLatin1Char(','));
+            if (conflict != def->primaryKey && !def->unique.contains(conflict))
+                return pgError(400, "42P10",
+                               "there is no unique or exclusion constraint matching the ON "
+                               "CONFLICT columns");
             // Work on a copy so that a failing row leaves the table as it was.
             const QList<QJsonObject> before = m_tables.value(name);
             QList<QJsonObject> written;
@@ -886,6 +901,16 @@ FakeService::Answer FakeService::rest(const LoggedRequest& request, const Caller
             if (!body.isObject())
                 return pgError(400, "PGRST102", "Empty or invalid json");
             const QJsonObject changes = body.toObject();
+            if (name == QLatin1String("profiles") && caller.isUser()) {
+                for (const char* fixed : {"id", "role", "is_platform", "company_id"})
+                    if (changes.contains(QLatin1String(fixed)))
+                        return rlsDenied(); // roles change through set_company_member_role
+                const auto me = row(QStringLiteral("profiles"), caller.userId);
+                const bool worker = !me || me->value("role").toString() == QLatin1String("worker");
+                if ((changes.contains("status") || changes.contains("is_active")) && worker &&
+                    !isPlatformOperator(caller.userId))
+                    return rlsDenied();
+            }
             checkColumns(changes);
             if (!caller.isUser())
                 return respond(200, {}, false); // nothing visible, nothing changed
@@ -916,6 +941,8 @@ FakeService::Answer FakeService::rest(const LoggedRequest& request, const Caller
         }
 
         if (request.method == "DELETE") {
+            if (accountTable)
+                return respond(200, {}, false); // no row may be deleted through the table
             QList<QJsonObject> removed;
             QList<Write> writes;
             for (const QJsonObject& target : selected()) {
@@ -980,8 +1007,8 @@ FakeService::Answer FakeService::rpc(const QString& name, const LoggedRequest& r
         const QString company = companyOf(caller);
         const auto me = row(QStringLiteral("profiles"), caller.userId);
         const auto target = row(QStringLiteral("profiles"), args.value("target_user").toString());
-        const bool owner = rowsOwner(QStringLiteral("companies"), company).toString() ==
-                           caller.userId;
+        const bool owner =
+            rowsOwner(QStringLiteral("companies"), company).toString() == caller.userId;
         const QString myRole = me ? me->value("role").toString() : QString();
         if (!target || target->value("company_id").toString() != company ||
             !(owner || myRole == QLatin1String("admin") || isPlatformOperator(caller.userId)))
@@ -993,9 +1020,11 @@ FakeService::Answer FakeService::rpc(const QString& name, const LoggedRequest& r
         putRow(QStringLiteral("profiles"), changed);
         return Answer::empty(204);
     }
-    if (name == QLatin1String("set_admin_company_view") || name == QLatin1String("switch_company")) {
-        const QString key = name == QLatin1String("switch_company") ? QStringLiteral("target_company")
-                                                                     : QStringLiteral("target");
+    if (name == QLatin1String("set_admin_company_view") ||
+        name == QLatin1String("switch_company")) {
+        const QString key = name == QLatin1String("switch_company")
+                                ? QStringLiteral("target_company")
+                                : QStringLiteral("target");
         if (auto bad = unknownArgs({key}))
             return *bad;
         if (!caller.isUser() || !isPlatformOperator(caller.userId))
@@ -1017,9 +1046,9 @@ FakeService::Answer FakeService::rpc(const QString& name, const LoggedRequest& r
         if (caller.isUser() && m_adminView.contains(caller.userId)) {
             const QString id = m_adminView.value(caller.userId);
             const auto company = row(QStringLiteral("companies"), id);
-            result.append(QJsonObject{{"company_id", id},
-                                      {"company_name",
-                                       company ? company->value("name") : QJsonValue()}});
+            result.append(
+                QJsonObject{{"company_id", id},
+                            {"company_name", company ? company->value("name") : QJsonValue()}});
         }
         return Answer::json(200, result);
     }

@@ -24,7 +24,9 @@ struct Relation {
     QString parent;
     QString parentColumn = QStringLiteral("id");
     enum class OnDelete { Cascade, SetNull } onDelete = OnDelete::Cascade;
-    QString constraint() const { return child + QLatin1Char('_') + column + QStringLiteral("_fkey"); }
+    QString constraint() const {
+        return child + QLatin1Char('_') + column + QStringLiteral("_fkey");
+    }
 };
 
 const QList<TableDef>& tableDefs();

@@ -16,10 +16,9 @@ const QStringList buckets{"entry-photos", "offer-photos", "measure-photos", "rec
 // Storage answers every client error with HTTP 400 and the real status in the body.
 Answer storageError(const QString& status, const QString& code, const QString& error,
                     const QString& message) {
-    return Answer::json(400, QJsonObject{{"statusCode", status},
-                                         {"code", code},
-                                         {"error", error},
-                                         {"message", message}});
+    return Answer::json(
+        400, QJsonObject{
+                 {"statusCode", status}, {"code", code}, {"error", error}, {"message", message}});
 }
 
 QString cleanPath(const QString& path) {
@@ -150,8 +149,8 @@ FakeService::Answer FakeService::storage(const LoggedRequest& request, const Cal
         object.createdAt = existing != objects.cend() ? existing->createdAt : nowIso();
         object.updatedAt = nowIso();
         objects.insert(path, object);
-        return Answer::json(200, QJsonObject{{"Id", object.id},
-                                             {"Key", bucket + QLatin1Char('/') + path}});
+        return Answer::json(
+            200, QJsonObject{{"Id", object.id}, {"Key", bucket + QLatin1Char('/') + path}});
     }
 
     if (method == "DELETE" && path.isEmpty()) {
@@ -161,15 +160,16 @@ FakeService::Answer FakeService::storage(const LoggedRequest& request, const Cal
             const auto found = objects.constFind(objectPath);
             if (found == objects.cend() || !mayUse(*found))
                 continue;
-            deleted.append(QJsonObject{{"name", objectPath},
-                                       {"id", found->id},
-                                       {"bucket_id", bucket},
-                                       {"owner", found->ownerId},
-                                       {"created_at", found->createdAt},
-                                       {"updated_at", found->updatedAt},
-                                       {"last_accessed_at", found->updatedAt},
-                                       {"metadata", QJsonObject{{"size", found->bytes.size()},
-                                                                {"mimetype", QString::fromUtf8(found->contentType)}}}});
+            deleted.append(QJsonObject{
+                {"name", objectPath},
+                {"id", found->id},
+                {"bucket_id", bucket},
+                {"owner", found->ownerId},
+                {"created_at", found->createdAt},
+                {"updated_at", found->updatedAt},
+                {"last_accessed_at", found->updatedAt},
+                {"metadata", QJsonObject{{"size", found->bytes.size()},
+                                         {"mimetype", QString::fromUtf8(found->contentType)}}}});
             objects.remove(objectPath);
         }
         return Answer::json(200, deleted);

@@ -13,9 +13,9 @@
 #include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrlQuery>
 #include <QWebSocket>
-#include <QTest>
 
 using namespace ostrelo;
 using fake::FakeService;
@@ -34,8 +34,9 @@ struct App {
                  QString key = {})
         : rest(std::make_shared<ServiceClient>(
               ServiceSettings{service.url(), key.isEmpty() ? service.publishableKey() : key},
-              std::make_shared<NetworkHttpClient>(), timeout)),
-          auth(rest, store, std::make_shared<SystemClock>()), storage(rest) {
+              std::make_shared<NetworkHttpClient>(), timeout))
+        , auth(rest, store, std::make_shared<SystemClock>())
+        , storage(rest) {
         rest->setAccessTokenProvider([this] { return auth.accessToken(); });
         rest->setUnauthorizedHandler([this] { return auth.refresh(); });
     }
@@ -79,16 +80,28 @@ struct TwoCompanies {
         workerA = service.addUser("worker@a.test", "secret-a", "Walter Worker", "worker", a);
         ownerB = service.addUser("owner@b.test", "secret-b", "Berta Owner", "foreman", b);
         admin = service.addUser("ops@platform.test", "secret-p", "Otto Ops", "admin", a);
-        service.putRow("sites", {{"id", "site-a"}, {"company_id", a}, {"name", "Alpha St"},
-                                 {"year", 2027}, {"month", 3}});
-        service.putRow("sites", {{"id", "site-b"}, {"company_id", b}, {"name", "Beta St"},
-                                 {"year", 2027}, {"month", 3}});
-        service.putRow("entries", {{"id", "entry-a"}, {"company_id", a}, {"site_id", "site-a"},
+        service.putRow("sites", {{"id", "site-a"},
+                                 {"company_id", a},
+                                 {"name", "Alpha St"},
+                                 {"year", 2027},
+                                 {"month", 3}});
+        service.putRow("sites", {{"id", "site-b"},
+                                 {"company_id", b},
+                                 {"name", "Beta St"},
+                                 {"year", 2027},
+                                 {"month", 3}});
+        service.putRow("entries", {{"id", "entry-a"},
+                                   {"company_id", a},
+                                   {"site_id", "site-a"},
                                    {"work_date", "2027-03-02"}});
-        service.putRow("entry_shifts", {{"id", "shift-a"}, {"company_id", a},
-                                        {"entry_id", "entry-a"}, {"worker_name", "Ann"},
+        service.putRow("entry_shifts", {{"id", "shift-a"},
+                                        {"company_id", a},
+                                        {"entry_id", "entry-a"},
+                                        {"worker_name", "Ann"},
                                         {"position", 0}});
-        service.putRow("entries", {{"id", "entry-b"}, {"company_id", b}, {"site_id", "site-b"},
+        service.putRow("entries", {{"id", "entry-b"},
+                                   {"company_id", b},
+                                   {"site_id", "site-b"},
                                    {"work_date", "2027-03-02"}});
     }
 };
@@ -121,17 +134,21 @@ private slots:
         }
         // the key as a query parameter is accepted
         HttpRequest request;
-        request.url = QUrl(service.url().toString() + "/rest/v1/sites?apikey=" +
-                           service.publishableKey());
+        request.url =
+            QUrl(service.url().toString() + "/rest/v1/sites?apikey=" + service.publishableKey());
         QCOMPARE(await(http.send(request)).status, 200);
     }
 
     void selectEmbedsToManyAndToOne() {
         TwoCompanies t;
-        t.service.putRow("customers", {{"id", "c-1"}, {"company_id", t.a}, {"kind", "person"},
-                                       {"first_name", "Eva"}, {"last_name", "Kunde"}});
-        t.service.putRow("appointments", {{"id", "ap-1"}, {"company_id", t.a},
-                                          {"day", "2027-03-03"}, {"customer_id", "c-1"}});
+        t.service.putRow("customers", {{"id", "c-1"},
+                                       {"company_id", t.a},
+                                       {"kind", "person"},
+                                       {"first_name", "Eva"},
+                                       {"last_name", "Kunde"}});
+        t.service.putRow(
+            "appointments",
+            {{"id", "ap-1"}, {"company_id", t.a}, {"day", "2027-03-03"}, {"customer_id", "c-1"}});
         App app(t.service);
         app.signIn("owner@a.test", "secret-a");
         const QJsonArray entries = await(app.rest->select(
@@ -153,9 +170,8 @@ private slots:
                  QJsonValue("Eva Kunde"));
 
         // a relation that does not exist is an error, not an empty answer
-        const auto error = errorOf([&] {
-            await(app.rest->select("sites", RestQuery().select("id,receipts(id)")));
-        });
+        const auto error = errorOf(
+            [&] { await(app.rest->select("sites", RestQuery().select("id,receipts(id)"))); });
         QVERIFY(error);
         QCOMPARE(error->code(), QStringLiteral("PGRST200"));
     }
@@ -170,10 +186,12 @@ private slots:
             QJsonValue name;
             int sort;
         };
-        for (const Row& r : {Row{"1", "Ann Smith", 3}, Row{"2", "a,b", 1}, Row{"3", QJsonValue(), 2},
-                             Row{"4", "100%", 5}, Row{"5", "Bob + Co", 4}})
-            service.putRow("custom_columns", {{"id", r.id}, {"company_id", company},
-                                              {"label", r.name}, {"sort_index", r.sort}});
+        for (const Row& r :
+             {Row{"1", "Ann Smith", 3}, Row{"2", "a,b", 1}, Row{"3", QJsonValue(), 2},
+              Row{"4", "100%", 5}, Row{"5", "Bob + Co", 4}})
+            service.putRow(
+                "custom_columns",
+                {{"id", r.id}, {"company_id", company}, {"label", r.name}, {"sort_index", r.sort}});
         App app(service);
         app.signIn("f@test.test", "secret-f");
         struct Case {
@@ -189,23 +207,24 @@ private slots:
             {"lte number", RestQuery().lte("sort_index", "2").order("id", true), {"2", "3"}},
             {"ilike wildcard", RestQuery().ilike("label", "*SMITH*"), {"1"}},
             {"ilike literal percent", RestQuery().ilike("label", likeLiteral("100%")), {"4"}},
-            {"in quoted", RestQuery().in("label", {"a,b", "Ann Smith"}).order("id", true),
+            {"in quoted",
+             RestQuery().in("label", {"a,b", "Ann Smith"}).order("id", true),
              {"1", "2"}},
             {"is null", RestQuery().is("label", "null"), {"3"}},
-            {"not eq", RestQuery().param("label", "not.eq.Ann Smith").order("id", true),
+            {"not eq",
+             RestQuery().param("label", "not.eq.Ann Smith").order("id", true),
              {"2", "4", "5"}},
             // text compares by code point, as under the C collation
             {"order desc nulls last", RestQuery().order("label"), {"2", "5", "1", "4", "3"}},
-            {"order asc nulls first", RestQuery().order("label", true, true),
+            {"order asc nulls first",
+             RestQuery().order("label", true, true),
              {"3", "4", "1", "5", "2"}},
-            {"limit offset", RestQuery().order("sort_index", true).limit(2).offset(1),
-             {"3", "1"}},
+            {"limit offset", RestQuery().order("sort_index", true).limit(2).offset(1), {"3", "1"}},
         };
         for (const Case& c : cases)
             QVERIFY2(app.ids("custom_columns", c.query) == c.expected,
-                     qPrintable(QStringLiteral("%1: %2").arg(c.name,
-                                                             app.ids("custom_columns", c.query)
-                                                                 .join(','))));
+                     qPrintable(QStringLiteral("%1: %2").arg(
+                         c.name, app.ids("custom_columns", c.query).join(','))));
     }
 
     void writeRules() {
@@ -222,28 +241,42 @@ private slots:
         const QList<Case> cases{
             {"unknown column", "sites", {obj({{"id", "s-x"}, {"nmae", "typo"}})}, 400, "PGRST204"},
             {"duplicate key", "sites", {obj({{"id", "site-a"}, {"name", "again"}})}, 409, "23505"},
-            {"missing parent", "entries", {obj({{"id", "e-x"}, {"site_id", "nope"}})}, 409,
+            {"missing parent",
+             "entries",
+             {obj({{"id", "e-x"}, {"site_id", "nope"}})},
+             409,
              "23503"},
-            {"other company's id", "sites", {obj({{"id", "s-y"}, {"company_id", t.b}})}, 403,
+            {"other company's id",
+             "sites",
+             {obj({{"id", "s-y"}, {"company_id", t.b}})},
+             403,
              "42501"},
             {"unknown table", "nothing", {obj({{"id", "x"}})}, 404, "PGRST205"},
         };
+        WriteOptions byName;
+        byName.upsert = true;
+        byName.onConflict = QStringLiteral("name");
+        const auto noKey = errorOf([&] {
+            await(app.rest->insert("sites", {obj({{"name", "Alpha St"}})}, byName));
+        });
+        QVERIFY(noKey);
+        QCOMPARE(noKey->code(), QStringLiteral("42P10"));
         for (const Case& c : cases) {
             const auto error = errorOf([&] { await(app.rest->insert(c.table, c.rows)); });
             QVERIFY2(error, c.name);
             QVERIFY2(error->status() == c.status && error->code() == c.code,
-                     qPrintable(QStringLiteral("%1: %2 %3").arg(c.name).arg(error->status()).arg(
-                         error->code())));
+                     qPrintable(QStringLiteral("%1: %2 %3")
+                                    .arg(c.name)
+                                    .arg(error->status())
+                                    .arg(error->code())));
         }
         QCOMPARE(t.service.rows("sites").size(), 2); // nothing half-written
 
         // insert: the company is filled in, ids and times are set, the select shapes the answer
         WriteOptions returning;
         returning.returning = QStringLiteral("id,name,company_id,created_at");
-        const QJsonArray inserted =
-            await(app.rest->insert("sites", {obj({{"name", "New St"}, {"year", 2027},
-                                                  {"month", 4}})},
-                                   returning));
+        const QJsonArray inserted = await(app.rest->insert(
+            "sites", {obj({{"name", "New St"}, {"year", 2027}, {"month", 4}})}, returning));
         QCOMPARE(inserted.size(), 1);
         const QJsonObject site = inserted.first().toObject();
         QCOMPARE(site.value("company_id").toString(), t.a);
@@ -254,22 +287,23 @@ private slots:
         // upsert merges into the existing row; several rows with different keys are accepted
         WriteOptions upsert;
         upsert.upsert = true;
-        await(app.rest->insert("sites", {obj({{"id", "site-a"}, {"name", "Renamed"}}),
-                                         obj({{"id", "s-2"}, {"name", "Two"}, {"year", 2026}})},
+        await(app.rest->insert("sites",
+                               {obj({{"id", "site-a"}, {"name", "Renamed"}}),
+                                obj({{"id", "s-2"}, {"name", "Two"}, {"year", 2026}})},
                                upsert));
         QCOMPARE(t.service.row("sites", "site-a")->value("name"), QJsonValue("Renamed"));
         QCOMPARE(t.service.row("sites", "site-a")->value("year"), QJsonValue(2027));
         QCOMPARE(t.service.row("sites", "s-2")->value("year"), QJsonValue(2026));
 
         // update and delete answer the rows they touched
-        const QJsonArray updated = await(app.rest->update(
-            "sites", obj({{"name", "Changed"}}), RestQuery().eq("id", "s-2"), "id,name"));
+        const QJsonArray updated = await(app.rest->update("sites", obj({{"name", "Changed"}}),
+                                                          RestQuery().eq("id", "s-2"), "id,name"));
         QCOMPARE(updated.size(), 1);
         QCOMPARE(updated.first().toObject().value("name"), QJsonValue("Changed"));
 
         // exactly one row, or 406
-        const auto none = errorOf(
-            [&] { await(app.rest->single("sites", RestQuery().eq("id", "missing"))); });
+        const auto none =
+            errorOf([&] { await(app.rest->single("sites", RestQuery().eq("id", "missing"))); });
         QVERIFY(none);
         QCOMPARE(none->status(), 406);
         QCOMPARE(none->code(), QStringLiteral("PGRST116"));
@@ -277,8 +311,10 @@ private slots:
 
     void companiesAreIsolated() {
         TwoCompanies t;
-        t.service.putRow("entry_shifts", {{"id", "shift-b"}, {"company_id", t.b},
-                                          {"entry_id", "entry-a"}, {"worker_name", "Spy"}});
+        t.service.putRow("entry_shifts", {{"id", "shift-b"},
+                                          {"company_id", t.b},
+                                          {"entry_id", "entry-a"},
+                                          {"worker_name", "Spy"}});
         App a(t.service), b(t.service), anonymous(t.service);
         a.signIn("owner@a.test", "secret-a");
         b.signIn("owner@b.test", "secret-b");
@@ -322,21 +358,61 @@ private slots:
         QVERIFY(await(b.storage.signedUrls("entry-photos", {"entry-a/p.jpg"})).isEmpty());
         await(b.storage.remove("entry-photos", {"entry-a/p.jpg"}));
         QCOMPARE(t.service.objectPaths("entry-photos"), QStringList{"entry-a/p.jpg"});
-        const auto overwrite = errorOf(
-            [&] { await(b.storage.upload("entry-photos", "entry-a/p.jpg", "EVIL")); });
+        const auto overwrite =
+            errorOf([&] { await(b.storage.upload("entry-photos", "entry-a/p.jpg", "EVIL")); });
         QVERIFY(overwrite);
         QCOMPARE(t.service.objectBytes("entry-photos", "entry-a/p.jpg"), QByteArray("JPEGDATA"));
+    }
+
+    void accountRowsChangeOnlyWithTheRight() {
+        TwoCompanies t;
+        App owner(t.service), worker(t.service);
+        owner.signIn("owner@a.test", "secret-a");
+        worker.signIn("worker@a.test", "secret-a");
+        struct Case {
+            const char* name;
+            App* app;
+            QString target;
+            QJsonObject changes;
+            bool allowed;
+        };
+        const QList<Case> cases{
+            {"own name", &worker, t.workerA, obj({{"full_name", "W. Worker"}}), true},
+            {"own role", &worker, t.workerA, obj({{"role", "admin"}}), false},
+            {"own operator flag", &worker, t.workerA, obj({{"is_platform", true}}), false},
+            {"move to another company", &worker, t.workerA, obj({{"company_id", t.b}}), false},
+            {"worker blocks the owner", &worker, t.ownerA, obj({{"status", "blocked"}}), false},
+            {"owner blocks a worker", &owner, t.workerA, obj({{"status", "blocked"}}), true},
+        };
+        for (const Case& c : cases) {
+            const auto error = errorOf([&] {
+                await(c.app->rest->update("profiles", c.changes, RestQuery().eq("id", c.target)));
+            });
+            QVERIFY2(bool(error) != c.allowed, c.name);
+            if (error)
+                QVERIFY2(error->code() == QLatin1String("42501"), c.name);
+        }
+        QCOMPARE(t.service.row("profiles", t.workerA)->value("role"), QJsonValue("worker"));
+        QCOMPARE(t.service.row("profiles", t.workerA)->value("status"), QJsonValue("blocked"));
+        const auto newProfile = errorOf([&] {
+            await(worker.rest->insert("profiles", {obj({{"id", "x"}, {"role", "admin"}})}));
+        });
+        QVERIFY(newProfile);
+        await(owner.rest->remove("companies", RestQuery().eq("id", t.a)));
+        QVERIFY(t.service.row("companies", t.a));
     }
 
     void deletesCascadeAndTriggersMaintainColumns() {
         TwoCompanies t;
         App app(t.service);
         app.signIn("owner@a.test", "secret-a");
-        t.service.putRow("entry_photos", {{"id", "photo-a"}, {"company_id", t.a},
-                                          {"entry_id", "entry-a"}, {"storage_path", "x.jpg"}});
+        t.service.putRow("entry_photos", {{"id", "photo-a"},
+                                          {"company_id", t.a},
+                                          {"entry_id", "entry-a"},
+                                          {"storage_path", "x.jpg"}});
         t.service.putRow("measure_sheets", {{"id", "sheet"}, {"company_id", t.a}});
-        t.service.putRow("measure_photos", {{"id", "mp"}, {"company_id", t.a},
-                                            {"sheet_id", "sheet"}});
+        t.service.putRow("measure_photos",
+                         {{"id", "mp"}, {"company_id", t.a}, {"sheet_id", "sheet"}});
         t.service.putRow("measure_lines", {{"id", "ml"}, {"company_id", t.a}, {"photo_id", "mp"}});
         t.service.putRow("customers", {{"id", "cust"}, {"company_id", t.a}});
         t.service.putRow("offers", {{"id", "offer"}, {"company_id", t.a}, {"customer_id", "cust"}});
@@ -356,11 +432,14 @@ private slots:
             QString displayName;
         };
         const QList<Case> cases{
-            {"organisation", obj({{"kind", "organisation"}, {"company_name", " Acme "},
-                                  {"first_name", "Al"}}),
+            {"organisation",
+             obj({{"kind", "organisation"}, {"company_name", " Acme "}, {"first_name", "Al"}}),
              "Acme"},
-            {"person", obj({{"kind", "person"}, {"company_name", "Acme"}, {"first_name", " Al "},
-                            {"last_name", "Bo"}}),
+            {"person",
+             obj({{"kind", "person"},
+                  {"company_name", "Acme"},
+                  {"first_name", " Al "},
+                  {"last_name", "Bo"}}),
              "Al Bo"},
             {"organisation without name", obj({{"kind", "organisation"}, {"last_name", "Bo"}}),
              "Bo"},
@@ -374,11 +453,10 @@ private slots:
         }
         WriteOptions returning;
         returning.returning = QStringLiteral("year,month");
-        QJsonObject invoice = await(app.rest->insert(
-                                        "invoices", {obj({{"invoice_date", "2027-11-05"}})},
-                                        returning))
-                                  .first()
-                                  .toObject();
+        QJsonObject invoice =
+            await(app.rest->insert("invoices", {obj({{"invoice_date", "2027-11-05"}})}, returning))
+                .first()
+                .toObject();
         QCOMPARE(invoice.value("year"), QJsonValue(2027));
         QCOMPARE(invoice.value("month"), QJsonValue(11));
     }
@@ -415,7 +493,8 @@ private slots:
         QCOMPARE(outcome.kind, SignUpOutcome::Kind::ConfirmationSent);
         QVERIFY(!service.lastAuthCode("link@x.test").isEmpty());
         App stranger(service); // another device lacks the verifier
-        QVERIFY(errorOf([&] { await(stranger.auth.exchangeCode(service.lastAuthCode("link@x.test"))); }));
+        QVERIFY(errorOf(
+            [&] { await(stranger.auth.exchangeCode(service.lastAuthCode("link@x.test"))); }));
         await(linked.auth.exchangeCode(service.lastAuthCode("link@x.test")));
         QCOMPARE(linked.auth.session()->user.value("email"), QJsonValue("link@x.test"));
 
@@ -539,7 +618,9 @@ private slots:
                      .toObject()
                      .value("company_name"),
                  QJsonValue("Beta Bau"));
-        QVERIFY(errorOf([&] { await(owner.rest->rpc("set_admin_company_view", {{"target", t.b}})); }));
+        QVERIFY(errorOf([&] {
+            await(owner.rest->rpc("set_admin_company_view", {{"target", t.b}}));
+        }));
         await(ops.rest->rpc("set_admin_company_view", {{"target", QJsonValue()}}));
         QCOMPARE(ops.ids("sites"), QStringList{"site-a"});
 
@@ -655,12 +736,13 @@ private slots:
         QTRY_VERIFY(socket.state() == QAbstractSocket::ConnectedState);
         auto join = [&](const QString& ref) {
             socket.sendTextMessage(QString::fromUtf8(
-                QJsonDocument(QJsonArray{ref, ref, "realtime:x", "phx_join",
-                                         obj({{"config", obj({{"postgres_changes",
-                                                               QJsonArray{obj({{"event", "INSERT"},
-                                                                               {"schema", "public"},
-                                                                               {"table", "sites"}})}}})},
-                                              {"access_token", token}})})
+                QJsonDocument(
+                    QJsonArray{ref, ref, "realtime:x", "phx_join",
+                               obj({{"config", obj({{"postgres_changes",
+                                                     QJsonArray{obj({{"event", "INSERT"},
+                                                                     {"schema", "public"},
+                                                                     {"table", "sites"}})}}})},
+                                    {"access_token", token}})})
                     .toJson(QJsonDocument::Compact)));
         };
         join("1");
@@ -682,17 +764,20 @@ private slots:
         // a heartbeat's answer comes after anything the write would have sent
         socket.sendTextMessage(R"([null,"9","phoenix","heartbeat",{}])");
         QTRY_COMPARE(frames.size(), 5);
-        QVERIFY(frames.last().contains("phx_reply")); // nothing reached the channel whose token ran out
+        QVERIFY(
+            frames.last().contains("phx_reply")); // nothing reached the channel whose token ran out
     }
 
     void schemaListsEveryTable() {
         const QJsonObject tables = FakeService::schemaJson().value("tables").toObject();
-        for (const char* name :
-             {"sites", "entries", "entry_shifts", "entry_photos", "custom_columns", "employees",
-              "profiles", "companies", "customers", "offers", "offer_positions", "offer_photos",
-              "invoices", "invoice_positions", "materials", "measure_sheets", "measure_items",
-              "measure_photos", "measure_lines", "receipts", "receipt_photos", "appointments",
-              "report_schedules"})
+        for (const char* name : {"sites",          "entries",           "entry_shifts",
+                                 "entry_photos",   "custom_columns",    "employees",
+                                 "profiles",       "companies",         "customers",
+                                 "offers",         "offer_positions",   "offer_photos",
+                                 "invoices",       "invoice_positions", "materials",
+                                 "measure_sheets", "measure_items",     "measure_photos",
+                                 "measure_lines",  "receipts",          "receipt_photos",
+                                 "appointments",   "report_schedules"})
             QVERIFY2(tables.contains(name), name);
         QVERIFY(tables.value("customers").toArray().contains(QJsonValue("display_name")));
     }

@@ -48,7 +48,9 @@ inline QList<QPair<QString, QString>> decodeQuery(const QByteArray& raw) {
     return pairs;
 }
 
-inline qint64 nowSeconds() { return QDateTime::currentSecsSinceEpoch(); }
+inline qint64 nowSeconds() {
+    return QDateTime::currentSecsSinceEpoch();
+}
 
 inline QString nowIso() {
     return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
@@ -57,8 +59,10 @@ inline QString nowIso() {
 // A value as PostgREST compares it with a filter's text.
 inline QString valueText(const QJsonValue& value) {
     switch (value.type()) {
-    case QJsonValue::String: return value.toString();
-    case QJsonValue::Bool: return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::String:
+        return value.toString();
+    case QJsonValue::Bool:
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     case QJsonValue::Double: {
         const double d = value.toDouble();
         if (d == double(qint64(d)))
@@ -66,8 +70,10 @@ inline QString valueText(const QJsonValue& value) {
         return QString::number(d, 'g', 17);
     }
     case QJsonValue::Object:
-    case QJsonValue::Array: return QString::fromUtf8(toJson(value));
-    default: return {};
+    case QJsonValue::Array:
+        return QString::fromUtf8(toJson(value));
+    default:
+        return {};
     }
 }
 
