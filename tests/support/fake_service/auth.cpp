@@ -77,7 +77,7 @@ QJsonObject FakeService::userJson(const AuthUser& user) const {
     return json;
 }
 
-QJsonObject FakeService::issueSession(AuthUser& user, const QString& sessionId) {
+QJsonObject FakeService::startSession(AuthUser& user, const QString& sessionId) {
     user.lastSignInAt = nowIso();
     const QString session =
         sessionId.isEmpty() ? QUuid::createUuid().toString(QUuid::WithoutBraces) : sessionId;
@@ -182,7 +182,7 @@ FakeService::Answer FakeService::auth(const LoggedRequest& request, const Caller
                 return authError(request, 400, "invalid_credentials", "Invalid login credentials");
             if (!user->confirmed)
                 return authError(request, 400, "email_not_confirmed", "Email not confirmed");
-            return Answer::json(200, issueSession(*user));
+            return Answer::json(200, startSession(*user));
         }
         if (grant == QLatin1String("refresh_token")) {
             const QString token = body.value("refresh_token").toString();
@@ -194,7 +194,7 @@ FakeService::Answer FakeService::auth(const LoggedRequest& request, const Caller
                 return authError(request, 400, "refresh_token_already_used",
                                  "Invalid Refresh Token: Already Used");
             found->used = true;
-            return Answer::json(200, issueSession(m_users[found->userId], found->sessionId));
+            return Answer::json(200, startSession(m_users[found->userId], found->sessionId));
         }
         if (grant == QLatin1String("pkce")) {
             const auto flow = m_pkce.constFind(body.value("auth_code").toString());
@@ -210,7 +210,7 @@ FakeService::Answer FakeService::auth(const LoggedRequest& request, const Caller
             AuthUser& user = m_users[flow->userId];
             m_pkce.remove(flow.key());
             user.confirmed = true;
-            return Answer::json(200, issueSession(user));
+            return Answer::json(200, startSession(user));
         }
         return authError(request, 400, "validation_failed", "unsupported_grant_type");
     }
@@ -274,7 +274,7 @@ FakeService::Answer FakeService::auth(const LoggedRequest& request, const Caller
             rememberChallenge(stored);
             return Answer::json(200, userJson(stored));
         }
-        return Answer::json(200, issueSession(stored));
+        return Answer::json(200, startSession(stored));
     }
 
     if (endpoint == QLatin1String("otp") && request.method == "POST") {
@@ -315,7 +315,7 @@ FakeService::Answer FakeService::auth(const LoggedRequest& request, const Caller
             return authError(request, 403, "otp_expired", "Token has expired or is invalid");
         m_codes.remove(email);
         user->confirmed = true;
-        return Answer::json(200, issueSession(*user));
+        return Answer::json(200, startSession(*user));
     }
 
     if (endpoint == QLatin1String("logout") && request.method == "POST") {

@@ -114,7 +114,7 @@ public:
     // The authorisation code of the last confirmation link (sign-ups with a code challenge).
     QString lastAuthCode(const QString& email) const;
     QString userIdByEmail(const QString& email) const;
-    // Every access token issued so far is expired from now on.
+    // Every access token handed out so far is expired from now on.
     void expireTokens();
 
     // --- storage ------------------------------------------------------------------------
@@ -263,7 +263,7 @@ private:
     // auth (auth.cpp)
     Answer auth(const LoggedRequest& request, const Caller& caller);
     QJsonObject userJson(const AuthUser& user) const;
-    QJsonObject issueSession(AuthUser& user, const QString& sessionId = {});
+    QJsonObject startSession(AuthUser& user, const QString& sessionId = {});
     void createAccountRows(const AuthUser& user);
     QString newCode(const QString& email, const QString& kind);
     Reply sendCode(const Call& call);
