@@ -380,7 +380,8 @@ QString FakeService::userIdByEmail(const QString& email) const {
     return {};
 }
 
-void FakeService::seedDemo() {
+void FakeService::seedDemo(const QString& password) {
+    const QString secret = password.isEmpty() ? demoPassword() : password;
     const QString company = addCompany(QStringLiteral("Demo Bau GmbH"));
     QJsonObject details = *row(QStringLiteral("companies"), company);
     details.insert("street", "Hauptstrasse 1");
@@ -390,12 +391,12 @@ void FakeService::seedDemo() {
     details.insert("notification_email", "office@demo.test");
     putRow(QStringLiteral("companies"), details);
     const QString foreman =
-        addUser(QStringLiteral("foreman@demo.test"), demoPassword(),
-                QStringLiteral("Franz Vorarbeiter"), QStringLiteral("foreman"), company);
+        addUser(QStringLiteral("foreman@demo.test"), secret, QStringLiteral("Franz Vorarbeiter"),
+                QStringLiteral("foreman"), company);
     const QString worker =
-        addUser(QStringLiteral("worker@demo.test"), demoPassword(), QStringLiteral("Wendy Worker"),
+        addUser(QStringLiteral("worker@demo.test"), secret, QStringLiteral("Wendy Worker"),
                 QStringLiteral("worker"), company);
-    addUser(QStringLiteral("admin@demo.test"), demoPassword(), QStringLiteral("Ada Admin"),
+    addUser(QStringLiteral("admin@demo.test"), secret, QStringLiteral("Ada Admin"),
             QStringLiteral("admin"), company);
     const QDate today = QDate::currentDate();
     putRow(QStringLiteral("employees"), {{"id", "employee-1"},

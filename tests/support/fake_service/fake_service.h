@@ -80,8 +80,9 @@ public:
     void setPublishableKey(const QString& key) { m_key = key; }
 
     // --- data ---------------------------------------------------------------------------
-    // The demo company with foreman (owner), worker and admin accounts and a few rows.
-    void seedDemo();
+    // The demo company with foreman (owner), worker and admin accounts and a few rows; the
+    // accounts' password is demoPassword() unless one is given.
+    void seedDemo(const QString& password = {});
     static QString demoPassword() { return QStringLiteral("demo-pass-1"); }
     QString addCompany(const QString& name, const QString& ownerId = {});
     // An auth user (confirmed) and his profiles row. The first foreman of a company without

@@ -24,9 +24,13 @@ int main(int argc, char** argv) {
     const QCommandLineOption key(
         QStringLiteral("key"), QStringLiteral("Use this publishable key instead of a random one."),
         QStringLiteral("KEY"));
+    const QCommandLineOption demoPassword(
+        QStringLiteral("demo-password"),
+        QStringLiteral("Password of the demo accounts (default: a fixed test password)."),
+        QStringLiteral("PASSWORD"));
     const QCommandLineOption schema(QStringLiteral("print-schema"),
                                     QStringLiteral("Print the tables and their columns and exit."));
-    parser.addOptions({port, seed, log, key, schema});
+    parser.addOptions({port, seed, log, key, demoPassword, schema});
     parser.process(app);
 
     if (parser.isSet(schema)) {
@@ -48,7 +52,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "unknown seed %s (known: demo)\n", qPrintable(parser.value(seed)));
             return 1;
         }
-        service.seedDemo();
+        service.seedDemo(parser.value(demoPassword));
     }
     bool ok = false;
     const uint number = parser.value(port).toUInt(&ok);
@@ -59,9 +63,7 @@ int main(int argc, char** argv) {
     std::printf("url %s\nkey %s\n", qPrintable(service.url().toString()),
                 qPrintable(service.publishableKey()));
     if (parser.isSet(seed))
-        std::printf("demo accounts foreman@demo.test, worker@demo.test, admin@demo.test; "
-                    "password %s\n",
-                    qPrintable(ostrelo::fake::FakeService::demoPassword()));
+        std::printf("demo accounts foreman@demo.test, worker@demo.test, admin@demo.test\n");
     std::fflush(stdout);
     return app.exec();
 }
