@@ -100,6 +100,12 @@ std::optional<QDateTime> timestamp(const QJsonObject& row, const QString& column
     return parsed.toLocalTime();
 }
 
+QString timestampText(const QDateTime& time) {
+    if (!time.isValid())
+        return QString();
+    return time.toOffsetFromUtc(time.offsetFromUtc()).toString(Qt::ISODateWithMs);
+}
+
 QJsonValue textOrNull(const std::optional<QString>& value) {
     return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
 }

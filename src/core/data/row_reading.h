@@ -27,6 +27,9 @@ bool flag(const QJsonObject& row, const QString& column, bool fallback);
 // A point in time in the service's text form (ISO 8601 with or without offset), in local
 // time; nothing when absent or unreadable.
 std::optional<QDateTime> timestamp(const QJsonObject& row, const QString& column);
+// A point in time as the service stores it: ISO 8601 with milliseconds and the offset from
+// UTC, so that a local time keeps its meaning on a server in another zone.
+QString timestampText(const QDateTime& time);
 // Text, or null for an absent value.
 QJsonValue textOrNull(const std::optional<QString>& value);
 // The text form of any JSON value inside a stored object (numbers without a trailing ".0").
