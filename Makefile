@@ -42,6 +42,7 @@ bench:
 	./build/bench/bench/bench_photo_preparation
 	./build/bench/bench/bench_site_log
 	./build/bench/bench/bench_month_overview
+	./build/bench/bench/bench_remote_entries
 
 # make screenshot OUT=shot.png
 OUT ?= screenshot.png
