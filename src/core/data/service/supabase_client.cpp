@@ -7,8 +7,9 @@ namespace ostrelo {
 
 SupabaseClient::SupabaseClient(ServiceSettings settings, std::shared_ptr<HttpClient> http,
                                std::shared_ptr<SessionStore> sessions,
-                               std::shared_ptr<const Clock> clock, RealtimeTiming realtimeTiming)
-    : m_rest(std::make_shared<ServiceClient>(settings, std::move(http)))
+                               std::shared_ptr<const Clock> clock, RealtimeTiming realtimeTiming,
+                               std::chrono::milliseconds timeout)
+    : m_rest(std::make_shared<ServiceClient>(settings, std::move(http), timeout))
     , m_auth(std::make_unique<AuthClient>(m_rest, std::move(sessions), std::move(clock)))
     , m_realtime(std::make_shared<RealtimeClient>(settings.url, settings.publishableKey,
                                                   std::move(realtimeTiming))) {

@@ -16,7 +16,8 @@ class SupabaseClient {
 public:
     SupabaseClient(ServiceSettings settings, std::shared_ptr<HttpClient> http,
                    std::shared_ptr<SessionStore> sessions, std::shared_ptr<const Clock> clock,
-                   RealtimeTiming realtimeTiming = {});
+                   RealtimeTiming realtimeTiming = {},
+                   std::chrono::milliseconds timeout = std::chrono::seconds(30));
 
     std::shared_ptr<ServiceClient> rest() const { return m_rest; }
     AuthClient& auth() const { return *m_auth; }
