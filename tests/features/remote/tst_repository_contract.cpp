@@ -74,7 +74,9 @@ struct RemoteBackend : Backend {
         client = std::make_shared<SupabaseClient>(
             ServiceSettings{service.url(), service.publishableKey()},
             std::make_shared<WriteAwareClient>(std::make_shared<NetworkHttpClient>()),
-            std::make_shared<MemorySessionStore>(), clock, quick, timeout);
+            // Token expiry is reckoned in real time, as the service issues it.
+            std::make_shared<MemorySessionStore>(), std::make_shared<SystemClock>(), quick,
+            timeout);
         auth = std::make_shared<SupabaseAuthRepository>(client, clock);
         sites = std::make_shared<SupabaseSitesRepository>(client);
         entries = std::make_shared<SupabaseEntriesRepository>(client, clock);
