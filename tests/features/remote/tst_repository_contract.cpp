@@ -31,11 +31,9 @@ using test::await;
 
 namespace {
 
-const QString kForeman = QStringLiteral("vorarbeiter@ostrelo.example");
-
 // The repositories of one backend, signed in as the foreman who owns the company.
-struct Backend {
-    virtual ~Backend() = default;
+struct Repositories {
+    virtual ~Repositories() = default;
     std::shared_ptr<FixedClock> clock = std::make_shared<FixedClock>(test::pinnedNow());
     std::shared_ptr<AuthRepository> auth;
     std::shared_ptr<SitesRepository> sites;
@@ -43,10 +41,11 @@ struct Backend {
     std::shared_ptr<CustomColumnsRepository> columns;
     std::shared_ptr<EmployeesRepository> employees;
     std::shared_ptr<CompanyRepository> company;
+    QString foreman = QStringLiteral("vorarbeiter@ostrelo.example");
     QString password;
 };
 
-struct LocalBackend : Backend {
+struct LocalBackend : Repositories {
     LocalBackend() {
         password = QStringLiteral("contract-pass-1");
         auth = std::make_shared<LocalAuthRepository>(clock, password, std::chrono::milliseconds(0));
@@ -55,16 +54,17 @@ struct LocalBackend : Backend {
         columns = std::make_shared<LocalCustomColumnsRepository>();
         employees = std::make_shared<LocalEmployeesRepository>();
         company = std::make_shared<LocalCompanyRepository>();
-        await(auth->signIn(kForeman, password));
+        await(auth->signIn(foreman, password));
     }
 };
 
-struct RemoteBackend : Backend {
+struct RemoteBackend : Repositories {
     fake::FakeService service;
     std::shared_ptr<SupabaseClient> client;
 
     explicit RemoteBackend(std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
         password = fake::FakeService::demoPassword();
+        foreman = QStringLiteral("foreman@demo.test");
         if (!service.listen())
             throw Failure(QStringLiteral("the fake service cannot listen"));
         service.seedDemo();
@@ -83,24 +83,30 @@ struct RemoteBackend : Backend {
         columns = std::make_shared<SupabaseCustomColumnsRepository>(client);
         employees = std::make_shared<SupabaseEmployeesRepository>(client);
         company = std::make_shared<SupabaseCompanyRepository>(client, std::chrono::milliseconds(5));
-        await(auth->signIn(kForeman, password));
+        await(auth->signIn(foreman, password));
     }
 };
 
-// Listens until a value meets `done` (5 s at most) and returns the last value seen.
+// Listens until a value meets `done` (5 s at most): that value, or nothing (with a warning
+// that says why) when the stream failed or never got there.
 template <typename T>
-T waitFor(Stream<T> stream, const std::function<bool(const T&)>& done) {
+std::optional<T> waitFor(Stream<T> stream, const std::function<bool(const T&)>& done) {
     std::optional<T> last;
     ErrorInfo error;
     auto sub = stream.listen([&](const T& v) { last = v; }, [&](const ErrorInfo& e) { error = e; });
     QDeadlineTimer deadline(5000);
     while (!(last && done(*last)) && error.isNull() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-    if (!error.isNull())
-        std::rethrow_exception(error.exception);
-    if (!last || !done(*last))
-        throw std::runtime_error("the stream did not reach the expected value in time");
-    return *last;
+    if (!error.isNull()) {
+        qWarning().noquote() << "the stream failed:" << error.text;
+        return std::nullopt;
+    }
+    if (!last || !done(*last)) {
+        qWarning() << (last ? "the stream did not reach the expected value in time"
+                            : "the stream gave no value in time");
+        return std::nullopt;
+    }
+    return last;
 }
 
 template <typename T> std::optional<T> byId(const QList<T>& items, const QString& id) {
@@ -150,7 +156,7 @@ AuthFailure failureOf(const std::function<void()>& action) {
 class TestRepositoryContract : public QObject {
     Q_OBJECT
 public:
-    using Factory = std::function<std::unique_ptr<Backend>()>;
+    using Factory = std::function<std::unique_ptr<Repositories>()>;
     explicit TestRepositoryContract(Factory factory)
         : m_factory(std::move(factory)) {}
 
@@ -177,23 +183,26 @@ private slots:
         const Site saved = await(backend->sites->save(site));
         QCOMPARE(saved.name, site.name);
         auto all = backend->sites->watchAll();
-        waitFor<QList<Site>>(all, [&](const QList<Site>& s) { return byId(s, site.id).has_value(); });
+        QVERIFY(waitFor<QList<Site>>(
+            all, [&](const QList<Site>& s) { return byId(s, site.id).has_value(); }));
         await(backend->sites->save(site.copyWith(QStringLiteral("Schule Süd"))));
         const auto renamed = waitFor<std::optional<Site>>(
-            backend->sites->watchSite(site.id),
-            [](const std::optional<Site>& s) { return s && s->name == QStringLiteral("Schule Süd"); });
-        QCOMPARE(renamed->month, 3);
+            backend->sites->watchSite(site.id), [](const std::optional<Site>& s) {
+                return s && s->name == QStringLiteral("Schule Süd");
+            });
+        QVERIFY(renamed);
+        QCOMPARE((*renamed)->month, 3);
         await(backend->sites->remove(site.id));
-        waitFor<std::optional<Site>>(backend->sites->watchSite(site.id),
-                                     [](const std::optional<Site>& s) { return !s; });
-        waitFor<QList<Site>>(all, [&](const QList<Site>& s) { return !byId(s, site.id); });
+        QVERIFY(waitFor<std::optional<Site>>(backend->sites->watchSite(site.id),
+                                             [](const std::optional<Site>& s) { return !s; }));
+        QVERIFY(waitFor<QList<Site>>(all, [&](const QList<Site>& s) { return !byId(s, site.id); }));
     }
 
     void anEntryKeepsItsShiftsValuesAndPhotos() {
         auto backend = m_factory();
         const Site site = await(backend->sites->save(Site{newId(), "Halle 7", 2027, 3}));
         WorkEntry entry = entryOn(site.id, QDate(2027, 3, 12), {"Bo", "Ann"});
-        entry.photos = {Attachment::picked(jpegBytes(), backend->clock->now())};
+        entry.photos = QList<Attachment>{Attachment::picked(jpegBytes(), backend->clock->now())};
         const WorkEntry saved = await(backend->entries->save(entry, true));
         QCOMPARE(saved.photos.size(), 1);
         QCOMPARE(saved.photos.first().id, entry.photos.first().id);
@@ -201,7 +210,8 @@ private slots:
         const auto listed = waitFor<QList<WorkEntry>>(
             backend->entries->watchEntriesForSite(site.id),
             [&](const QList<WorkEntry>& l) { return byId(l, entry.id).has_value(); });
-        const WorkEntry read = *byId(listed, entry.id);
+        QVERIFY(listed);
+        const WorkEntry read = *byId(*listed, entry.id);
         QCOMPARE(read.date, entry.date);
         QCOMPARE(read.shifts.size(), 2);
         QCOMPARE(read.shifts[0].workerName, QStringLiteral("Bo"));
@@ -217,7 +227,7 @@ private slots:
         auto backend = m_factory();
         const Site site = await(backend->sites->save(Site{newId(), "Halle 8", 2027, 3}));
         WorkEntry entry = entryOn(site.id, QDate(2027, 3, 12), {"Bo"});
-        entry.photos = {Attachment::picked(jpegBytes(), backend->clock->now())};
+        entry.photos = QList<Attachment>{Attachment::picked(jpegBytes(), backend->clock->now())};
         entry = await(backend->entries->save(entry, false));
         WorkEntryChanges cleared;
         cleared.shifts = QList<WorkerShift>();
@@ -228,24 +238,31 @@ private slots:
                 const auto e = byId(l, entry.id);
                 return e && e->shifts.isEmpty() && e->photos.isEmpty();
             });
-        QCOMPARE(listed.size(), 1);
+        QVERIFY(listed);
+        QCOMPARE(listed->size(), 1);
     }
 
     void deletingASitesEntriesLeavesOtherSitesAlone() {
         auto backend = m_factory();
         const Site a = await(backend->sites->save(Site{newId(), "A-Straße", 2027, 3}));
         const Site b = await(backend->sites->save(Site{newId(), "B-Weg", 2027, 3}));
-        const WorkEntry a1 = await(backend->entries->save(entryOn(a.id, QDate(2027, 3, 1), {"Bo"})));
-        const WorkEntry a2 = await(backend->entries->save(entryOn(a.id, QDate(2027, 3, 2), {"Bo"})));
-        const WorkEntry b1 = await(backend->entries->save(entryOn(b.id, QDate(2027, 3, 2), {"Bo"})));
+        const WorkEntry a1 =
+            await(backend->entries->save(entryOn(a.id, QDate(2027, 3, 1), {"Bo"})));
+        const WorkEntry a2 =
+            await(backend->entries->save(entryOn(a.id, QDate(2027, 3, 2), {"Bo"})));
+        const WorkEntry b1 =
+            await(backend->entries->save(entryOn(b.id, QDate(2027, 3, 2), {"Bo"})));
         await(backend->entries->deleteForSite(a.id));
-        const auto all = waitFor<QList<WorkEntry>>(
-            backend->entries->watchAll(),
-            [&](const QList<WorkEntry>& l) { return !byId(l, a1.id) && !byId(l, a2.id); });
-        QVERIFY(byId(all, b1.id));
+        const auto all =
+            waitFor<QList<WorkEntry>>(backend->entries->watchAll(), [&](const QList<WorkEntry>& l) {
+                return !byId(l, a1.id) && !byId(l, a2.id);
+            });
+        QVERIFY(all);
+        QVERIFY(byId(*all, b1.id));
         await(backend->entries->remove(b1.id));
-        waitFor<QList<WorkEntry>>(backend->entries->watchEntriesForSite(b.id),
-                                  [&](const QList<WorkEntry>& l) { return !byId(l, b1.id); });
+        QVERIFY(
+            waitFor<QList<WorkEntry>>(backend->entries->watchEntriesForSite(b.id),
+                                      [&](const QList<WorkEntry>& l) { return !byId(l, b1.id); }));
     }
 
     void columnsComeByPosition() {
@@ -261,10 +278,10 @@ private slots:
         QCOMPARE(ours[0].id, first.id);
         QCOMPARE(ours[0].type, CustomColumnType::Number);
         await(backend->columns->remove(first.id));
-        waitFor<QList<CustomColumn>>(backend->columns->watchColumns(),
-                                     [&](const QList<CustomColumn>& l) {
-                                         return !byId(l, first.id) && byId(l, second.id);
-                                     });
+        QVERIFY(waitFor<QList<CustomColumn>>(backend->columns->watchColumns(),
+                                             [&](const QList<CustomColumn>& l) {
+                                                 return !byId(l, first.id) && byId(l, second.id);
+                                             }));
     }
 
     void namesBecomeEmployeesOnce() {
@@ -276,7 +293,8 @@ private slots:
                 return std::any_of(l.begin(), l.end(),
                                    [](const Employee& e) { return e.name == "Zoran Neu"; });
             });
-        QCOMPARE(std::count_if(employees.begin(), employees.end(),
+        QVERIFY(employees);
+        QCOMPARE(std::count_if(employees->begin(), employees->end(),
                                [](const Employee& e) { return e.name == "Zoran Neu"; }),
                  1);
     }
@@ -291,50 +309,56 @@ private slots:
         QVERIFY(again.hasAccount);
         QCOMPARE(again.email, QStringLiteral("lea@example.com"));
         await(backend->employees->save(again.withActive(false)));
-        const auto list = waitFor<QList<Employee>>(
-            backend->employees->watchEmployees(), [&](const QList<Employee>& l) {
-                const auto e = byId(l, first.id);
-                return e && !e->isActive;
-            });
+        const auto list = waitFor<QList<Employee>>(backend->employees->watchEmployees(),
+                                                   [&](const QList<Employee>& l) {
+                                                       const auto e = byId(l, first.id);
+                                                       return e && !e->isActive;
+                                                   });
+        QVERIFY(list);
         await(backend->employees->remove(first.id));
         await(backend->employees->remove(first.id)); // no failure when gone
-        waitFor<QList<Employee>>(backend->employees->watchEmployees(),
-                                 [&](const QList<Employee>& l) { return !byId(l, first.id); });
+        QVERIFY(
+            waitFor<QList<Employee>>(backend->employees->watchEmployees(),
+                                     [&](const QList<Employee>& l) { return !byId(l, first.id); }));
     }
 
     void theCompanyProfileFollowsItsWrites() {
         auto backend = m_factory();
         auto company = backend->company->watchCompany();
         await(backend->company->saveName("  Maler Berg GmbH "));
-        waitFor<Company>(company, [](const Company& c) { return c.name == "Maler Berg GmbH"; });
+        QVERIFY(waitFor<Company>(company,
+                                 [](const Company& c) { return c.name == "Maler Berg GmbH"; }));
         await(backend->company->saveLogo(QByteArray("logo-bytes")));
-        waitFor<Company>(company, [](const Company& c) { return c.logo == QByteArray("logo-bytes"); });
+        QVERIFY(waitFor<Company>(
+            company, [](const Company& c) { return c.logo == QByteArray("logo-bytes"); }));
         await(backend->company->saveLogo(std::nullopt));
-        waitFor<Company>(company, [](const Company& c) { return !c.hasLogo(); });
+        QVERIFY(waitFor<Company>(company, [](const Company& c) { return !c.hasLogo(); }));
         await(backend->company->saveNotifications(" chef@berg.example ", false));
         await(backend->company->saveOnboarding("Maler", "  ", "2–5"));
-        const Company done = waitFor<Company>(
+        const auto done = waitFor<Company>(
             company, [](const Company& c) { return c.setupDone && c.teamSize == "2–5"; });
-        QCOMPARE(done.name, QStringLiteral("Maler Berg GmbH"));
-        QCOMPARE(done.notificationEmail, QStringLiteral("chef@berg.example"));
-        QVERIFY(!done.notificationsEnabled);
+        QVERIFY(done);
+        QCOMPARE(done->name, QStringLiteral("Maler Berg GmbH"));
+        QCOMPARE(done->notificationEmail, QStringLiteral("chef@berg.example"));
+        QVERIFY(!done->notificationsEnabled);
     }
 
     void signInAndOut() {
         auto backend = m_factory();
-        QCOMPARE(failureOf([&] { await(backend->auth->signIn(kForeman, "wrong")); }),
+        QCOMPARE(failureOf([&] { await(backend->auth->signIn(backend->foreman, "wrong")); }),
                  AuthFailure::InvalidCredentials);
-        const AppUser foreman = await(backend->auth->signIn(" " + kForeman.toUpper(), backend->password));
+        const AppUser foreman =
+            await(backend->auth->signIn(" " + backend->foreman.toUpper(), backend->password));
         QCOMPARE(foreman.role, UserRole::Foreman);
         QVERIFY(foreman.isCompanyOwner);
         auto state = backend->auth->authStateChanges();
-        waitFor<std::optional<AppUser>>(state, [&](const std::optional<AppUser>& u) {
-            return u && u->id == foreman.id;
-        });
+        QVERIFY(waitFor<std::optional<AppUser>>(
+            state, [&](const std::optional<AppUser>& u) { return u && u->id == foreman.id; }));
         QCOMPARE(failureOf([&] { await(backend->auth->deleteAccount(foreman.id)); }),
                  AuthFailure::NotAllowed);
         await(backend->auth->signOut());
-        waitFor<std::optional<AppUser>>(state, [](const std::optional<AppUser>& u) { return !u; });
+        QVERIFY(waitFor<std::optional<AppUser>>(
+            state, [](const std::optional<AppUser>& u) { return !u; }));
     }
 
 private:
@@ -358,8 +382,10 @@ private slots:
         QTRY_VERIFY(last.has_value());
         QTRY_VERIFY(backend.service.joinedTopics().size() > 0);
 
+        const QJsonValue company = backend.service.row("sites", site.id)->value("company_id");
         const auto putEntry = [&](const QString& id) {
             backend.service.putRow("entries", QJsonObject{{"id", id},
+                                                          {"company_id", company},
                                                           {"site_id", site.id},
                                                           {"work_date", "2027-03-04"},
                                                           {"created_by_name", "Tablet"}});
@@ -378,9 +404,9 @@ private slots:
         RemoteBackend backend;
         const Site site = await(backend.sites->save(Site{newId(), "Kita", 2027, 3}));
         const WorkEntry entry = entryOn(site.id, QDate(2027, 3, 5), {"Bo", "Ann"});
-        backend.service.failNext("POST", "/rest/v1/entry_shifts", 500,
-                                 QJsonObject{{"code", "PGRST000"},
-                                             {"message", "database unavailable"}});
+        backend.service.failNext(
+            "POST", "/rest/v1/entry_shifts", 500,
+            QJsonObject{{"code", "PGRST000"}, {"message", "database unavailable"}});
         try {
             await(backend.entries->save(entry));
             QFAIL("the save succeeded");
@@ -394,12 +420,13 @@ private slots:
                                  [&](const QJsonValue& r) { return r["entry_id"] == entry.id; }),
                  false);
         await(backend.entries->save(entry));
-        const auto listed = waitFor<QList<WorkEntry>>(
-            backend.entries->watchEntriesForSite(site.id), [&](const QList<WorkEntry>& l) {
-                const auto e = byId(l, entry.id);
-                return e && e->shifts.size() == 2;
-            });
-        QCOMPARE(listed.size(), 1);
+        const auto listed = waitFor<QList<WorkEntry>>(backend.entries->watchEntriesForSite(site.id),
+                                                      [&](const QList<WorkEntry>& l) {
+                                                          const auto e = byId(l, entry.id);
+                                                          return e && e->shifts.size() == 2;
+                                                      });
+        QVERIFY(listed);
+        QCOMPARE(listed->size(), 1);
     }
 
     void aHangingSaveEndsAtTheTimeout() {
@@ -439,7 +466,8 @@ private slots:
                                                     {"company_id", other}});
         const auto sites = waitFor<QList<Site>>(backend.sites->watchAll(),
                                                 [](const QList<Site>&) { return true; });
-        QVERIFY(!byId(sites, QStringLiteral("foreign-site")));
+        QVERIFY(sites);
+        QVERIFY(!byId(*sites, QStringLiteral("foreign-site")));
         QVERIFY(!await(backend.sites->findByName("Geheim", 2027, 3)));
     }
 };

@@ -4,6 +4,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QUrlQuery>
 #include <QWebSocket>
 #include <qcorosignal.h>
@@ -343,8 +344,11 @@ QCoro::Task<void> RealtimeClient::removeChannel(std::shared_ptr<RealtimeChannel>
             push(channel->topic(), QStringLiteral("phx_leave"), {}, channel->m_joinRef);
         m_replies.insert(ref, [latch](const QJsonObject&) { latch->release(); });
         QTimer::singleShot(m_timing.pushTimeout, latch.get(), [latch] { latch->release(); });
+        QPointer<RealtimeClient> self(this);
         if (!latch->isReleased())
             co_await qCoro(latch.get(), &Latch::released);
+        if (!self) // the client went away while the channel was being left
+            co_return;
         m_replies.remove(ref);
     }
     channel->setState(RealtimeChannel::State::Closed);

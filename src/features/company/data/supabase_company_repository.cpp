@@ -27,7 +27,8 @@ QString SupabaseCompanyRepository::sessionUserId() const {
 
 QCoro::Task<QString> SupabaseCompanyRepository::companyId() {
     const QString user = sessionUserId();
-    if (*m_cachedId && !user.isEmpty() && (*m_cachedId)->userId == user)
+    if (*m_cachedId && !user.isEmpty() && (*m_cachedId)->userId == user &&
+        !(*m_cachedId)->companyId.isEmpty())
         co_return (*m_cachedId)->companyId;
     for (int attempt = 1;; ++attempt) {
         try {
@@ -59,8 +60,11 @@ Stream<Company> SupabaseCompanyRepository::watchCompany() {
             if (!row)
                 co_return Company::empty();
             Company company = companyFromRow(*row);
-            if (const auto& session = client->auth().session())
-                *cache = CachedId{session->userId(), row->value(QLatin1String("id")).toString()};
+            const QString companyId = row->value(QLatin1String("id")).toString();
+            const QString userId =
+                client->auth().session() ? client->auth().session()->userId() : QString();
+            if (!companyId.isEmpty() && !userId.isEmpty())
+                *cache = CachedId{userId, companyId};
             if (company.logoPath && !company.logoPath->isEmpty()) {
                 try {
                     QCoro::Task<QByteArray> downloading =
