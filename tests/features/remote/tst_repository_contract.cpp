@@ -34,8 +34,8 @@ namespace {
 const QString kForeman = QStringLiteral("vorarbeiter@ostrelo.example");
 
 // The repositories of one backend, signed in as the foreman who owns the company.
-struct Backend {
-    virtual ~Backend() = default;
+struct ContractBackend {
+    virtual ~ContractBackend() = default;
     std::shared_ptr<FixedClock> clock = std::make_shared<FixedClock>(test::pinnedNow());
     std::shared_ptr<AuthRepository> auth;
     std::shared_ptr<SitesRepository> sites;
@@ -46,7 +46,7 @@ struct Backend {
     QString password;
 };
 
-struct LocalBackend : Backend {
+struct LocalBackend : ContractBackend {
     LocalBackend() {
         password = QStringLiteral("contract-pass-1");
         auth = std::make_shared<LocalAuthRepository>(clock, password, std::chrono::milliseconds(0));
@@ -59,7 +59,7 @@ struct LocalBackend : Backend {
     }
 };
 
-struct RemoteBackend : Backend {
+struct RemoteBackend : ContractBackend {
     fake::FakeService service;
     std::shared_ptr<SupabaseClient> client;
 
@@ -150,7 +150,7 @@ AuthFailure failureOf(const std::function<void()>& action) {
 class TestRepositoryContract : public QObject {
     Q_OBJECT
 public:
-    using Factory = std::function<std::unique_ptr<Backend>()>;
+    using Factory = std::function<std::unique_ptr<ContractBackend>()>;
     explicit TestRepositoryContract(Factory factory)
         : m_factory(std::move(factory)) {}
 
