@@ -63,7 +63,8 @@ int main(int argc, char** argv) {
     std::printf("url %s\nkey %s\n", qPrintable(service.url().toString()),
                 qPrintable(service.publishableKey()));
     if (parser.isSet(seed))
-        std::printf("demo accounts foreman@demo.test, worker@demo.test, admin@demo.test\n");
+        std::printf("demo accounts vorarbeiter@ostrelo.example, worker@ostrelo.example, "
+                    "admin@ostrelo.example\n");
     std::fflush(stdout);
     return app.exec();
 }
