@@ -1,7 +1,7 @@
-#include "fake_service.h"
+#include "support/fake_service/fake_service.h"
 
-#include "schema.h"
-#include "util.h"
+#include "support/fake_service/schema.h"
+#include "support/fake_service/util.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -391,18 +391,18 @@ void FakeService::seedDemo(const QString& password) {
     details.insert("notification_email", "office@demo.test");
     putRow(QStringLiteral("companies"), details);
     const QString foreman =
-        addUser(QStringLiteral("foreman@demo.test"), secret, QStringLiteral("Franz Vorarbeiter"),
-                QStringLiteral("foreman"), company);
+        addUser(QStringLiteral("vorarbeiter@ostrelo.example"), secret,
+                QStringLiteral("Franz Vorarbeiter"), QStringLiteral("foreman"), company);
     const QString worker =
-        addUser(QStringLiteral("worker@demo.test"), secret, QStringLiteral("Wendy Worker"),
+        addUser(QStringLiteral("worker@ostrelo.example"), secret, QStringLiteral("Wendy Worker"),
                 QStringLiteral("worker"), company);
-    addUser(QStringLiteral("admin@demo.test"), secret, QStringLiteral("Ada Admin"),
+    addUser(QStringLiteral("admin@ostrelo.example"), secret, QStringLiteral("Ada Admin"),
             QStringLiteral("admin"), company);
     const QDate today = QDate::currentDate();
     putRow(QStringLiteral("employees"), {{"id", "employee-1"},
                                          {"company_id", company},
                                          {"full_name", "Wendy Worker"},
-                                         {"email", "worker@demo.test"},
+                                         {"email", "worker@ostrelo.example"},
                                          {"is_active", true},
                                          {"user_id", worker}});
     putRow(QStringLiteral("employees"), {{"id", "employee-2"},

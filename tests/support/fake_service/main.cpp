@@ -1,6 +1,6 @@
 // Runs the fake hosted service on a loopback port, for the application and for checks of
 // the real schema against the fake's.
-#include "fake_service.h"
+#include "support/fake_service/fake_service.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -63,7 +63,8 @@ int main(int argc, char** argv) {
     std::printf("url %s\nkey %s\n", qPrintable(service.url().toString()),
                 qPrintable(service.publishableKey()));
     if (parser.isSet(seed))
-        std::printf("demo accounts foreman@demo.test, worker@demo.test, admin@demo.test\n");
+        std::printf("demo accounts vorarbeiter@ostrelo.example, worker@ostrelo.example, "
+                    "admin@ostrelo.example\n");
     std::fflush(stdout);
     return app.exec();
 }

@@ -553,7 +553,7 @@ private slots:
         const QString path = dir.filePath("requests.jsonl");
         QVERIFY(service.setLogFile(path));
         App app(service);
-        app.signIn("foreman@demo.test");
+        app.signIn("vorarbeiter@ostrelo.example");
         app.ids("sites");
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
