@@ -1,3 +1,4 @@
+#include "core/l10n/texts.h"
 #include "features/customers/data/customers_sources.h"
 #include "features/customers/data/local_customers_repository.h"
 #include "features/customers/presentation/customer_editor_view_model.h"
@@ -303,6 +304,7 @@ private slots:
         QSignalSpy saved(&editor, &CustomerEditorViewModel::saved);
         editor.save();
         QTRY_COMPARE(saved.count(), 1);
+        drainEvents();
         const auto stored = registry->read(customerById("customer-2"));
         QVERIFY(stored);
         QCOMPARE(stored->companyName, QString("  Hofer Bau ")); // kept, as typed
@@ -330,7 +332,8 @@ private slots:
         QSignalSpy failed(&editor, &CustomerEditorViewModel::failed);
         editor.save();
         QTRY_COMPARE(failed.count(), 1);
-        QCOMPARE(failed.first().first().toString(), QString("Something went wrong — offline"));
+        QCOMPARE(failed.first().first().toString(),
+                 Texts::current().text("Something went wrong") + QString(" — offline"));
         QVERIFY(!editor.busy());
     }
 
@@ -364,6 +367,7 @@ private slots:
         const Customer created = chosen.first().first().value<Customer>();
         QCOMPARE(created.companyName, QString("Neubau Meier"));
         QCOMPARE(created.kind, CustomerKind::Organisation);
+        drainEvents();
         QVERIFY(registry->read(customerById(created.id)));
     }
 

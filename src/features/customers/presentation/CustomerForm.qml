@@ -14,6 +14,7 @@ ColumnLayout {
         required property string key
         objectName: "customerField_" + key
         Layout.fillWidth: true
+        Layout.preferredWidth: 100 // the fields of a row share it equally
         Component.onCompleted: text = form.model.field(key)
         field.onTextEdited: form.model.setField(key, text)
     }

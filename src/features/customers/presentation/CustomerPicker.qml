@@ -195,12 +195,14 @@ ColumnLayout {
                     id: first
                     objectName: "customerPickerFirstName"
                     Layout.fillWidth: true
+                    Layout.preferredWidth: 100
                     label: qsTr("First name")
                 }
                 AppTextField {
                     id: last
                     objectName: "customerPickerLastName"
                     Layout.fillWidth: true
+                    Layout.preferredWidth: 100
                     label: qsTr("Last name")
                 }
             }

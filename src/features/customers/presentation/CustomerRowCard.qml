@@ -16,11 +16,19 @@ AppCard {
     signal edit()
     signal remove()
     objectName: "customerRow_" + customerId
-    clickable: true
     borderColor: current ? Theme.primary : Theme.outline
     padding: Theme.space12
     height: content.implicitHeight + 2 * padding
-    onClicked: card.open()
+
+    // Behind the content, so that the menu button keeps its own clicks.
+    MouseArea {
+        objectName: "customerRowTap_" + card.customerId
+        parent: card
+        anchors.fill: parent
+        z: -1
+        cursorShape: Qt.PointingHandCursor
+        onClicked: card.open()
+    }
 
     RowLayout {
         id: content
