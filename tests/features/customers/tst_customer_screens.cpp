@@ -119,16 +119,18 @@ private slots:
     // The picker by keyboard: typing, Down to the create entry, Enter creates and reports it.
     void pickerCreatesByKeyboard() {
         auto app = at("/customers");
-        QQuickItem* scene = test::placeScene(*app, "\n"
-"Item {\n"
-"    width: 600; height: 500\n"
-"    property var last: \"none\"\n"
-"    property int picks: 0\n"
-"    CustomerPicker {\n"
-"        width: 560\n"
-"        onPicked: customer => { parent.last = customer ? customer.displayName : null; parent.picks++ }\n"
-"    }\n"
-"}\n");
+        QQuickItem* scene =
+            test::placeScene(*app, "\n"
+                                   "Item {\n"
+                                   "    width: 600; height: 500\n"
+                                   "    property var last: \"none\"\n"
+                                   "    property int picks: 0\n"
+                                   "    CustomerPicker {\n"
+                                   "        width: 560\n"
+                                   "        onPicked: customer => { parent.last = customer ? "
+                                   "customer.displayName : null; parent.picks++ }\n"
+                                   "    }\n"
+                                   "}\n");
         QVERIFY(app->type("customerPickerInput", "hof"));
         QTRY_VERIFY(app->visibleItem("customerSuggestion_customer-2"));
         QVERIFY(app->visibleItem("customerSuggestionCreate"));
@@ -150,21 +152,23 @@ private slots:
         QTRY_COMPARE(scene->property("picks").toInt(), 3);
         QCOMPARE(scene->property("last").toString(), QString("Ida"));
         QTRY_VERIFY(!app->visibleItem("customerPickerForm"));
-        QCOMPARE(app->visibleItem("customerPickerInput")->property("text").toString(), QString("Ida"));
+        QCOMPARE(app->visibleItem("customerPickerInput")->property("text").toString(),
+                 QString("Ida"));
         delete scene;
     }
 
     void designPanelProposesChanges() {
         auto app = at("/customers");
-        QQuickItem* scene = test::placeScene(*app, "\n"
-"Item {\n"
-"    width: 600; height: 700\n"
-"    property var proposed: null\n"
-"    InvoiceDesignPanel {\n"
-"        width: 560\n"
-"        onChanged: design => parent.proposed = design\n"
-"    }\n"
-"}\n");
+        QQuickItem* scene =
+            test::placeScene(*app, "\n"
+                                   "Item {\n"
+                                   "    width: 600; height: 700\n"
+                                   "    property var proposed: null\n"
+                                   "    InvoiceDesignPanel {\n"
+                                   "        width: 560\n"
+                                   "        onChanged: design => parent.proposed = design\n"
+                                   "    }\n"
+                                   "}\n");
         QVERIFY(app->click("designLayout_band"));
         QCOMPARE(scene->property("proposed").value<DocumentDesign>().layout, QString("band"));
         QVERIFY(app->click("designAccent_B91C1C"));

@@ -71,14 +71,19 @@ private slots:
         QTest::addColumn<QString>("personName");
         QTest::addColumn<QString>("displayName");
         QTest::newRow("organisation with company")
-            << customer("1", " Anna ", "Berger", "  Berger GmbH ") << "Anna Berger" << "Berger GmbH";
+            << customer("1", " Anna ", "Berger", "  Berger GmbH ") << "Anna Berger"
+            << "Berger GmbH";
         QTest::newRow("organisation without company shows the person")
-            << customer("1", "Anna", "Berger", "   ") << "Anna Berger" << "Anna Berger";
+            << customer("1", "Anna", "Berger", "   ") << "Anna Berger"
+            << "Anna Berger";
         QTest::newRow("person with company shows the person")
-            << customer("1", "Lukas", "Hofer", "Hofer KG", CustomerKind::Person) << "Lukas Hofer" << "Lukas Hofer";
+            << customer("1", "Lukas", "Hofer", "Hofer KG", CustomerKind::Person) << "Lukas Hofer"
+            << "Lukas Hofer";
         QTest::newRow("only a last name: no stray blank")
-            << customer("1", "  ", " Hofer ", "", CustomerKind::Person) << "Hofer" << "Hofer";
-        QTest::newRow("nothing at all") << customer("1", "", "", "") << "" << "";
+            << customer("1", "  ", " Hofer ", "", CustomerKind::Person) << "Hofer"
+            << "Hofer";
+        QTest::newRow("nothing at all") << customer("1", "", "", "") << ""
+                                        << "";
     }
     void derivedNames() {
         QFETCH(Customer, customer);
@@ -160,10 +165,8 @@ private slots:
 
     void localListIsSortedByDisplayName() {
         LocalCustomersRepository repository({
-            customer("b", "zoe", "Adler"),
-            customer("c", "", "", "beta AG"),
-            customer("d", "", "", "Alpha GmbH"),
-            customer("e", "", ""),
+            customer("b", "zoe", "Adler"), customer("c", "", "", "beta AG"),
+            customer("d", "", "", "Alpha GmbH"), customer("e", "", ""),
             customer("f", "Erik", "Zander", "", CustomerKind::Person),
             customer("g", "Ärger", "", ""), // after "z…" in code-unit order
         });
@@ -171,7 +174,8 @@ private slots:
     }
 
     void localSaveAndDelete() {
-        LocalCustomersRepository repository({customer("a", "Anna", "Berger"), customer("b", "Bert", "Cole")});
+        LocalCustomersRepository repository(
+            {customer("a", "Anna", "Berger"), customer("b", "Bert", "Cole")});
         Customer changed = customer("a", "  Anna ", "Zorn ");
         const Customer saved = await(repository.save(changed));
         QCOMPARE(saved, changed);
@@ -190,10 +194,10 @@ private slots:
         const Customer& organisation = seed[0];
         QCOMPARE(organisation.id, QString("customer-1"));
         QCOMPARE(organisation.kind, CustomerKind::Organisation);
-        for (const QString& value : {organisation.companyName, organisation.firstName, organisation.lastName,
-                                     organisation.email, organisation.phone, organisation.street,
-                                     organisation.postalCode, organisation.city, organisation.country,
-                                     organisation.vatId})
+        for (const QString& value :
+             {organisation.companyName, organisation.firstName, organisation.lastName,
+              organisation.email, organisation.phone, organisation.street, organisation.postalCode,
+              organisation.city, organisation.country, organisation.vatId})
             QVERIFY(!value.isEmpty());
         const Customer& person = seed[1];
         QCOMPARE(person.id, QString("customer-2"));
@@ -203,8 +207,8 @@ private slots:
 
     void customerByIdFollowsTheList() {
         auto repository = std::make_shared<LocalCustomersRepository>();
-        test::TestRegistry registry({Override::value(customersRepository,
-                                                     std::shared_ptr<CustomersRepository>(repository))});
+        test::TestRegistry registry({Override::value(
+            customersRepository, std::shared_ptr<CustomersRepository>(repository))});
         auto byId = registry->watch(customerById("customer-2"));
         auto none = registry->watch(customerById(""));
         auto unknown = registry->watch(customerById("nobody"));
@@ -219,8 +223,8 @@ private slots:
 
     void controllerReportsWrites() {
         auto repository = std::make_shared<FailingCustomersRepository>();
-        test::TestRegistry registry({Override::value(customersRepository,
-                                                     std::shared_ptr<CustomersRepository>(repository))});
+        test::TestRegistry registry({Override::value(
+            customersRepository, std::shared_ptr<CustomersRepository>(repository))});
         ControllerHandle<CustomersController> controller(*registry, customersController);
         const Customer c = customer("a", "Anna", "Berger");
         QCOMPARE(await(controller->save(c)), std::optional<Customer>(c));
@@ -240,11 +244,15 @@ private slots:
         Customer org = customer("1", "Anna", "Berger", "berger gmbh");
         org.email = "office@berger.example";
         org.city = "Wien";
-        QTest::newRow("organisation: person, e-mail, city") << org << "B" << "Anna Berger · office@berger.example · Wien";
+        QTest::newRow("organisation: person, e-mail, city")
+            << org << "B"
+            << "Anna Berger · office@berger.example · Wien";
         Customer person = customer("2", "lukas", "Hofer", "", CustomerKind::Person);
         person.city = "Linz";
-        QTest::newRow("person: no repeated name") << person << "L" << "Linz";
-        QTest::newRow("nameless") << customer("3", "", "") << "?" << "";
+        QTest::newRow("person: no repeated name") << person << "L"
+                                                  << "Linz";
+        QTest::newRow("nameless") << customer("3", "", "") << "?"
+                                  << "";
     }
     void listRows() {
         QFETCH(Customer, customer);
@@ -259,8 +267,10 @@ private slots:
         QTest::newRow("nothing typed: the first eight")
             << "  " << QStringList{"C0", "C1", "C2", "C3", "C4", "C5", "C6", "C7"};
         QTest::newRow("matches and the create entry") << "0" << QStringList{"C0", "C10", "+0"};
-        QTest::newRow("an existing name in other case: no create entry") << "c10 " << QStringList{"C10"};
-        QTest::newRow("nothing matches: only the create entry") << " Neubau Meier " << QStringList{"+Neubau Meier"};
+        QTest::newRow("an existing name in other case: no create entry")
+            << "c10 " << QStringList{"C10"};
+        QTest::newRow("nothing matches: only the create entry")
+            << " Neubau Meier " << QStringList{"+Neubau Meier"};
     }
     void suggestions() {
         QFETCH(QString, text);
@@ -279,11 +289,14 @@ private slots:
         QStringList labels;
         for (const ContactLine& line : contactLines(c, [](const char* s) { return QString(s); }))
             labels << line.label;
-        QCOMPARE(labels, (QStringList{"Contact person", "Email", "Address", "VAT ID", "Customer number"}));
+        QCOMPARE(labels,
+                 (QStringList{"Contact person", "Email", "Address", "VAT ID", "Customer number"}));
         const QList<ContactLine> address =
             contactLines(c, [](const char* s) { return QString(s); }).mid(2, 1);
         QCOMPARE(address.first().value, QString("Mariahilfer Straße 12, 1060 Wien, Österreich"));
-        QVERIFY(contactLines(customer("x", "A", "B"), [](const char* s) { return QString(s); }).isEmpty());
+        QVERIFY(contactLines(customer("x", "A", "B"), [](const char* s) {
+                    return QString(s);
+                }).isEmpty());
     }
 
     // The editor waits for the list before it decides between an existing and a new customer.
@@ -324,8 +337,8 @@ private slots:
     void editorReportsAFailedSave() {
         auto repository = std::make_shared<FailingCustomersRepository>();
         repository->failing = true;
-        test::TestRegistry registry({Override::value(customersRepository,
-                                                     std::shared_ptr<CustomersRepository>(repository))});
+        test::TestRegistry registry({Override::value(
+            customersRepository, std::shared_ptr<CustomersRepository>(repository))});
         CustomerEditorViewModel editor;
         editor.attach(*registry);
         drainEvents();

@@ -107,14 +107,16 @@ private slots:
         QTest::addColumn<QString>("expected");
         const QList<InvoicePosition> worked{line(240, 18.50), line(1, 850.00)};
 
-        QTest::newRow("worked example")
-            << totalsOf(worked)
-            << "subtotal 5290.00 | discount 0.00 | net 5290.00 | vat 1058.00 {20:1058.00} | gross 6348.00";
+        QTest::newRow("worked example") << totalsOf(worked)
+                                        << "subtotal 5290.00 | discount 0.00 | net 5290.00 | vat "
+                                           "1058.00 {20:1058.00} | gross 6348.00";
         QTest::newRow("worked example, 10 % discount")
             << totalsOf(worked, 10)
-            << "subtotal 5290.00 | discount 529.00 | net 4761.00 | vat 952.20 {20:952.20} | gross 5713.20";
+            << "subtotal 5290.00 | discount 529.00 | net 4761.00 | vat 952.20 {20:952.20} | gross "
+               "5713.20";
         QTest::newRow("no positions")
-            << totalsOf({}) << "subtotal 0.00 | discount 0.00 | net 0.00 | vat 0.00 {} | gross 0.00";
+            << totalsOf({})
+            << "subtotal 0.00 | discount 0.00 | net 0.00 | vat 0.00 {} | gross 0.00";
         QTest::newRow("100 % discount")
             << totalsOf(worked, 100)
             << "subtotal 5290.00 | discount 5290.00 | net 0.00 | vat 0.00 {20:0.00} | gross 0.00";
@@ -123,19 +125,23 @@ private slots:
             << "subtotal 5290.00 | discount 0.00 | net 5290.00 | vat 0.00 {} | gross 5290.00";
         QTest::newRow("two rates in first-seen order, 20 first")
             << totalsOf({line(1, 100, 20), line(1, 50, 10), line(1, 10, 20)})
-            << "subtotal 160.00 | discount 0.00 | net 160.00 | vat 27.00 {20:22.00 10:5.00} | gross 187.00";
+            << "subtotal 160.00 | discount 0.00 | net 160.00 | vat 27.00 {20:22.00 10:5.00} | "
+               "gross 187.00";
         QTest::newRow("two rates in first-seen order, 10 first")
             << totalsOf({line(1, 50, 10), line(1, 100, 20)})
-            << "subtotal 150.00 | discount 0.00 | net 150.00 | vat 25.00 {10:5.00 20:20.00} | gross 175.00";
+            << "subtotal 150.00 | discount 0.00 | net 150.00 | vat 25.00 {10:5.00 20:20.00} | "
+               "gross 175.00";
         QTest::newRow("rate 0 adds no key")
             << totalsOf({line(1, 100, 0), line(1, 100, 20)})
             << "subtotal 200.00 | discount 0.00 | net 200.00 | vat 20.00 {20:20.00} | gross 220.00";
         QTest::newRow("credit line lowers subtotal and VAT")
             << totalsOf({line(1, 1000), line(1, -200)})
-            << "subtotal 800.00 | discount 0.00 | net 800.00 | vat 160.00 {20:160.00} | gross 960.00";
+            << "subtotal 800.00 | discount 0.00 | net 800.00 | vat 160.00 {20:160.00} | gross "
+               "960.00";
         QTest::newRow("credit line with discount: negative share")
             << totalsOf({line(1, 1000), line(1, -200)}, 10)
-            << "subtotal 800.00 | discount 80.00 | net 720.00 | vat 144.00 {20:144.00} | gross 864.00";
+            << "subtotal 800.00 | discount 80.00 | net 720.00 | vat 144.00 {20:144.00} | gross "
+               "864.00";
         // Three contributions of 0.005: their sum rounds to 0.02, the per-rate amount, rounded
         // at every step, to 0.03; both are kept as computed.
         QTest::newRow("per-rate amounts round at every step")
@@ -178,8 +184,7 @@ private slots:
             << offerTotal({offerLine(1, 0.01)}, 4850) << "0.01";
         QTest::newRow("offer total sums rounded line amounts")
             << offerTotal({offerLine(3, 33.333), offerLine(1, 0.004)}, 0) << "100.00";
-        QTest::newRow("offer with a NaN price stored")
-            << offerTotal({}, notANumber) << "0.00";
+        QTest::newRow("offer with a NaN price stored") << offerTotal({}, notANumber) << "0.00";
 
         // Document numbers.
         QTest::newRow("first invoice number of a year")
@@ -187,8 +192,7 @@ private slots:
         QTest::newRow("highest counter of the year, any prefix")
             << numberAfter({"RE-2026-007", "2026-0009", "RE-2025-120"}, "RE-", 2026)
             << "RE-2026-010";
-        QTest::newRow("after 999")
-            << numberAfter({"RE-2026-999"}, "RE-", 2026) << "RE-2026-1000";
+        QTest::newRow("after 999") << numberAfter({"RE-2026-999"}, "RE-", 2026) << "RE-2026-1000";
         QTest::newRow("offer numbers with blanks around them")
             << numberAfter({"AN-2026-5", "  AN-2026-12  "}, "AN-", 2026) << "AN-2026-013";
         QTest::newRow("2026-A does not count")
@@ -199,7 +203,8 @@ private slots:
         QTest::newRow("the company's prefix, trimmed")
             << numberAfter({}, invoiceNumberPrefix("  R/ "), 2027) << "R/2027-001";
         QTest::newRow("whatever stands before the year; digits must end the number")
-            << numberAfter({"X-12026-050", "2026-1 ", "2026-2x", "2026-099x"}, "RE-", 2026) << "RE-2026-051";
+            << numberAfter({"X-12026-050", "2026-1 ", "2026-2x", "2026-099x"}, "RE-", 2026)
+            << "RE-2026-051";
     }
     void examples() {
         QFETCH(Example, example);
@@ -267,8 +272,8 @@ private slots:
         const QDateTime morning(QDate(2026, 11, 3), QTime(0, 1));
         QTest::newRow("payment term, across the end of summer time")
             << sent << morning << QDate(2026, 11, 3) << true;
-        QTest::newRow("not yet due") << sent << QDateTime(QDate(2026, 11, 2), QTime(23, 59))
-                                     << QDate(2026, 11, 3) << false;
+        QTest::newRow("not yet due")
+            << sent << QDateTime(QDate(2026, 11, 2), QTime(23, 59)) << QDate(2026, 11, 3) << false;
         QTest::newRow("explicit due date wins over the term")
             << sent.withDueDate(QDate(2026, 12, 1)).withPaymentDays(3) << morning
             << QDate(2026, 12, 1) << false;
@@ -297,7 +302,8 @@ private slots:
         QFETCH(int, year);
         QFETCH(int, month);
         QFETCH(QDate, date);
-        const Invoice a = emptyInvoice("Danke!", true, month, "RE-2027-004", year, QDate(2027, 3, 15));
+        const Invoice a =
+            emptyInvoice("Danke!", true, month, "RE-2027-004", year, QDate(2027, 3, 15));
         const Invoice b = emptyInvoice("", false, month, "", year, QDate(2027, 3, 15));
         QVERIFY(!a.id.isEmpty() && a.id != b.id);
         QCOMPARE(a.date, date);
@@ -313,8 +319,8 @@ private slots:
         QVERIFY(p.description.isEmpty() && p.quantity == 1 && p.unit == "Stk" && p.unitPrice == 0 &&
                 p.vatRate == 20 && p.discountPercent == 0);
         const OfferPosition o = OfferPosition::empty();
-        QVERIFY(o.title.isEmpty() && o.description.isEmpty() && o.quantity == 1 && o.unit == "Stk" &&
-                o.unitPrice == 0 && !o.id.isEmpty());
+        QVERIFY(o.title.isEmpty() && o.description.isEmpty() && o.quantity == 1 &&
+                o.unit == "Stk" && o.unitPrice == 0 && !o.id.isEmpty());
     }
 
     void copiesChangeOnlyTheirField() {
@@ -386,8 +392,9 @@ private slots:
             {"invoice_date", "2026-05-04"},
             {"payment_days", QJsonValue::Null},
             {"design", "not a map"},
-            {"invoice_positions", QJsonArray{QJsonObject{{"id", "a"}, {"unit", QJsonValue::Null},
-                                                         {"unit_price", "abc"}}}},
+            {"invoice_positions",
+             QJsonArray{
+                 QJsonObject{{"id", "a"}, {"unit", QJsonValue::Null}, {"unit_price", "abc"}}}},
         });
         QCOMPARE(invoice.date, QDate(2026, 5, 4));
         QCOMPARE(invoice.paymentDays, 14);

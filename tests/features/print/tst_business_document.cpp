@@ -45,7 +45,10 @@ Customer customerWithNumber(const QString& number) {
 QStringList labels(const QList<DocumentTotal>& totals) {
     QStringList out;
     for (const DocumentTotal& total : totals)
-        out << QStringLiteral("%1=%2%3").arg(total.label).arg(total.amount, 0, 'f', 2).arg(total.isStrong ? "!" : "");
+        out << QStringLiteral("%1=%2%3")
+                   .arg(total.label)
+                   .arg(total.amount, 0, 'f', 2)
+                   .arg(total.isStrong ? "!" : "");
     return out;
 }
 
@@ -73,43 +76,51 @@ private slots:
         QTest::addColumn<QStringList>("notes");
         const QString de = formatShortDateFor("de", QDate(2027, 3, 6));
         const QString deDue = formatShortDateFor("de", QDate(2027, 3, 20));
-        QTest::newRow("de") << "de" << "Rechnung RE-2027-004"
-                            << QStringList{"Rechnungsnummer=RE-2027-004", "Rechnungsdatum=" + de,
-                                           "Fällig am=" + deDue, "Kundennummer=K-7",
-                                           "Referenz / Auftragsnummer=PO-1",
-                                           "Leistungszeitraum=" + formatShortDateFor("de", QDate(2027, 2, 1)) +
-                                               " – " + formatShortDateFor("de", QDate(2027, 2, 28))}
-                            << QStringList{"Zwischensumme=5290.00", "Rabatt 7.50 %=-396.75",
-                                           "Netto=4893.25", "MwSt. 20 %=821.40", "MwSt. 10 %=78.63",
-                                           "Gesamt=5793.28!"}
-                            << QStringList{"Zahlbar innerhalb von 14 Tagen ohne Abzug bis " + deDue + ".",
-                                           "Danke für Ihren Auftrag."};
+        QTest::newRow("de")
+            << "de"
+            << "Rechnung RE-2027-004"
+            << QStringList{"Rechnungsnummer=RE-2027-004",
+                           "Rechnungsdatum=" + de,
+                           "Fällig am=" + deDue,
+                           "Kundennummer=K-7",
+                           "Referenz / Auftragsnummer=PO-1",
+                           "Leistungszeitraum=" + formatShortDateFor("de", QDate(2027, 2, 1)) +
+                               " – " + formatShortDateFor("de", QDate(2027, 2, 28))}
+            << QStringList{"Zwischensumme=5290.00", "Rabatt 7.50 %=-396.75", "Netto=4893.25",
+                           "MwSt. 20 %=821.40",     "MwSt. 10 %=78.63",      "Gesamt=5793.28!"}
+            << QStringList{"Zahlbar innerhalb von 14 Tagen ohne Abzug bis " + deDue + ".",
+                           "Danke für Ihren Auftrag."};
         const QString en = formatShortDateFor("en", QDate(2027, 3, 6));
         const QString enDue = formatShortDateFor("en", QDate(2027, 3, 20));
-        QTest::newRow("en") << "en" << "Invoice RE-2027-004"
-                            << QStringList{"Invoice number=RE-2027-004", "Invoice date=" + en,
-                                           "Due=" + enDue, "Customer number=K-7",
-                                           "Reference / order number=PO-1",
-                                           "Service period=" + formatShortDateFor("en", QDate(2027, 2, 1)) +
-                                               " – " + formatShortDateFor("en", QDate(2027, 2, 28))}
-                            << QStringList{"Subtotal=5290.00", "Discount 7.50 %=-396.75",
-                                           "Net=4893.25", "VAT 20 %=821.40", "VAT 10 %=78.63",
-                                           "Total=5793.28!"}
-                            << QStringList{"Payable within 14 days without deduction by " + enDue + ".",
-                                           "Danke für Ihren Auftrag."};
+        QTest::newRow("en")
+            << "en"
+            << "Invoice RE-2027-004"
+            << QStringList{"Invoice number=RE-2027-004",
+                           "Invoice date=" + en,
+                           "Due=" + enDue,
+                           "Customer number=K-7",
+                           "Reference / order number=PO-1",
+                           "Service period=" + formatShortDateFor("en", QDate(2027, 2, 1)) + " – " +
+                               formatShortDateFor("en", QDate(2027, 2, 28))}
+            << QStringList{"Subtotal=5290.00", "Discount 7.50 %=-396.75", "Net=4893.25",
+                           "VAT 20 %=821.40",  "VAT 10 %=78.63",          "Total=5793.28!"}
+            << QStringList{"Payable within 14 days without deduction by " + enDue + ".",
+                           "Danke für Ihren Auftrag."};
         const QString sqDue = formatShortDateFor("sq", QDate(2027, 3, 20));
-        QTest::newRow("sq") << "sq" << "Faturë RE-2027-004"
-                            << QStringList{"Numri i faturës=RE-2027-004",
-                                           "Data e faturës=" + formatShortDateFor("sq", QDate(2027, 3, 6)),
-                                           "Afati=" + sqDue, "Numri i klientit=K-7",
-                                           "Referenca / numri i porosisë=PO-1",
-                                           "Periudha e shërbimit=" + formatShortDateFor("sq", QDate(2027, 2, 1)) +
-                                               " – " + formatShortDateFor("sq", QDate(2027, 2, 28))}
-                            << QStringList{"Nëntotali=5290.00", "Zbritje 7.50 %=-396.75",
-                                           "Neto=4893.25", "TVSH 20 %=821.40", "TVSH 10 %=78.63",
-                                           "Gjithsej=5793.28!"}
-                            << QStringList{"E pagueshme brenda 14 ditësh pa zbritje deri më " + sqDue + ".",
-                                           "Danke für Ihren Auftrag."};
+        QTest::newRow("sq")
+            << "sq"
+            << "Faturë RE-2027-004"
+            << QStringList{"Numri i faturës=RE-2027-004",
+                           "Data e faturës=" + formatShortDateFor("sq", QDate(2027, 3, 6)),
+                           "Afati=" + sqDue,
+                           "Numri i klientit=K-7",
+                           "Referenca / numri i porosisë=PO-1",
+                           "Periudha e shërbimit=" + formatShortDateFor("sq", QDate(2027, 2, 1)) +
+                               " – " + formatShortDateFor("sq", QDate(2027, 2, 28))}
+            << QStringList{"Nëntotali=5290.00", "Zbritje 7.50 %=-396.75", "Neto=4893.25",
+                           "TVSH 20 %=821.40",  "TVSH 10 %=78.63",        "Gjithsej=5793.28!"}
+            << QStringList{"E pagueshme brenda 14 ditësh pa zbritje deri më " + sqDue + ".",
+                           "Danke für Ihren Auftrag."};
     }
     void invoicePerLanguage() {
         QFETCH(QString, language);
@@ -142,12 +153,13 @@ private slots:
         QTest::addColumn<bool>("servicePeriod");
         const Invoice base = sampleInvoice();
         QTest::newRow("no discount: no subtotal line")
-            << base << QStringList{"Net=5290.00", "VAT 20 %=888.00", "VAT 10 %=85.00", "Total=6263.00!"}
+            << base
+            << QStringList{"Net=5290.00", "VAT 20 %=888.00", "VAT 10 %=85.00", "Total=6263.00!"}
             << 2 << false;
         QTest::newRow("10 % prints without decimals")
             << base.withDiscountPercent(10)
             << QStringList{"Subtotal=5290.00", "Discount 10 %=-529.00", "Net=4761.00",
-                           "VAT 20 %=799.20", "VAT 10 %=76.50", "Total=5636.70!"}
+                           "VAT 20 %=799.20",  "VAT 10 %=76.50",        "Total=5636.70!"}
             << 2 << false;
         Invoice small = base.withSmallBusiness(true).withFooterText("  ");
         QTest::newRow("small business: no VAT, the exemption note")
@@ -163,7 +175,7 @@ private slots:
         QTest::newRow("a discount above 100 % prints as 100 %")
             << base.withDiscountPercent(250)
             << QStringList{"Subtotal=5290.00", "Discount 100 %=-5290.00", "Net=0.00",
-                           "VAT 20 %=0.00", "VAT 10 %=0.00", "Total=0.00!"}
+                           "VAT 20 %=0.00",    "VAT 10 %=0.00",           "Total=0.00!"}
             << 2 << false;
     }
     void invoiceVariants() {
@@ -178,7 +190,8 @@ private slots:
         for (const DocumentLine& line : document.lines)
             QCOMPARE(line.vatRate.has_value(), !invoice.isSmallBusiness);
         if (invoice.isSmallBusiness)
-            QCOMPARE(document.notes.value(1), QString("VAT exempt — small business under § 6 (1) 27 UStG."));
+            QCOMPARE(document.notes.value(1),
+                     QString("VAT exempt — small business under § 6 (1) 27 UStG."));
     }
 
     // Nothing a user can type makes the document print "nan" or "inf".
@@ -205,10 +218,15 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("description");
         QTest::addColumn<QString>("printed");
-        QTest::newRow("title only") << " Fassade " << "  " << "Fassade";
-        QTest::newRow("title and description") << "Fassade" << " zweimal streichen "
+        QTest::newRow("title only") << " Fassade "
+                                    << "  "
+                                    << "Fassade";
+        QTest::newRow("title and description") << "Fassade"
+                                               << " zweimal streichen "
                                                << "Fassade\nzweimal streichen";
-        QTest::newRow("description only") << "" << "Gerüst" << "Gerüst";
+        QTest::newRow("description only") << ""
+                                          << "Gerüst"
+                                          << "Gerüst";
     }
     void offerDocumentLines() {
         QFETCH(QString, title);
@@ -240,10 +258,9 @@ private slots:
                               "Angebotsdatum=" + formatShortDateFor("de", QDate(2027, 3, 4)),
                               "Gültig bis=" + valid, "Kundennummer=K-9"}));
         QCOMPARE(labels(document.totals), QStringList{"Gesamt=100.00!"});
-        QCOMPARE(document.notes,
-                 (QStringList{"Dieses Angebot ist gültig bis " + valid +
-                                  ". Wir freuen uns auf Ihren Auftrag.",
-                              "Mit freundlichen Grüßen"}));
+        QCOMPARE(document.notes, (QStringList{"Dieses Angebot ist gültig bis " + valid +
+                                                  ". Wir freuen uns auf Ihren Auftrag.",
+                                              "Mit freundlichen Grüßen"}));
     }
 
     void offerWithoutNumberOrCustomer() {
@@ -254,24 +271,30 @@ private slots:
         QCOMPARE(document.title, QString("Ofertë"));
         QCOMPARE(factTexts(document.facts).size(), 3);
         QCOMPARE(labels(document.totals), QStringList{"Gjithsej=4850.00!"});
-        QCOMPARE(document.notes,
-                 QStringList{"Kjo ofertë vlen deri më " + formatShortDateFor("sq", QDate(2027, 4, 3)) +
-                             ". Presim porosinë tuaj."});
+        QCOMPARE(document.notes, QStringList{"Kjo ofertë vlen deri më " +
+                                             formatShortDateFor("sq", QDate(2027, 4, 3)) +
+                                             ". Presim porosinë tuaj."});
     }
 
     void columnsPerLanguage_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("columns");
-        QTest::newRow("de") << "de" << QStringList{"Pos.", "Beschreibung", "Menge", "Einzelpreis", "MwSt.", "Betrag"};
-        QTest::newRow("en") << "en" << QStringList{"No.", "Description", "Quantity", "Unit price", "VAT", "Amount"};
-        QTest::newRow("sq") << "sq" << QStringList{"Nr.", "Përshkrimi", "Sasia", "Çmimi për njësi", "TVSH", "Shuma"};
-        QTest::newRow("other codes print German") << "fr" << QStringList{"Pos.", "Beschreibung", "Menge", "Einzelpreis", "MwSt.", "Betrag"};
+        QTest::newRow("de") << "de" << QStringList{"Pos.",        "Beschreibung", "Menge",
+                                                   "Einzelpreis", "MwSt.",        "Betrag"};
+        QTest::newRow("en") << "en" << QStringList{"No.",        "Description", "Quantity",
+                                                   "Unit price", "VAT",         "Amount"};
+        QTest::newRow("sq") << "sq" << QStringList{"Nr.",  "Përshkrimi", "Sasia", "Çmimi për njësi",
+                                                   "TVSH", "Shuma"};
+        QTest::newRow("other codes print German")
+            << "fr"
+            << QStringList{"Pos.", "Beschreibung", "Menge", "Einzelpreis", "MwSt.", "Betrag"};
     }
     void columnsPerLanguage() {
         QFETCH(QString, language);
         QFETCH(QStringList, columns);
         const DocumentColumns c = documentColumns(language);
-        QCOMPARE((QStringList{c.number, c.description, c.quantity, c.unitPrice, c.vat, c.amount}), columns);
+        QCOMPARE((QStringList{c.number, c.description, c.quantity, c.unitPrice, c.vat, c.amount}),
+                 columns);
     }
 
     // The stored design is read leniently: every malformed form gives the standard values.
@@ -283,22 +306,32 @@ private slots:
         QTest::addColumn<bool>("showLogo");
         QTest::addColumn<bool>("showSender");
         const quint32 standard = 0xFF2454DA;
-        QTest::newRow("not a map: a text") << QByteArray("\"band\"") << "classic" << standard << 46.0 << true << true;
-        QTest::newRow("not a map: a list") << QByteArray("[1,2]") << "classic" << standard << 46.0 << true << true;
-        QTest::newRow("not a map: null") << QByteArray("null") << "classic" << standard << 46.0 << true << true;
-        QTest::newRow("empty map") << QByteArray("{}") << "classic" << standard << 46.0 << true << true;
+        QTest::newRow("not a map: a text")
+            << QByteArray("\"band\"") << "classic" << standard << 46.0 << true << true;
+        QTest::newRow("not a map: a list")
+            << QByteArray("[1,2]") << "classic" << standard << 46.0 << true << true;
+        QTest::newRow("not a map: null")
+            << QByteArray("null") << "classic" << standard << 46.0 << true << true;
+        QTest::newRow("empty map")
+            << QByteArray("{}") << "classic" << standard << 46.0 << true << true;
         QTest::newRow("unknown layout, logo 100")
-            << QByteArray("{\"layout\":\"fancy\",\"logoSize\":100}") << "classic" << standard << 72.0 << true << true;
+            << QByteArray("{\"layout\":\"fancy\",\"logoSize\":100}") << "classic" << standard
+            << 72.0 << true << true;
         QTest::newRow("every value given")
-            << QByteArray("{\"layout\":\"minimal\",\"accent\":4279705902,\"logoSize\":30.5,\"showLogo\":false,\"showSender\":false}")
+            << QByteArray("{\"layout\":\"minimal\",\"accent\":4279705902,\"logoSize\":30.5,"
+                          "\"showLogo\":false,\"showSender\":false}")
             << "minimal" << quint32(0xFF17212E) << 30.5 << false << false;
-        QTest::newRow("logo below range") << QByteArray("{\"layout\":\"band\",\"logoSize\":3}") << "band" << standard << 28.0 << true << true;
+        QTest::newRow("logo below range") << QByteArray("{\"layout\":\"band\",\"logoSize\":3}")
+                                          << "band" << standard << 28.0 << true << true;
         QTest::newRow("wrong kinds")
-            << QByteArray("{\"layout\":7,\"accent\":\"#ff0000\",\"logoSize\":\"50\",\"showLogo\":\"false\",\"showSender\":0}")
+            << QByteArray("{\"layout\":7,\"accent\":\"#ff0000\",\"logoSize\":\"50\",\"showLogo\":"
+                          "\"false\",\"showSender\":0}")
             << "classic" << standard << 46.0 << true << true;
         QTest::newRow("fractional accent is made whole")
-            << QByteArray("{\"accent\":4280837594.9}") << "classic" << quint32(4280837594u) << 46.0 << true << true;
-        QTest::newRow("layout in capitals is unknown") << QByteArray("{\"layout\":\"Band\"}") << "classic" << standard << 46.0 << true << true;
+            << QByteArray("{\"accent\":4280837594.9}") << "classic" << quint32(4280837594u) << 46.0
+            << true << true;
+        QTest::newRow("layout in capitals is unknown")
+            << QByteArray("{\"layout\":\"Band\"}") << "classic" << standard << 46.0 << true << true;
     }
     void designReading() {
         QFETCH(QByteArray, json);
@@ -314,10 +347,13 @@ private slots:
     }
 
     void designWriting() {
-        const DocumentDesign design =
-            DocumentDesign::standard().withLayout("band").withAccent(0xFF7C3AED).withShowSender(false);
+        const DocumentDesign design = DocumentDesign::standard()
+                                          .withLayout("band")
+                                          .withAccent(0xFF7C3AED)
+                                          .withShowSender(false);
         const QJsonObject json = design.toJson();
-        QCOMPARE(json.keys(), (QStringList{"accent", "layout", "logoSize", "showLogo", "showSender"}));
+        QCOMPARE(json.keys(),
+                 (QStringList{"accent", "layout", "logoSize", "showLogo", "showSender"}));
         QCOMPARE(json.value("accent").toInteger(), qint64(0xFF7C3AED));
         QCOMPARE(DocumentDesign::fromJson(json), design);
         QCOMPARE(DocumentDesign::standard().withLogoSize(500).logoSize, 72.0);

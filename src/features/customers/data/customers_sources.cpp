@@ -11,21 +11,23 @@ const SourceDef<std::shared_ptr<CustomersRepository>> customersRepository =
     });
 
 const SourceDef<AsyncValue<QList<Customer>>> customers =
-    streamSource<QList<Customer>>(QStringLiteral("customers"), Lifetime::AutoDispose,
-                                  [](Ref& ref) { return ref.watch(customersRepository)->watchAll(); });
-
-const SourceFamily<std::optional<Customer>, QString> customerById(
-    QStringLiteral("customerById"), [](Ref& ref, const QString& id) -> std::optional<Customer> {
-        if (id.isEmpty())
-            return std::nullopt;
-        const AsyncValue<QList<Customer>> list = ref.watch(customers);
-        if (list.isLoading() && !list.hasValue())
-            return std::nullopt;
-        for (const Customer& customer : list.valueOrNone().value_or(QList<Customer>{}))
-            if (customer.id == id)
-                return customer;
-        return std::nullopt;
+    streamSource<QList<Customer>>(QStringLiteral("customers"), Lifetime::AutoDispose, [](Ref& ref) {
+        return ref.watch(customersRepository)->watchAll();
     });
+
+const SourceFamily<std::optional<Customer>, QString>
+    customerById(QStringLiteral("customerById"),
+                 [](Ref& ref, const QString& id) -> std::optional<Customer> {
+                     if (id.isEmpty())
+                         return std::nullopt;
+                     const AsyncValue<QList<Customer>> list = ref.watch(customers);
+                     if (list.isLoading() && !list.hasValue())
+                         return std::nullopt;
+                     for (const Customer& customer : list.valueOrNone().value_or(QList<Customer>{}))
+                         if (customer.id == id)
+                             return customer;
+                     return std::nullopt;
+                 });
 
 const SourceDef<std::shared_ptr<CustomersController>> customersController =
     controllerSource<CustomersController>(QStringLiteral("customersController"), [](Ref& ref) {

@@ -3,8 +3,7 @@
 namespace ostrelo {
 
 QString toName(CustomerKind kind) {
-    return kind == CustomerKind::Person ? QStringLiteral("person")
-                                        : QStringLiteral("organisation");
+    return kind == CustomerKind::Person ? QStringLiteral("person") : QStringLiteral("organisation");
 }
 
 CustomerKind customerKindFromName(const QString& name) {
@@ -24,9 +23,8 @@ QString Customer::displayName() const {
 
 QStringList Customer::addressLines() const {
     QStringList lines;
-    for (const QString& line : {street.trimmed(),
-                                (postalCode + QLatin1Char(' ') + city).trimmed(),
-                                country.trimmed()})
+    for (const QString& line :
+         {street.trimmed(), (postalCode + QLatin1Char(' ') + city).trimmed(), country.trimmed()})
         if (!line.isEmpty())
             lines << line;
     return lines;

@@ -31,7 +31,9 @@ public:
 
     QVariantMap routeParams() const { return m_routeParams; }
     void setRouteParams(const QVariantMap& params);
-    QString customerId() const { return m_routeParams.value(QStringLiteral("customerId")).toString(); }
+    QString customerId() const {
+        return m_routeParams.value(QStringLiteral("customerId")).toString();
+    }
     bool found() const { return m_customer.has_value(); }
     QString title() const;
     QString kindLabel() const;

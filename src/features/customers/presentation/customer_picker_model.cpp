@@ -12,9 +12,8 @@ CustomerPickerModel::CustomerPickerModel(QObject* parent)
     : ViewModel(parent) {
     m_suggestions.setEquality(std::equal_to<>());
     // The create entry has no id; it is keyed apart from the customers.
-    m_suggestions.setKey([](const CustomerSuggestion& s) {
-        return s.isCreate ? QStringLiteral("+create") : s.id;
-    });
+    m_suggestions.setKey(
+        [](const CustomerSuggestion& s) { return s.isCreate ? QStringLiteral("+create") : s.id; });
 }
 
 void CustomerPickerModel::attach(Registry& registry) {

@@ -16,11 +16,13 @@ CustomerRow customerRow(const Customer& customer) {
     CustomerRow row;
     row.id = customer.id;
     row.displayName = customer.displayName();
-    row.initial = row.displayName.isEmpty() ? QStringLiteral("?") : row.displayName.left(1).toUpper();
+    row.initial =
+        row.displayName.isEmpty() ? QStringLiteral("?") : row.displayName.left(1).toUpper();
     // A surrogate pair is one character.
     if (!row.displayName.isEmpty() && row.displayName.at(0).isHighSurrogate())
         row.initial = row.displayName.left(2);
-    const QString person = customer.companyName.trimmed().isEmpty() ? QString() : customer.personName();
+    const QString person =
+        customer.companyName.trimmed().isEmpty() ? QString() : customer.personName();
     row.subtitle = joined({person, customer.email, customer.city});
     return row;
 }
@@ -33,8 +35,8 @@ QList<CustomerRow> customerRows(const QList<Customer>& customers, const QString&
     return rows;
 }
 
-QList<CustomerSuggestion> customerSuggestions(const QList<Customer>& customers,
-                                              const QString& text, const QString& createTitle) {
+QList<CustomerSuggestion> customerSuggestions(const QList<Customer>& customers, const QString& text,
+                                              const QString& createTitle) {
     QList<CustomerSuggestion> suggestions;
     const QString trimmed = text.trimmed();
     const auto suggestion = [](const Customer& c) {

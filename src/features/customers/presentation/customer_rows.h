@@ -50,8 +50,8 @@ public:
 // While nothing is typed: the first eight customers. Otherwise the matching customers and,
 // unless a display name equals the trimmed text ignoring case, the create entry (its title
 // made from `createTitle`, e.g. "Create “%1” as a new customer").
-QList<CustomerSuggestion> customerSuggestions(const QList<Customer>& customers,
-                                              const QString& text, const QString& createTitle);
+QList<CustomerSuggestion> customerSuggestions(const QList<Customer>& customers, const QString& text,
+                                              const QString& createTitle);
 
 // A label and value of the detail's contact card.
 struct ContactLine {

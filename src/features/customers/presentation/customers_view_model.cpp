@@ -26,8 +26,9 @@ void CustomersViewModel::setSearch(const QString& search) {
 
 QString CustomersViewModel::emptyText() const {
     const Texts texts = Texts::current();
-    return m_hasCustomers ? texts.text(QT_TRANSLATE_NOOP("Texts", "Nothing found. Adjust the filters."))
-                          : texts.text(QT_TRANSLATE_NOOP("Texts", "No customers yet."));
+    return m_hasCustomers
+               ? texts.text(QT_TRANSLATE_NOOP("Texts", "Nothing found. Adjust the filters."))
+               : texts.text(QT_TRANSLATE_NOOP("Texts", "No customers yet."));
 }
 
 void CustomersViewModel::refresh() {

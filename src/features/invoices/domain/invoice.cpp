@@ -197,7 +197,9 @@ std::optional<QDate> dateFromWire(const QJsonValue& value) {
 InvoicePosition invoicePositionFromRow(const QJsonObject& row) {
     InvoicePosition position;
     const QJsonValue id = row.value(QLatin1String("id"));
-    position.id = id.isString() ? id.toString() : id.isDouble() ? QString::number(id.toInteger()) : QString();
+    position.id = id.isString()   ? id.toString()
+                  : id.isDouble() ? QString::number(id.toInteger())
+                                  : QString();
     position.description = textOf(row, "description");
     position.quantity = numberOf(row, "quantity", 1);
     const QJsonValue unit = row.value(QLatin1String("unit"));
@@ -231,8 +233,10 @@ Invoice invoiceFromRow(const QJsonObject& row) {
     const QJsonValue customerId = row.value(QLatin1String("customer_id"));
     if (customerId.isString())
         invoice.customerId = customerId.toString();
-    invoice.customerName =
-        row.value(QLatin1String("customers")).toObject().value(QLatin1String("display_name")).toString();
+    invoice.customerName = row.value(QLatin1String("customers"))
+                               .toObject()
+                               .value(QLatin1String("display_name"))
+                               .toString();
     invoice.status = invoiceStatusFromName(textOf(row, "status"));
     invoice.date = dateFromWire(row.value(QLatin1String("invoice_date"))).value_or(QDate());
     invoice.dueDate = dateFromWire(row.value(QLatin1String("due_date")));
@@ -253,7 +257,8 @@ Invoice invoiceFromRow(const QJsonObject& row) {
     QList<std::pair<double, InvoicePosition>> positions;
     for (const QJsonValue& value : row.value(QLatin1String("invoice_positions")).toArray()) {
         const QJsonObject positionRow = value.toObject();
-        positions.append({numberOf(positionRow, "position", 0), invoicePositionFromRow(positionRow)});
+        positions.append(
+            {numberOf(positionRow, "position", 0), invoicePositionFromRow(positionRow)});
     }
     std::stable_sort(positions.begin(), positions.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -115,8 +115,10 @@ Offer offerFromRow(const QJsonObject& row) {
     const QJsonValue customerId = row.value(QLatin1String("customer_id"));
     if (customerId.isString())
         offer.customerId = customerId.toString();
-    offer.customerName =
-        row.value(QLatin1String("customers")).toObject().value(QLatin1String("display_name")).toString();
+    offer.customerName = row.value(QLatin1String("customers"))
+                             .toObject()
+                             .value(QLatin1String("display_name"))
+                             .toString();
 
     QList<std::pair<double, OfferPosition>> positions;
     for (const QJsonValue& value : row.value(QLatin1String("offer_positions")).toArray()) {

@@ -143,9 +143,9 @@ BusinessDocument offerDocument(const QString& language, const Offer& offer,
 
 DocumentColumns documentColumns(const QString& language) {
     const auto t = [&language](PrintedText text) { return printedText(text, language); };
-    return DocumentColumns{t(PrintedText::ColumnNumber),    t(PrintedText::ColumnDescription),
-                           t(PrintedText::ColumnQuantity),  t(PrintedText::ColumnUnitPrice),
-                           t(PrintedText::ColumnVat),       t(PrintedText::ColumnAmount)};
+    return DocumentColumns{t(PrintedText::ColumnNumber),   t(PrintedText::ColumnDescription),
+                           t(PrintedText::ColumnQuantity), t(PrintedText::ColumnUnitPrice),
+                           t(PrintedText::ColumnVat),      t(PrintedText::ColumnAmount)};
 }
 
 } // namespace ostrelo

@@ -64,8 +64,7 @@ BusinessDocument invoiceDocument(const QString& language, const Invoice& invoice
                                  const std::optional<Customer>& customer);
 // `closingText` is the company's invoice footer.
 BusinessDocument offerDocument(const QString& language, const Offer& offer,
-                               const std::optional<Customer>& customer,
-                               const QString& closingText);
+                               const std::optional<Customer>& customer, const QString& closingText);
 DocumentColumns documentColumns(const QString& language);
 
 // A percentage as printed in a label: without decimals when whole ("10"), else with two

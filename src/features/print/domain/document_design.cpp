@@ -51,10 +51,8 @@ DocumentDesign DocumentDesign::withShowSender(bool value) const {
 
 QJsonObject DocumentDesign::toJson() const {
     return QJsonObject{
-        {QStringLiteral("layout"), layout},
-        {QStringLiteral("accent"), qint64(accent)},
-        {QStringLiteral("logoSize"), logoSize},
-        {QStringLiteral("showLogo"), showLogo},
+        {QStringLiteral("layout"), layout},         {QStringLiteral("accent"), qint64(accent)},
+        {QStringLiteral("logoSize"), logoSize},     {QStringLiteral("showLogo"), showLogo},
         {QStringLiteral("showSender"), showSender},
     };
 }

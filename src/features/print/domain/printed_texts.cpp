@@ -1,6 +1,5 @@
 #include "features/print/domain/printed_texts.h"
 
-
 namespace ostrelo {
 
 namespace {

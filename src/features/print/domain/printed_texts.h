@@ -30,7 +30,7 @@ enum class PrintedText {
     ColumnUnitPrice,
     ColumnVat,
     ColumnAmount,
-    PaymentNote,      // {n} days, {date}
+    PaymentNote, // {n} days, {date}
     SmallBusinessNote,
     OfferValidityNote, // {date}
 };
