@@ -6,7 +6,7 @@
 #include "core/data/service/supabase_client.h"
 #include "core/data/service/write_aware_client.h"
 #include "core/utils/clock.h"
-#include "fake_service.h"
+#include "support/fake_service/fake_service.h"
 #include "features/auth/data/auth_sources.h"
 #include "features/entries/data/entries_sources.h"
 #include "features/entries/data/supabase_entries_repository.h"

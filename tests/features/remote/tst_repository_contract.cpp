@@ -7,7 +7,7 @@
 #include "core/data/service/supabase_client.h"
 #include "core/data/service/write_aware_client.h"
 #include "core/utils/clock.h"
-#include "fake_service.h"
+#include "support/fake_service/fake_service.h"
 #include "features/auth/data/local_auth_repository.h"
 #include "features/auth/data/supabase_auth_repository.h"
 #include "features/columns/data/local_custom_columns_repository.h"

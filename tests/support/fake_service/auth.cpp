@@ -1,7 +1,7 @@
 // Sign-in: passwords, codes, sign-up with its four outcomes, refresh with rotating tokens,
 // the authorisation-code exchange, sign-out and the current user.
-#include "fake_service.h"
-#include "util.h"
+#include "support/fake_service/fake_service.h"
+#include "support/fake_service/util.h"
 
 #include <QCryptographicHash>
 #include <QRegularExpression>

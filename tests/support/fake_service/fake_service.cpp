@@ -1,7 +1,7 @@
-#include "fake_service.h"
+#include "support/fake_service/fake_service.h"
 
-#include "schema.h"
-#include "util.h"
+#include "support/fake_service/schema.h"
+#include "support/fake_service/util.h"
 
 #include <QDateTime>
 #include <QFile>

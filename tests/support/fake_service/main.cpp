@@ -1,6 +1,6 @@
 // Runs the fake hosted service on a loopback port, for the application and for checks of
 // the real schema against the fake's.
-#include "fake_service.h"
+#include "support/fake_service/fake_service.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

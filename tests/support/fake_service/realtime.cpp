@@ -1,8 +1,8 @@
 // Realtime: Phoenix channels over the WebSocket, change events for every write to the
 // channels whose user may see the row.
-#include "fake_service.h"
-#include "schema.h"
-#include "util.h"
+#include "support/fake_service/fake_service.h"
+#include "support/fake_service/schema.h"
+#include "support/fake_service/util.h"
 
 #include <QHttpServer>
 #include <QUrlQuery>

@@ -1,8 +1,8 @@
 // Tables and procedures: select strings with embedding, filters, order, writes with the
 // company scope, cascades and the service's triggers.
-#include "fake_service.h"
-#include "schema.h"
-#include "util.h"
+#include "support/fake_service/fake_service.h"
+#include "support/fake_service/schema.h"
+#include "support/fake_service/util.h"
 
 #include <QRegularExpression>
 #include <QUuid>

@@ -1,4 +1,4 @@
-#include "schema.h"
+#include "support/fake_service/schema.h"
 
 namespace ostrelo::fake {
 

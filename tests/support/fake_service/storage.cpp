@@ -1,6 +1,6 @@
 // Buckets of files, kept per company: upload, download, remove many and signed links.
-#include "fake_service.h"
-#include "util.h"
+#include "support/fake_service/fake_service.h"
+#include "support/fake_service/util.h"
 
 #include <QUuid>
 
