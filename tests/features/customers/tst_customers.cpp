@@ -358,12 +358,12 @@ private slots:
         QCOMPARE(list.rows()->rowCount(), 2);
         list.setSearch("nobody");
         QVERIFY(list.isEmpty());
-        QCOMPARE(list.emptyText(), QString("Nothing found. Adjust the filters."));
+        QCOMPARE(list.emptyText(), Texts::current().text("Nothing found. Adjust the filters."));
         list.setSearch("");
         list.remove("customer-1");
         list.remove("customer-2");
         QTRY_VERIFY(list.isEmpty());
-        QCOMPARE(list.emptyText(), QString("No customers yet."));
+        QCOMPARE(list.emptyText(), Texts::current().text("No customers yet."));
     }
 
     void pickerCreatesFromTheText() {
