@@ -108,6 +108,200 @@
         </message>
     </context>
     <context>
+        <name>CustomerDetailScreen</name>
+        <message>
+            <source>Customers</source>
+            <translation>Kunden</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Bearbeiten</translation>
+        </message>
+        <message>
+            <source>New invoice</source>
+            <translation>Neue Rechnung</translation>
+        </message>
+        <message>
+            <source>No customers yet.</source>
+            <translation>Noch keine Kunden.</translation>
+        </message>
+        <message>
+            <source>Nothing recorded yet.</source>
+            <translation>Noch nichts erfasst.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CustomerEditorScreen</name>
+        <message>
+            <source>New customer</source>
+            <translation>Neuer Kunde</translation>
+        </message>
+        <message>
+            <source>Edit customer</source>
+            <translation>Kunde bearbeiten</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Speichern</translation>
+        </message>
+    </context>
+    <context>
+        <name>CustomerForm</name>
+        <message>
+            <source>Customers</source>
+            <translation>Kunden</translation>
+        </message>
+        <message>
+            <source>Organisation</source>
+            <translation>Organisation</translation>
+        </message>
+        <message>
+            <source>Person</source>
+            <translation>Person</translation>
+        </message>
+        <message>
+            <source>Company</source>
+            <translation>Firma</translation>
+        </message>
+        <message>
+            <source>Contact person</source>
+            <translation>Ansprechpartner</translation>
+        </message>
+        <message>
+            <source>Salutation</source>
+            <translation>Anrede</translation>
+        </message>
+        <message>
+            <source>First name</source>
+            <translation>Vorname</translation>
+        </message>
+        <message>
+            <source>Last name</source>
+            <translation>Nachname</translation>
+        </message>
+        <message>
+            <source>Customer number</source>
+            <translation>Kundennummer</translation>
+        </message>
+        <message>
+            <source>VAT ID</source>
+            <translation>UID-Nummer</translation>
+        </message>
+        <message>
+            <source>Address</source>
+            <translation>Adresse</translation>
+        </message>
+        <message>
+            <source>Street</source>
+            <translation>Straße</translation>
+        </message>
+        <message>
+            <source>Postcode</source>
+            <translation>PLZ</translation>
+        </message>
+        <message>
+            <source>City</source>
+            <translation>Ort</translation>
+        </message>
+        <message>
+            <source>Country</source>
+            <translation>Land</translation>
+        </message>
+        <message>
+            <source>Contact</source>
+            <translation>Kontakt</translation>
+        </message>
+        <message>
+            <source>Email</source>
+            <translation>E-Mail</translation>
+        </message>
+        <message>
+            <source>Phone</source>
+            <translation>Telefon</translation>
+        </message>
+        <message>
+            <source>Note</source>
+            <translation>Notiz</translation>
+        </message>
+    </context>
+    <context>
+        <name>CustomerPicker</name>
+        <message>
+            <source>Customers</source>
+            <translation>Kunden</translation>
+        </message>
+        <message>
+            <source>Clear filters</source>
+            <translation>Filter löschen</translation>
+        </message>
+        <message>
+            <source>New customer</source>
+            <translation>Neuer Kunde</translation>
+        </message>
+        <message>
+            <source>First name</source>
+            <translation>Vorname</translation>
+        </message>
+        <message>
+            <source>Last name</source>
+            <translation>Nachname</translation>
+        </message>
+        <message>
+            <source>Email</source>
+            <translation>E-Mail</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Speichern</translation>
+        </message>
+    </context>
+    <context>
+        <name>CustomerRowCard</name>
+        <message>
+            <source>More</source>
+            <translation>Mehr</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Bearbeiten</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+    </context>
+    <context>
+        <name>CustomersScreen</name>
+        <message>
+            <source>Customers</source>
+            <translation>Kunden</translation>
+        </message>
+        <message>
+            <source>Who receives your invoices and quotes</source>
+            <translation>Wer Ihre Rechnungen und Angebote erhält</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+        <message>
+            <source>New customer</source>
+            <translation>Neuer Kunde</translation>
+        </message>
+        <message>
+            <source>Search customers</source>
+            <translation>Kunden suchen</translation>
+        </message>
+    </context>
+    <context>
         <name>DateRangePickerDialog</name>
         <message>
             <source>Choose the first day</source>
@@ -332,6 +526,41 @@
         <message>
             <source>Clear filters</source>
             <translation>Filter zurücksetzen</translation>
+        </message>
+    </context>
+    <context>
+        <name>InvoiceDesignPanel</name>
+        <message>
+            <source>Layout</source>
+            <translation>Layout</translation>
+        </message>
+        <message>
+            <source>Classic</source>
+            <translation>Klassisch</translation>
+        </message>
+        <message>
+            <source>Color band</source>
+            <translation>Farbband</translation>
+        </message>
+        <message>
+            <source>Minimal</source>
+            <translation>Minimal</translation>
+        </message>
+        <message>
+            <source>Accent color</source>
+            <translation>Akzentfarbe</translation>
+        </message>
+        <message>
+            <source>Show company logo</source>
+            <translation>Firmenlogo anzeigen</translation>
+        </message>
+        <message>
+            <source>Logo size</source>
+            <translation>Logogröße</translation>
+        </message>
+        <message>
+            <source>Show sender line</source>
+            <translation>Absenderzeile anzeigen</translation>
         </message>
     </context>
     <context>
@@ -1108,6 +1337,50 @@
         <message>
             <source>The admin has not opened a site for this month yet.</source>
             <translation>Der Admin hat für diesen Monat noch keine Baustelle angelegt.</translation>
+        </message>
+        <message>
+            <source>Person</source>
+            <translation>Person</translation>
+        </message>
+        <message>
+            <source>Organisation</source>
+            <translation>Organisation</translation>
+        </message>
+        <message>
+            <source>Create “%1” as a new customer</source>
+            <translation>„%1“ als neuen Kunden anlegen</translation>
+        </message>
+        <message>
+            <source>Contact person</source>
+            <translation>Ansprechpartner</translation>
+        </message>
+        <message>
+            <source>Email</source>
+            <translation>E-Mail</translation>
+        </message>
+        <message>
+            <source>Phone</source>
+            <translation>Telefon</translation>
+        </message>
+        <message>
+            <source>Address</source>
+            <translation>Adresse</translation>
+        </message>
+        <message>
+            <source>VAT ID</source>
+            <translation>UID-Nummer</translation>
+        </message>
+        <message>
+            <source>Customer number</source>
+            <translation>Kundennummer</translation>
+        </message>
+        <message>
+            <source>Nothing found. Adjust the filters.</source>
+            <translation>Nichts gefunden. Passen Sie die Filter an.</translation>
+        </message>
+        <message>
+            <source>No customers yet.</source>
+            <translation>Noch keine Kunden.</translation>
         </message>
     </context>
     <context>

@@ -108,6 +108,200 @@
         </message>
     </context>
     <context>
+        <name>CustomerDetailScreen</name>
+        <message>
+            <source>Customers</source>
+            <translation>Customers</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Back</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Edit</translation>
+        </message>
+        <message>
+            <source>New invoice</source>
+            <translation>New invoice</translation>
+        </message>
+        <message>
+            <source>No customers yet.</source>
+            <translation>No customers yet.</translation>
+        </message>
+        <message>
+            <source>Nothing recorded yet.</source>
+            <translation>Nothing recorded yet.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CustomerEditorScreen</name>
+        <message>
+            <source>New customer</source>
+            <translation>New customer</translation>
+        </message>
+        <message>
+            <source>Edit customer</source>
+            <translation>Edit customer</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Back</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Save</translation>
+        </message>
+    </context>
+    <context>
+        <name>CustomerForm</name>
+        <message>
+            <source>Customers</source>
+            <translation>Customers</translation>
+        </message>
+        <message>
+            <source>Organisation</source>
+            <translation>Organisation</translation>
+        </message>
+        <message>
+            <source>Person</source>
+            <translation>Person</translation>
+        </message>
+        <message>
+            <source>Company</source>
+            <translation>Company</translation>
+        </message>
+        <message>
+            <source>Contact person</source>
+            <translation>Contact person</translation>
+        </message>
+        <message>
+            <source>Salutation</source>
+            <translation>Salutation</translation>
+        </message>
+        <message>
+            <source>First name</source>
+            <translation>First name</translation>
+        </message>
+        <message>
+            <source>Last name</source>
+            <translation>Last name</translation>
+        </message>
+        <message>
+            <source>Customer number</source>
+            <translation>Customer number</translation>
+        </message>
+        <message>
+            <source>VAT ID</source>
+            <translation>VAT ID</translation>
+        </message>
+        <message>
+            <source>Address</source>
+            <translation>Address</translation>
+        </message>
+        <message>
+            <source>Street</source>
+            <translation>Street</translation>
+        </message>
+        <message>
+            <source>Postcode</source>
+            <translation>Postcode</translation>
+        </message>
+        <message>
+            <source>City</source>
+            <translation>City</translation>
+        </message>
+        <message>
+            <source>Country</source>
+            <translation>Country</translation>
+        </message>
+        <message>
+            <source>Contact</source>
+            <translation>Contact</translation>
+        </message>
+        <message>
+            <source>Email</source>
+            <translation>Email</translation>
+        </message>
+        <message>
+            <source>Phone</source>
+            <translation>Phone</translation>
+        </message>
+        <message>
+            <source>Note</source>
+            <translation>Note</translation>
+        </message>
+    </context>
+    <context>
+        <name>CustomerPicker</name>
+        <message>
+            <source>Customers</source>
+            <translation>Customers</translation>
+        </message>
+        <message>
+            <source>Clear filters</source>
+            <translation>Clear filters</translation>
+        </message>
+        <message>
+            <source>New customer</source>
+            <translation>New customer</translation>
+        </message>
+        <message>
+            <source>First name</source>
+            <translation>First name</translation>
+        </message>
+        <message>
+            <source>Last name</source>
+            <translation>Last name</translation>
+        </message>
+        <message>
+            <source>Email</source>
+            <translation>Email</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Save</translation>
+        </message>
+    </context>
+    <context>
+        <name>CustomerRowCard</name>
+        <message>
+            <source>More</source>
+            <translation>More</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Edit</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Delete</translation>
+        </message>
+    </context>
+    <context>
+        <name>CustomersScreen</name>
+        <message>
+            <source>Customers</source>
+            <translation>Customers</translation>
+        </message>
+        <message>
+            <source>Who receives your invoices and quotes</source>
+            <translation>Who receives your invoices and quotes</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Back</translation>
+        </message>
+        <message>
+            <source>New customer</source>
+            <translation>New customer</translation>
+        </message>
+        <message>
+            <source>Search customers</source>
+            <translation>Search customers</translation>
+        </message>
+    </context>
+    <context>
         <name>DateRangePickerDialog</name>
         <message>
             <source>Choose the first day</source>
@@ -332,6 +526,41 @@
         <message>
             <source>Clear filters</source>
             <translation>Clear filters</translation>
+        </message>
+    </context>
+    <context>
+        <name>InvoiceDesignPanel</name>
+        <message>
+            <source>Layout</source>
+            <translation>Layout</translation>
+        </message>
+        <message>
+            <source>Classic</source>
+            <translation>Classic</translation>
+        </message>
+        <message>
+            <source>Color band</source>
+            <translation>Color band</translation>
+        </message>
+        <message>
+            <source>Minimal</source>
+            <translation>Minimal</translation>
+        </message>
+        <message>
+            <source>Accent color</source>
+            <translation>Accent color</translation>
+        </message>
+        <message>
+            <source>Show company logo</source>
+            <translation>Show company logo</translation>
+        </message>
+        <message>
+            <source>Logo size</source>
+            <translation>Logo size</translation>
+        </message>
+        <message>
+            <source>Show sender line</source>
+            <translation>Show sender line</translation>
         </message>
     </context>
     <context>
@@ -1108,6 +1337,50 @@
         <message>
             <source>The admin has not opened a site for this month yet.</source>
             <translation>The admin has not opened a site for this month yet.</translation>
+        </message>
+        <message>
+            <source>Person</source>
+            <translation>Person</translation>
+        </message>
+        <message>
+            <source>Organisation</source>
+            <translation>Organisation</translation>
+        </message>
+        <message>
+            <source>Create “%1” as a new customer</source>
+            <translation>Create “%1” as a new customer</translation>
+        </message>
+        <message>
+            <source>Contact person</source>
+            <translation>Contact person</translation>
+        </message>
+        <message>
+            <source>Email</source>
+            <translation>Email</translation>
+        </message>
+        <message>
+            <source>Phone</source>
+            <translation>Phone</translation>
+        </message>
+        <message>
+            <source>Address</source>
+            <translation>Address</translation>
+        </message>
+        <message>
+            <source>VAT ID</source>
+            <translation>VAT ID</translation>
+        </message>
+        <message>
+            <source>Customer number</source>
+            <translation>Customer number</translation>
+        </message>
+        <message>
+            <source>Nothing found. Adjust the filters.</source>
+            <translation>Nothing found. Adjust the filters.</translation>
+        </message>
+        <message>
+            <source>No customers yet.</source>
+            <translation>No customers yet.</translation>
         </message>
     </context>
     <context>

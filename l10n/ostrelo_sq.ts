@@ -108,6 +108,200 @@
         </message>
     </context>
     <context>
+        <name>CustomerDetailScreen</name>
+        <message>
+            <source>Customers</source>
+            <translation>Klientët</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Kthehu</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Ndrysho</translation>
+        </message>
+        <message>
+            <source>New invoice</source>
+            <translation>Faturë e re</translation>
+        </message>
+        <message>
+            <source>No customers yet.</source>
+            <translation>Ende asnjë klient.</translation>
+        </message>
+        <message>
+            <source>Nothing recorded yet.</source>
+            <translation>Ende asgjë e regjistruar.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CustomerEditorScreen</name>
+        <message>
+            <source>New customer</source>
+            <translation>Klient i ri</translation>
+        </message>
+        <message>
+            <source>Edit customer</source>
+            <translation>Ndrysho klientin</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Kthehu</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Ruaj</translation>
+        </message>
+    </context>
+    <context>
+        <name>CustomerForm</name>
+        <message>
+            <source>Customers</source>
+            <translation>Klientët</translation>
+        </message>
+        <message>
+            <source>Organisation</source>
+            <translation>Organizatë</translation>
+        </message>
+        <message>
+            <source>Person</source>
+            <translation>Person</translation>
+        </message>
+        <message>
+            <source>Company</source>
+            <translation>Kompania</translation>
+        </message>
+        <message>
+            <source>Contact person</source>
+            <translation>Personi i kontaktit</translation>
+        </message>
+        <message>
+            <source>Salutation</source>
+            <translation>Përshëndetja</translation>
+        </message>
+        <message>
+            <source>First name</source>
+            <translation>Emri</translation>
+        </message>
+        <message>
+            <source>Last name</source>
+            <translation>Mbiemri</translation>
+        </message>
+        <message>
+            <source>Customer number</source>
+            <translation>Numri i klientit</translation>
+        </message>
+        <message>
+            <source>VAT ID</source>
+            <translation>Numri i TVSH-së</translation>
+        </message>
+        <message>
+            <source>Address</source>
+            <translation>Adresa</translation>
+        </message>
+        <message>
+            <source>Street</source>
+            <translation>Rruga</translation>
+        </message>
+        <message>
+            <source>Postcode</source>
+            <translation>Kodi postar</translation>
+        </message>
+        <message>
+            <source>City</source>
+            <translation>Qyteti</translation>
+        </message>
+        <message>
+            <source>Country</source>
+            <translation>Shteti</translation>
+        </message>
+        <message>
+            <source>Contact</source>
+            <translation>Kontakti</translation>
+        </message>
+        <message>
+            <source>Email</source>
+            <translation>Email</translation>
+        </message>
+        <message>
+            <source>Phone</source>
+            <translation>Telefoni</translation>
+        </message>
+        <message>
+            <source>Note</source>
+            <translation>Shënim</translation>
+        </message>
+    </context>
+    <context>
+        <name>CustomerPicker</name>
+        <message>
+            <source>Customers</source>
+            <translation>Klientët</translation>
+        </message>
+        <message>
+            <source>Clear filters</source>
+            <translation>Pastro filtrat</translation>
+        </message>
+        <message>
+            <source>New customer</source>
+            <translation>Klient i ri</translation>
+        </message>
+        <message>
+            <source>First name</source>
+            <translation>Emri</translation>
+        </message>
+        <message>
+            <source>Last name</source>
+            <translation>Mbiemri</translation>
+        </message>
+        <message>
+            <source>Email</source>
+            <translation>Email</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Ruaj</translation>
+        </message>
+    </context>
+    <context>
+        <name>CustomerRowCard</name>
+        <message>
+            <source>More</source>
+            <translation>Më shumë</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Ndrysho</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Fshi</translation>
+        </message>
+    </context>
+    <context>
+        <name>CustomersScreen</name>
+        <message>
+            <source>Customers</source>
+            <translation>Klientët</translation>
+        </message>
+        <message>
+            <source>Who receives your invoices and quotes</source>
+            <translation>Kush i merr faturat dhe ofertat tuaja</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Kthehu</translation>
+        </message>
+        <message>
+            <source>New customer</source>
+            <translation>Klient i ri</translation>
+        </message>
+        <message>
+            <source>Search customers</source>
+            <translation>Kërko klientë</translation>
+        </message>
+    </context>
+    <context>
         <name>DateRangePickerDialog</name>
         <message>
             <source>Choose the first day</source>
@@ -332,6 +526,41 @@
         <message>
             <source>Clear filters</source>
             <translation>Pastro filtrat</translation>
+        </message>
+    </context>
+    <context>
+        <name>InvoiceDesignPanel</name>
+        <message>
+            <source>Layout</source>
+            <translation>Paraqitja</translation>
+        </message>
+        <message>
+            <source>Classic</source>
+            <translation>Klasike</translation>
+        </message>
+        <message>
+            <source>Color band</source>
+            <translation>Brez ngjyre</translation>
+        </message>
+        <message>
+            <source>Minimal</source>
+            <translation>Minimale</translation>
+        </message>
+        <message>
+            <source>Accent color</source>
+            <translation>Ngjyra e theksit</translation>
+        </message>
+        <message>
+            <source>Show company logo</source>
+            <translation>Shfaq logon e kompanisë</translation>
+        </message>
+        <message>
+            <source>Logo size</source>
+            <translation>Madhësia e logos</translation>
+        </message>
+        <message>
+            <source>Show sender line</source>
+            <translation>Shfaq rreshtin e dërguesit</translation>
         </message>
     </context>
     <context>
@@ -1108,6 +1337,50 @@
         <message>
             <source>The admin has not opened a site for this month yet.</source>
             <translation>Administratori nuk ka hapur ende asnjë kantier për këtë muaj.</translation>
+        </message>
+        <message>
+            <source>Person</source>
+            <translation>Person</translation>
+        </message>
+        <message>
+            <source>Organisation</source>
+            <translation>Organizatë</translation>
+        </message>
+        <message>
+            <source>Create “%1” as a new customer</source>
+            <translation>Krijo „%1“ si klient të ri</translation>
+        </message>
+        <message>
+            <source>Contact person</source>
+            <translation>Personi i kontaktit</translation>
+        </message>
+        <message>
+            <source>Email</source>
+            <translation>Email</translation>
+        </message>
+        <message>
+            <source>Phone</source>
+            <translation>Telefoni</translation>
+        </message>
+        <message>
+            <source>Address</source>
+            <translation>Adresa</translation>
+        </message>
+        <message>
+            <source>VAT ID</source>
+            <translation>Numri i TVSH-së</translation>
+        </message>
+        <message>
+            <source>Customer number</source>
+            <translation>Numri i klientit</translation>
+        </message>
+        <message>
+            <source>Nothing found. Adjust the filters.</source>
+            <translation>Nuk u gjet asgjë. Përshtatni filtrat.</translation>
+        </message>
+        <message>
+            <source>No customers yet.</source>
+            <translation>Ende asnjë klient.</translation>
         </message>
     </context>
     <context>

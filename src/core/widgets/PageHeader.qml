@@ -89,6 +89,9 @@ Item {
                     sourceComponent: root.titleTrailing
                     Layout.alignment: Qt.AlignVCenter
                 }
+                // Takes the rest of the row, so that a short title without subtitle still
+                // leaves the actions at the far end.
+                Item { Layout.fillWidth: true }
             }
             AppText {
                 objectName: "pageSubtitle"

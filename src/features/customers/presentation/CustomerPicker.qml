@@ -1,0 +1,230 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Ostrelo
+
+// Chooses or creates the customer of an offer or invoice in place. `customerId` is the
+// selected customer (may be empty); `picked(customer)` reports a chosen or created customer,
+// or null when the choice is cleared. Keyboard: typing filters, Up/Down move through the
+// suggestions, Enter takes the highlighted one, Escape closes the list.
+ColumnLayout {
+    id: root
+    property string customerId: ""
+    signal picked(var customer)
+    spacing: 6
+
+    CustomerPickerModel {
+        id: picker
+        selectedId: root.customerId
+        onChosen: customer => {
+            list.close()
+            root.picked(customer === undefined ? null : customer)
+        }
+        onPersonCreated: {
+            first.text = ""
+            last.text = ""
+            email.text = ""
+            formOpen = false
+        }
+        property bool formOpen: false
+        onTextChanged: if (input.text !== text) input.text = text
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: Theme.space8
+        TextField {
+            id: input
+            objectName: "customerPickerInput"
+            Layout.fillWidth: true
+            implicitHeight: 48
+            placeholderText: qsTr("Customers")
+            placeholderTextColor: Theme.muted
+            font: Theme.bodyLarge
+            color: Theme.onSurface
+            leftPadding: 40
+            rightPadding: input.text.length > 0 ? 44 : 14
+            selectByMouse: true
+            Accessible.name: qsTr("Customers")
+            Icon { name: "badge"; size: 20; color: Theme.muted; x: 12; anchors.verticalCenter: parent.verticalCenter }
+            SquareIconButton {
+                objectName: "customerPickerClear"
+                visible: input.text.length > 0
+                size: 36
+                iconName: "close"
+                tooltip: qsTr("Clear filters")
+                focusPolicy: Qt.NoFocus
+                anchors.right: parent.right
+                anchors.rightMargin: 6
+                anchors.verticalCenter: parent.verticalCenter
+                onClicked: picker.clear()
+            }
+            background: Rectangle {
+                radius: Theme.radiusField
+                color: Theme.surfaceLowest
+                border.width: input.activeFocus ? 2 : 1
+                border.color: input.activeFocus ? Theme.primary : Theme.outline
+            }
+            Component.onCompleted: text = picker.text
+            onTextEdited: {
+                picker.text = text
+                suggestions.currentIndex = 0
+                list.open()
+            }
+            onActiveFocusChanged: activeFocus ? list.open() : list.close()
+            Keys.onDownPressed: if (list.visible) suggestions.incrementCurrentIndex(); else list.open()
+            Keys.onUpPressed: if (list.visible) suggestions.decrementCurrentIndex()
+            Keys.onEscapePressed: event => { event.accepted = list.visible; list.close() }
+            Keys.onReturnPressed: event => takeHighlighted(event)
+            Keys.onEnterPressed: event => takeHighlighted(event)
+            function takeHighlighted(event) {
+                if (list.visible && suggestions.currentIndex >= 0 && suggestions.count > 0)
+                    picker.choose(suggestions.currentIndex)
+                else
+                    event.accepted = false
+            }
+
+            Popup {
+                id: list
+                y: input.height + 4
+                width: Math.min(460, input.width)
+                height: Math.min(280, suggestions.contentHeight + topPadding + bottomPadding)
+                padding: 4
+                focus: false
+                closePolicy: Popup.CloseOnPressOutsideParent | Popup.CloseOnEscape
+                onAboutToShow: if (suggestions.count === 0) Qt.callLater(close)
+                background: Rectangle {
+                    radius: Theme.radiusButton
+                    color: Theme.surfaceLowest
+                    border.color: Theme.outline
+                }
+                contentItem: ListView {
+                    id: suggestions
+                    objectName: "customerSuggestions"
+                    clip: true
+                    model: picker.suggestions
+                    currentIndex: 0
+                    boundsBehavior: Flickable.StopAtBounds
+                    ScrollBar.vertical: ScrollBar {}
+                    onCountChanged: if (count === 0) list.close()
+                    delegate: ItemDelegate {
+                        id: entry
+                        required property int index
+                        required property string customerId
+                        required property string title
+                        required property string subtitle
+                        required property bool isCreate
+                        objectName: isCreate ? "customerSuggestionCreate" : "customerSuggestion_" + customerId
+                        width: ListView.view.width
+                        height: subtitle.length > 0 ? 52 : 42
+                        highlighted: ListView.isCurrentItem
+                        focusPolicy: Qt.NoFocus // the field keeps the focus
+                        onClicked: picker.choose(index)
+                        background: Rectangle {
+                            radius: 8
+                            color: entry.highlighted || entry.hovered ? Theme.surfaceHigh : "transparent"
+                        }
+                        contentItem: RowLayout {
+                            spacing: 10
+                            Icon {
+                                visible: entry.isCreate
+                                name: "add"
+                                size: 18
+                                color: Theme.primary
+                            }
+                            ColumnLayout {
+                                Layout.fillWidth: true
+                                spacing: 0
+                                Text {
+                                    Layout.fillWidth: true
+                                    text: entry.title
+                                    font: Theme.bodyMedium
+                                    color: entry.isCreate ? Theme.primary : Theme.onSurface
+                                    elide: Text.ElideRight
+                                }
+                                Text {
+                                    Layout.fillWidth: true
+                                    visible: entry.subtitle.length > 0
+                                    text: entry.subtitle
+                                    font: Theme.bodySmall
+                                    color: Theme.muted
+                                    elide: Text.ElideRight
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+        SquareIconButton {
+            objectName: "customerPickerNew"
+            size: 48
+            selected: true
+            iconName: picker.formOpen ? "close" : "add"
+            tooltip: qsTr("New customer")
+            onClicked: {
+                picker.formOpen = !picker.formOpen
+                if (picker.formOpen)
+                    first.field.forceActiveFocus()
+            }
+        }
+    }
+    AppText {
+        objectName: "customerPickerAddress"
+        visible: picker.addressText.length > 0
+        Layout.fillWidth: true
+        text: picker.addressText
+        font: Theme.bodySmall
+        color: Theme.muted
+        elide: Text.ElideRight
+    }
+    AppCard {
+        objectName: "customerPickerForm"
+        visible: picker.formOpen
+        Layout.fillWidth: true
+        Layout.preferredHeight: inline.implicitHeight + 2 * padding
+        padding: Theme.space12
+        ColumnLayout {
+            id: inline
+            width: parent.width
+            spacing: Theme.space8
+            function submit() { picker.createPerson(first.text, last.text, email.text) }
+            CustomerFieldRow {
+                Layout.fillWidth: true
+                AppTextField {
+                    id: first
+                    objectName: "customerPickerFirstName"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 100
+                    label: qsTr("First name")
+                }
+                AppTextField {
+                    id: last
+                    objectName: "customerPickerLastName"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 100
+                    label: qsTr("Last name")
+                }
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: Theme.space8
+                AppTextField {
+                    id: email
+                    objectName: "customerPickerEmail"
+                    Layout.fillWidth: true
+                    label: qsTr("Email")
+                    inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
+                    onAccepted: inline.submit()
+                }
+                AppButton {
+                    objectName: "customerPickerSave"
+                    Layout.alignment: Qt.AlignBottom
+                    text: qsTr("Save")
+                    busy: picker.busy
+                    onClicked: inline.submit()
+                }
+            }
+        }
+    }
+}

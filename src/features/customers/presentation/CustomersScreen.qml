@@ -1,0 +1,96 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Ostrelo
+
+// The company's customers: search, one card per customer with its menu, and "New customer".
+PageBody {
+    id: root
+    objectName: "customersScreen"
+
+    CustomersViewModel { id: vm }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 16
+        PageHeader {
+            Layout.fillWidth: true
+            title: qsTr("Customers")
+            subtitle: qsTr("Who receives your invoices and quotes")
+            showBack: true
+            backTooltip: qsTr("Back")
+            onBack: Navigator.open("home")
+            AppButton {
+                objectName: "newCustomer"
+                iconName: "person_add"
+                text: qsTr("New customer")
+                onClicked: Navigator.open("customerNew")
+            }
+        }
+        TextField {
+            id: search
+            objectName: "customerSearch"
+            Layout.fillWidth: true
+            Layout.maximumWidth: 420
+            implicitHeight: 44
+            placeholderText: qsTr("Search customers")
+            placeholderTextColor: Theme.muted
+            color: Theme.onSurface
+            font: Theme.bodyMedium
+            leftPadding: 36
+            selectByMouse: true
+            onTextEdited: vm.search = text
+            Keys.onDownPressed: if (list.count > 0) { list.currentIndex = 0; list.forceActiveFocus() }
+            Icon { name: "search"; size: 18; color: Theme.muted; x: 10; anchors.verticalCenter: parent.verticalCenter }
+            background: Rectangle {
+                radius: Theme.radiusButton
+                color: Theme.surfaceLowest
+                border.width: search.activeFocus ? 2 : 1
+                border.color: search.activeFocus ? Theme.primary : Theme.outline
+            }
+        }
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            AppCard {
+                objectName: "customersEmpty"
+                visible: vm.isEmpty
+                width: parent.width
+                height: empty.implicitHeight + 2 * padding
+                EmptyState {
+                    id: empty
+                    width: parent.width
+                    icon: "badge"
+                    message: vm.emptyText
+                }
+            }
+            ListView {
+                id: list
+                objectName: "customerList"
+                anchors.fill: parent
+                visible: !vm.isEmpty
+                model: vm.rows
+                spacing: 10
+                clip: true
+                topMargin: 2
+                bottomMargin: 16
+                currentIndex: -1
+                keyNavigationEnabled: true
+                boundsBehavior: Flickable.StopAtBounds
+                Keys.onUpPressed: event => {
+                    if (currentIndex <= 0) search.forceActiveFocus()
+                    else decrementCurrentIndex()
+                }
+                delegate: CustomerRowCard {
+                    width: ListView.view.width
+                    current: ListView.isCurrentItem && ListView.view.activeFocus
+                    onOpen: Navigator.open("customerDetail", { customerId: customerId })
+                    onEdit: Navigator.open("customerEdit", { customerId: customerId })
+                    onRemove: vm.remove(customerId)
+                }
+                Keys.onReturnPressed: if (currentItem) currentItem.open()
+                Keys.onEnterPressed: if (currentItem) currentItem.open()
+            }
+        }
+    }
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/reactive/async_value.h"
+#include "core/widgets/value_list_model.h"
+#include "core/widgets/view_model.h"
+#include "features/customers/data/customers_controller.h"
+#include "features/customers/presentation/customer_rows.h"
+
+#include <QtQml/qqmlregistration.h>
+
+namespace ostrelo {
+
+// The customers list: the rows matching the search, which empty message to show, and the
+// row menu's delete.
+class CustomersViewModel : public ViewModel {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QAbstractItemModel* rows READ rows CONSTANT)
+    Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY changed)
+    Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY changed)
+    // "No customers yet." or, when the search hides every customer, "Nothing found. …".
+    Q_PROPERTY(QString emptyText READ emptyText NOTIFY changed)
+public:
+    explicit CustomersViewModel(QObject* parent = nullptr);
+    void attach(Registry& registry) override;
+
+    ValueListModel* rows() { return &m_rows; }
+    QString search() const { return m_search; }
+    void setSearch(const QString& search);
+    bool isEmpty() const { return m_rows.rowCount() == 0; }
+    QString emptyText() const;
+
+    // Deletes at once, without asking; a failure leaves the list as it is.
+    Q_INVOKABLE void remove(const QString& id);
+
+signals:
+    void changed();
+
+private:
+    void refresh();
+
+    SourceHandle<AsyncValue<QList<Customer>>> m_customers;
+    ControllerHandle<CustomersController> m_controller;
+    ValueList<CustomerRow> m_rows;
+    QString m_search;
+    bool m_hasCustomers = false;
+};
+
+} // namespace ostrelo

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "features/print/domain/document_design.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QJsonObject>
+#include <QList>
+#include <QMetaType>
+#include <QString>
+#include <optional>
+
+namespace ostrelo {
+
+enum class InvoiceStatus { Draft, Sent, Paid, Cancelled };
+
+// The stored names "draft", "sent", "paid", "cancelled"; any other text reads as a draft.
+QString toName(InvoiceStatus status);
+InvoiceStatus invoiceStatusFromName(const QString& name);
+
+// One line of an invoice. Amounts are euros, percentages numbers of percent (20 = 20 %).
+struct InvoicePosition {
+    QString id;
+    QString description;
+    double quantity = 1;
+    QString unit = QStringLiteral("Stk");
+    double unitPrice = 0;
+    double vatRate = 20;
+    double discountPercent = 0;
+
+    // A new empty line with a fresh id: one "Stk" at 0, 20 % VAT, no discount.
+    static InvoicePosition empty();
+
+    friend bool operator==(const InvoicePosition&, const InvoicePosition&) = default;
+};
+
+struct Invoice {
+    QString id;
+    QString number;
+    std::optional<QString> customerId;
+    QString customerName; // the customer's display name, for lists; never written back
+    InvoiceStatus status = InvoiceStatus::Draft;
+    QDate date;
+    std::optional<QDate> dueDate;
+    bool isSmallBusiness = false; // no VAT is charged
+    QString headerText;
+    QString footerText;
+    QString note;
+    QList<InvoicePosition> positions;
+    QString createdByName;
+    QString reference;
+    std::optional<QDate> serviceFrom;
+    std::optional<QDate> serviceTo;
+    int paymentDays = 14;
+    double discountPercent = 0; // on the whole invoice
+    std::optional<QDate> paidAt;
+    DocumentDesign design;
+
+    // The due date: the explicit one, else the invoice date plus the payment term in
+    // calendar days.
+    QDate effectiveDueDate() const;
+    // Sent and due before `now` (a due date counts from its local midnight).
+    bool isOverdue(const QDateTime& now) const;
+
+    // Copies with one field changed (id, note and author always stay).
+    Invoice withNumber(QString value) const;
+    Invoice withCustomer(std::optional<QString> id, QString name) const;
+    Invoice withoutCustomer() const; // no customer id, empty customer name
+    Invoice withStatus(InvoiceStatus value) const;
+    Invoice withDate(QDate value) const;
+    Invoice withDueDate(std::optional<QDate> value) const;
+    Invoice withSmallBusiness(bool value) const;
+    Invoice withHeaderText(QString value) const;
+    Invoice withFooterText(QString value) const;
+    Invoice withPositions(QList<InvoicePosition> value) const;
+    Invoice withReference(QString value) const;
+    Invoice withServicePeriod(std::optional<QDate> from, std::optional<QDate> to) const;
+    Invoice withPaymentDays(int value) const;
+    Invoice withDiscountPercent(double value) const;
+    Invoice withPaidAt(std::optional<QDate> value) const;
+    Invoice withDesign(DocumentDesign value) const;
+
+    friend bool operator==(const Invoice&, const Invoice&) = default;
+};
+
+// A new invoice as the editor sets it up: a fresh id, dated today when (`year`, `month`) is
+// the current month of `today`, else the first of that month; due 14 days later; a draft with
+// the given number, footer and small-business flag, the standard design and one empty line.
+Invoice emptyInvoice(const QString& footerText, bool isSmallBusiness, int month,
+                     const QString& number, int year, QDate today);
+
+// The prefix of proposed invoice numbers: the company's prefix trimmed, else "RE-".
+QString invoiceNumberPrefix(const QString& companyPrefix);
+// The recipe of the next invoice number: every invoice's number (any status) under the
+// company's prefix.
+QString proposedInvoiceNumber(const QList<Invoice>& invoices, const QString& companyPrefix,
+                              int year);
+
+// The wire form of the service's `invoices` and `invoice_positions` rows. Reading is lenient:
+// numbers may come as JSON numbers or as decimal texts; missing values take their defaults.
+// The customer name comes from the embedded `customers(display_name)`, the positions from the
+// embedded `invoice_positions`, sorted by `position`.
+QString dateToWire(QDate date);
+std::optional<QDate> dateFromWire(const QJsonValue& value);
+Invoice invoiceFromRow(const QJsonObject& row);
+QJsonObject invoiceToRow(const Invoice& invoice);
+InvoicePosition invoicePositionFromRow(const QJsonObject& row);
+QJsonObject invoicePositionToRow(const InvoicePosition& position, const QString& invoiceId,
+                                 int index);
+
+} // namespace ostrelo
+
+Q_DECLARE_METATYPE(ostrelo::InvoicePosition)
+Q_DECLARE_METATYPE(ostrelo::Invoice)

@@ -1,0 +1,82 @@
+#include "features/invoices/domain/invoice_totals.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ostrelo {
+
+namespace {
+double finiteOrZero(double value) {
+    return std::isfinite(value) ? value : 0.0;
+}
+} // namespace
+
+double cents(double amount) {
+    return std::round(amount * 100.0) / 100.0;
+}
+
+double boundedQuantity(double quantity) {
+    return std::clamp(finiteOrZero(quantity), -maxQuantity, maxQuantity);
+}
+
+double boundedUnitPrice(double unitPrice) {
+    return std::clamp(finiteOrZero(unitPrice), -maxUnitPrice, maxUnitPrice);
+}
+
+double boundedPercent(double percent) {
+    return std::clamp(finiteOrZero(percent), 0.0, 100.0);
+}
+
+double boundedCents(double amount) {
+    if (std::isnan(amount))
+        return 0.0;
+    return std::clamp(cents(std::clamp(amount, -maxAmount, maxAmount)), -maxAmount, maxAmount);
+}
+
+PositionAmounts positionAmounts(const InvoicePosition& position) {
+    PositionAmounts amounts;
+    amounts.amount =
+        boundedCents(boundedQuantity(position.quantity) * boundedUnitPrice(position.unitPrice));
+    amounts.discount =
+        boundedCents(amounts.amount * boundedPercent(position.discountPercent) / 100.0);
+    amounts.net = boundedCents(amounts.amount - amounts.discount);
+    return amounts;
+}
+
+InvoiceTotals invoiceTotals(const Invoice& invoice) {
+    InvoiceTotals totals;
+    QList<double> nets;
+    nets.reserve(invoice.positions.size());
+    double sum = 0;
+    for (const InvoicePosition& position : invoice.positions) {
+        nets.append(positionAmounts(position).net);
+        sum += nets.last();
+    }
+    totals.subtotal = boundedCents(sum);
+    totals.discount =
+        boundedCents(totals.subtotal * boundedPercent(invoice.discountPercent) / 100.0);
+    totals.net = boundedCents(totals.subtotal - totals.discount);
+
+    if (!invoice.isSmallBusiness) {
+        double vatSum = 0;
+        for (qsizetype i = 0; i < invoice.positions.size(); ++i) {
+            const double rate = boundedPercent(invoice.positions[i].vatRate);
+            const double share = totals.subtotal == 0 ? 0.0 : nets[i] / totals.subtotal;
+            const double contribution = (nets[i] - totals.discount * share) * rate / 100.0;
+            vatSum += contribution;
+            if (rate == 0)
+                continue;
+            auto it = std::find_if(totals.vatByRate.begin(), totals.vatByRate.end(),
+                                   [rate](const auto& entry) { return entry.first == rate; });
+            if (it == totals.vatByRate.end())
+                totals.vatByRate.append({rate, boundedCents(contribution)});
+            else
+                it->second = boundedCents(it->second + contribution);
+        }
+        totals.vatTotal = boundedCents(vatSum);
+    }
+    totals.gross = boundedCents(totals.net + totals.vatTotal);
+    return totals;
+}
+
+} // namespace ostrelo

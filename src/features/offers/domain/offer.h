@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/domain/attachment.h"
+
+#include <QDate>
+#include <QJsonObject>
+#include <QList>
+#include <QMetaType>
+#include <QString>
+#include <optional>
+
+namespace ostrelo {
+
+// One line of an offer: no VAT and no discount. A line whose trimmed title is empty is
+// dropped when the offer is saved.
+struct OfferPosition {
+    QString id;
+    QString title;
+    QString description;
+    double quantity = 1;
+    QString unit = QStringLiteral("Stk");
+    double unitPrice = 0;
+
+    // A new line (also the first line of a new offer): empty texts, one "Stk" at 0.
+    static OfferPosition empty();
+
+    // cents(quantity × unit price), with the limits of the invoice arithmetic.
+    double amount() const;
+
+    friend bool operator==(const OfferPosition&, const OfferPosition&) = default;
+};
+
+// A quote. `year` and `month` name the month folder it was created in and do not follow
+// later changes of `date`.
+struct Offer {
+    QString id;
+    int year = 0;
+    int month = 1;
+    QDate date;
+    QString number;
+    QString title;
+    double price = 0; // the stored total
+    QList<OfferPosition> positions;
+    QList<Attachment> photos;
+    QString createdByName;
+    std::optional<QString> customerId;
+    QString customerName; // the customer's display name; never written back
+
+    // The sum of the line amounts when it is above 0, else the stored price.
+    double total() const;
+
+    Offer withCustomer(std::optional<QString> id, QString name) const;
+    Offer withoutCustomer() const;
+    Offer withDate(QDate value) const;
+    Offer withPhotos(QList<Attachment> value) const;
+    Offer withPositions(QList<OfferPosition> value) const;
+    Offer withTitle(QString value) const;
+
+    friend bool operator==(const Offer&, const Offer&) = default;
+};
+
+// The recipe of the next offer number: every offer's number under the prefix "AN-".
+QString proposedOfferNumber(const QList<Offer>& offers, int year);
+
+// The wire form of the service's `offers` and `offer_positions` rows (photos travel through
+// the photo synchronisation and are not part of the row). `price`, `quantity` and
+// `unit_price` must be JSON numbers when present; a row that breaks this, or lacks `id`,
+// `year` or `month`, fails with a Failure.
+Offer offerFromRow(const QJsonObject& row);
+QJsonObject offerToRow(const Offer& offer);
+QJsonObject offerPositionToRow(const OfferPosition& position, const QString& offerId, int index);
+
+} // namespace ostrelo
+
+Q_DECLARE_METATYPE(ostrelo::OfferPosition)
+Q_DECLARE_METATYPE(ostrelo::Offer)

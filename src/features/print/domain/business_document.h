@@ -1,0 +1,74 @@
+#pragma once
+
+#include "features/customers/domain/customer.h"
+#include "features/invoices/domain/invoice.h"
+#include "features/offers/domain/offer.h"
+#include "features/print/domain/document_design.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace ostrelo {
+
+struct DocumentFact {
+    QString label;
+    QString value;
+    friend bool operator==(const DocumentFact&, const DocumentFact&) = default;
+};
+
+struct DocumentLine {
+    QString description; // may hold line breaks
+    double quantity = 0;
+    QString unit;
+    double unitPrice = 0;
+    std::optional<double> vatRate; // none on offers and small-business invoices
+    double amount = 0;
+    friend bool operator==(const DocumentLine&, const DocumentLine&) = default;
+};
+
+struct DocumentTotal {
+    QString label;
+    double amount = 0;
+    bool isStrong = false; // the emphasised grand total
+    friend bool operator==(const DocumentTotal&, const DocumentTotal&) = default;
+};
+
+struct DocumentColumns {
+    QString number;
+    QString description;
+    QString quantity;
+    QString unitPrice;
+    QString vat;
+    QString amount;
+    friend bool operator==(const DocumentColumns&, const DocumentColumns&) = default;
+};
+
+// An offer or invoice as it is printed, already worded in one language. Numbers in it are
+// the limited values of the money arithmetic, so none is NaN or infinite.
+struct BusinessDocument {
+    QString title;
+    DocumentDesign design;
+    QString intro;
+    QList<DocumentFact> facts;
+    QList<DocumentLine> lines;
+    QList<DocumentTotal> totals;
+    QStringList notes;
+    bool showVatColumn = true;
+    QString recipientName; // printed when no customer record is given
+};
+
+// The documents in `language` (de, en or sq; German for anything else).
+BusinessDocument invoiceDocument(const QString& language, const Invoice& invoice,
+                                 const std::optional<Customer>& customer);
+// `closingText` is the company's invoice footer.
+BusinessDocument offerDocument(const QString& language, const Offer& offer,
+                               const std::optional<Customer>& customer, const QString& closingText);
+DocumentColumns documentColumns(const QString& language);
+
+// A percentage as printed in a label: without decimals when whole ("10"), else with two
+// ("7.50").
+QString printedPercent(double percent);
+
+} // namespace ostrelo
