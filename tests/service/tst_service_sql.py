@@ -19,7 +19,7 @@ import sys
 import uuid
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pgcluster import SKIP, Cluster, SqlError, migration_files, pg_bin  # noqa: E402
+from pgcluster import Cluster, SqlError, migration_files, pg_bin  # noqa: E402
 
 NS = uuid.UUID("6f0c2a51-51c8-4a39-9d55-1a3e0b7e7a10")
 
@@ -898,8 +898,8 @@ def main():
         return 2
     migrations, shim = sys.argv[1], sys.argv[2]
     if pg_bin() is None:
-        print("PostgreSQL 15 server not installed (scripts/install-deps.sh installs it)")
-        return SKIP
+        print("FAIL: PostgreSQL 15 server not installed (scripts/install-deps.sh installs it)")
+        return 1
     if not migration_files(migrations):
         print(f"no migrations in {migrations}")
         return 1

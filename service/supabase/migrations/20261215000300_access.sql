@@ -156,11 +156,19 @@ begin
       'create policy company_read on public.%I for select to authenticated '
       'using (company_id = (select private.my_company_id()))', t);
     execute format(
-      'create policy entry_write on public.%I for all to authenticated '
+      'create policy entry_insert on public.%I for insert to authenticated '
+      'with check (company_id = (select private.my_company_id()) '
+      '            and private.may_write_entry(entry_id))', t);
+    execute format(
+      'create policy entry_update on public.%I for update to authenticated '
       'using (company_id = (select private.my_company_id()) '
       '       and private.may_write_entry(entry_id)) '
       'with check (company_id = (select private.my_company_id()) '
       '            and private.may_write_entry(entry_id))', t);
+    execute format(
+      'create policy entry_delete on public.%I for delete to authenticated '
+      'using (company_id = (select private.my_company_id()) '
+      '       and private.may_write_entry(entry_id))', t);
   end loop;
 end;
 $$;
