@@ -133,7 +133,13 @@ class Suite:
     def check_su(self, name, sql, expect):
         self.flush()
         self.count += 1
-        rows = self.su(sql)
+        try:
+            rows = self.su(sql)
+        except SqlError as e:
+            if "E" + e.sqlstate != expect:
+                self.failures.append(f"{name}: expected {expect!r}, got E{e.sqlstate} "
+                                     f"{e.message}")
+            return
         if isinstance(expect, int):
             rows = int(rows[0][0]) if len(rows) == 1 and len(rows[0]) == 1 else rows
         if rows != expect:
@@ -540,9 +546,18 @@ class Suite:
         self.check_su("sign-up makes the person the owner of a new company",
                       f"select count(*) from public.companies where owner_id = '{UID['owner_a']}'"
                       f" and id = '{self.company['a']}';", 1)
-        self.check_su("a member added with an unknown role becomes a worker",
-                      f"select role from public.profiles where id = '{UID['pending_a']}';",
-                      [["worker"]])
+        self.check_su("a member added as administrator becomes a worker",
+                      "begin; insert into auth.users (id, email, raw_app_meta_data) values "
+                      f"('{ID('late')}', 'Late@Example.Test', '{{\"company_id\": "
+                      f"\"{self.company['a']}\", \"role\": \"admin\"}}'); "
+                      "select role || ',' || status || ',' || email || ',' || "
+                      f"(company_id = '{self.company['a']}') from public.profiles "
+                      f"where id = '{ID('late')}'; rollback;",
+                      [["worker,active,late@example.test,true"]])
+        self.check_su("a member of an unknown company gets no account",
+                      "begin; insert into auth.users (id, raw_app_meta_data) values "
+                      f"('{ID('lost')}', '{{\"company_id\": \"{ID('nowhere')}\"}}'); "
+                      "rollback;", "E23503")
 
         # Cascades: a parent takes its children with it, links to it are cleared.
         cascades = [
@@ -606,6 +621,10 @@ class Suite:
             ("unknown role name", "owner_a", role(w, "boss"), "E22023"),
             ("missing role", "owner_a", f"select set_company_member_role('{w}', null);",
              "E22004"),
+            ("role argument left out", "owner_a",
+             f"select set_company_member_role(target_user => '{w}');", "E42883"),
+            ("wrong-typed flag", "operator", f"select set_company_active('{a}', 'maybe');",
+             "E22P02"),
             ("wrong-typed member id", "owner_a",
              "select set_company_member_role('not-an-id', 'worker');", "E22P02"),
             ("member of another company", "owner_a", role(UID["worker_b"], "foreman"), "EP0002"),
@@ -793,6 +812,47 @@ class Suite:
                       [["company:false,entry-photos:false,measure-photos:false,"
                         "offer-photos:false,receipt-photos:false"]])
 
+    def test_schema(self):
+        """Change notifications cover every table; every filter and order the application
+        sends has an index that starts with the company scope."""
+        tables = [t for t, *_ in TABLES] + ["companies", "profiles", "report_schedules"]
+        self.check_su("every table is in the realtime publication",
+                      "select string_agg(tablename, ',' order by tablename) from "
+                      "pg_publication_tables where pubname = 'supabase_realtime';",
+                      [[",".join(sorted(tables))]])
+        self.check_su("row-level security is on for every table",
+                      "select count(*) from pg_class c join pg_namespace n on n.oid = "
+                      "c.relnamespace where n.nspname = 'public' and c.relkind = 'r' and "
+                      "not c.relrowsecurity;", 0)
+        reads = [
+            ("sites", "company_id,name"), ("sites", "company_id,year,month"),
+            ("entries", "company_id,work_date"), ("entries", "company_id,site_id,work_date"),
+            ("entry_shifts", "company_id,entry_id,position"),
+            ("entry_photos", "company_id,entry_id"), ("custom_columns", "company_id,sort_index"),
+            ("employees", "company_id,full_name"), ("employees", "company_id,email"),
+            ("profiles", "company_id,full_name"), ("customers", "company_id,display_name"),
+            ("offers", "company_id,offer_date"), ("offers", "company_id,year,month"),
+            ("offer_positions", "company_id,offer_id,position"),
+            ("offer_photos", "company_id,offer_id"), ("invoices", "company_id,invoice_date"),
+            ("invoice_positions", "company_id,invoice_id,position"),
+            ("materials", "company_id,name"), ("measure_sheets", "company_id,name"),
+            ("measure_sheets", "company_id,year,month"),
+            ("measure_items", "company_id,sheet_id,position"),
+            ("measure_photos", "company_id,sheet_id"), ("measure_lines", "company_id,photo_id"),
+            ("receipts", "company_id,receipt_date"),
+            ("receipt_photos", "company_id,receipt_id"), ("appointments", "company_id,day"),
+        ]
+        indexed = self.su(
+            "select t.relname, string_agg(a.attname, ',' order by k.n) from pg_index x "
+            "join pg_class t on t.oid = x.indrelid join pg_namespace s on s.oid = t.relnamespace"
+            " cross join lateral unnest(x.indkey) with ordinality k(attnum, n) "
+            "join pg_attribute a on a.attrelid = t.oid and a.attnum = k.attnum "
+            "where s.nspname = 'public' group by x.indexrelid, t.relname;")
+        for table, columns in reads:
+            self.count += 1
+            if not any(t == table and (c + ",").startswith(columns + ",") for t, c in indexed):
+                self.failures.append(f"no index on {table} ({columns})")
+
     def test_second_run(self, migrations):
         """The migrations run again without error and change nothing, neither the schema
         (with its grants and policies) nor a row."""
@@ -912,7 +972,8 @@ def main():
         suite = Suite(cluster)
         suite.setup()
         for test in (suite.test_fixture, suite.test_isolation, suite.test_roles,
-                     suite.test_triggers, suite.test_procedures, suite.test_storage):
+                     suite.test_triggers, suite.test_procedures, suite.test_storage,
+                     suite.test_schema):
             before = len(suite.failures)
             test()
             suite.flush()
