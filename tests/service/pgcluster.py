@@ -67,7 +67,9 @@ class Cluster:
     def __enter__(self):
         for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
             signal.signal(sig, _raise_interrupted)
-        self.root = tempfile.mkdtemp(prefix="ostrelo-pg-")
+        # Under root the server's user must reach the folder: /tmp, whatever TMPDIR says.
+        self.root = tempfile.mkdtemp(prefix="ostrelo-pg-",
+                                     dir="/tmp" if self.user is not None else None)
         os.chmod(self.root, 0o755)
         self.data = os.path.join(self.root, "data")
         self.socket = os.path.join(self.root, "socket")
