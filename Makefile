@@ -22,10 +22,10 @@ build-release:
 run: deps build-release
 	./build/release/src/ostrelo
 
-# Build and run the whole test suite: once plain, once under AddressSanitizer and
-# UndefinedBehaviorSanitizer. Offscreen; needs no display.
-test: deps build-debug build-asan
-	ctest --preset debug
+# Build and run the whole test suite under AddressSanitizer and UndefinedBehaviorSanitizer
+# (one build: everything the plain suite checks, plus memory and undefined behaviour).
+# Offscreen; needs no display. `make check` runs the same tests without the sanitizers.
+test: deps build-asan
 	ctest --preset asan
 
 # The plain suite only (quick loop while developing).
@@ -42,6 +42,7 @@ bench:
 	./build/bench/bench/bench_photo_preparation
 	./build/bench/bench/bench_site_log
 	./build/bench/bench/bench_month_overview
+	./build/bench/bench/bench_remote_entries
 
 # make screenshot OUT=shot.png
 OUT ?= screenshot.png

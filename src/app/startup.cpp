@@ -2,6 +2,7 @@
 
 #include "app/app_shell_context.h"
 #include "core/data/backend.h"
+#include "core/data/service/supabase_client.h"
 #include "core/l10n/language_manager.h"
 #include "core/observers/source_logger.h"
 #include "core/preferences/preferences_sources.h"
@@ -39,11 +40,19 @@ Startup::Startup(StartupOptions options) {
     // The preference store.
     std::shared_ptr<PreferenceStore> preferences =
         options.preferences ? options.preferences : openPreferenceStore();
-    // The hosted service's client exists only with the remote backend.
-    if (!isLocal(buildBackend()))
-        validateServiceSettings(buildServiceSettings());
     // The registry: the store as its override, the source logger as its observer.
     std::vector<Override> overrides = std::move(options.overrides);
+    // The hosted service's client exists only with the remote backend; it is made before the
+    // registry, and a stored session is taken up in the background meanwhile.
+    if (!isLocal(options.backend.value_or(buildBackend())) && !options.client) {
+        options.client = makeSupabaseClient(buildServiceSettings());
+    }
+    if (options.client) {
+        options.client->auth().startRestore();
+        overrides.push_back(Override::value(supabaseClient, options.client));
+    }
+    if (options.backend)
+        overrides.push_back(Override::value(backend, *options.backend));
     overrides.push_back(Override::value(sharedPreferences, preferences));
     // The shared screen elements see the application through the shell context.
     overrides.push_back(appShellContextOverride());

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/data/backend.h"
 #include "core/preferences/preference_store.h"
 #include "core/reactive/registry.h"
 
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QQmlApplicationEngine;
@@ -15,12 +17,18 @@ namespace ostrelo {
 
 class LanguageManager;
 class SourceLogger;
+class SupabaseClient;
 
 struct StartupOptions {
     // The opened preference store; null opens the user's store on disk.
     std::shared_ptr<PreferenceStore> preferences;
     // Further fixed sources (tests and screenshots pin the clock, for example).
     std::vector<Override> overrides;
+    // Another backend than the build's (tests run the remote one over a fake service).
+    std::optional<Backend> backend;
+    // The hosted service's client; null makes one from the build settings when the remote
+    // backend is chosen.
+    std::shared_ptr<SupabaseClient> client;
     // Runs once the registry exists, before the root view is loaded.
     std::function<void(Registry&)> beforeLoad;
 };

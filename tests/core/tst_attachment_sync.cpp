@@ -87,8 +87,11 @@ private slots:
         QCOMPARE(stored[0].storagePath.value_or(QString()), QStringLiteral("e-1/p1.jpg"));
         QCOMPARE(stored[1].bytes, photo("p2").bytes); // bytes stay in memory
         QCOMPARE(service.objects.value(QStringLiteral("e-1/p2.jpg")), QByteArray("jpeg p2"));
-        QCOMPARE(service.rows.value(QStringLiteral("p1"))["captured_at"].toString(),
-                 QStringLiteral("2027-03-15T09:00:00.000"));
+        // The capture time keeps its instant on a server in any zone: it carries its offset.
+        const QString written = service.rows.value(QStringLiteral("p1"))["captured_at"].toString();
+        QVERIFY2(written.endsWith(QLatin1Char('Z')) || written.contains(QLatin1Char('+')),
+                 qPrintable(written));
+        QCOMPARE(QDateTime::fromString(written, Qt::ISODateWithMs), photo("p1").capturedAt);
     }
 
     void unchangedPhotosUploadNothing() {

@@ -1,5 +1,7 @@
 #include "core/data/service/attachment_sync.h"
 
+#include "core/data/row_reading.h"
+
 #include "core/data/service/service_error.h"
 #include "core/observers/logging.h"
 
@@ -56,7 +58,7 @@ QCoro::Task<QList<Attachment>> syncAttachments(QString bucket,
             {QStringLiteral("id"), attachment.id},
             {parentColumn, parentId},
             {QStringLiteral("storage_path"), path},
-            {QStringLiteral("captured_at"), attachment.capturedAt.toString(Qt::ISODateWithMs)}};
+            {QStringLiteral("captured_at"), row::timestampText(attachment.capturedAt)}};
         if (extraColumns) {
             const QJsonObject extra = extraColumns(attachment);
             for (auto it = extra.begin(); it != extra.end(); ++it)

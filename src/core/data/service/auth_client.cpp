@@ -7,7 +7,9 @@
 #include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QRandomGenerator>
+#include <qcoro/qcorosignal.h>
 
 namespace ostrelo {
 
@@ -145,6 +147,32 @@ QCoro::Task<bool> AuthClient::restore() {
     }
     emit sessionChanged();
     co_return true;
+}
+
+void AuthClient::startRestore() {
+    if (m_restoring)
+        return;
+    m_restoring = true;
+    QPointer<AuthClient> self(this);
+    restore().then(
+        [self](bool) {
+            if (self) {
+                self->m_restoring = false;
+                emit self->restoreFinished();
+            }
+        },
+        [self](const std::exception& error) {
+            qCWarning(lcDev) << "auth: the stored session could not be taken up:" << error.what();
+            if (self) {
+                self->m_restoring = false;
+                emit self->restoreFinished();
+            }
+        });
+}
+
+QCoro::Task<void> AuthClient::whenRestored() {
+    if (m_restoring)
+        co_await qCoro(this, &AuthClient::restoreFinished);
 }
 
 QCoro::Task<AuthSession> AuthClient::signInWithPassword(QString email, QString password) {

@@ -51,6 +51,11 @@ public:
     // Takes up a stored session (refreshing it when it is about to expire); false when there
     // is none or it can no longer be refreshed.
     QCoro::Task<bool> restore();
+    // Restores in the background; readers wait for it with `whenRestored`.
+    void startRestore();
+    bool isRestoring() const { return m_restoring; }
+    // Finishes once no restore is running.
+    QCoro::Task<void> whenRestored();
     QCoro::Task<AuthSession> signInWithPassword(QString email, QString password);
     // Mails a code (and a link) to the address; `createUser` allows a new account.
     QCoro::Task<void> sendCode(QString email, bool createUser, QJsonObject data = {});
@@ -71,6 +76,7 @@ public:
 
 signals:
     void sessionChanged();
+    void restoreFinished();
 
 private:
     QCoro::Task<AuthSession> takeSession(HttpRequest request);
@@ -88,6 +94,7 @@ private:
     QString m_codeVerifier;
     QTimer m_ticker;
     bool m_refreshing = false;
+    bool m_restoring = false;
 };
 
 } // namespace ostrelo

@@ -158,7 +158,8 @@ QCoro::Task<QJsonArray> ServiceClient::insert(QString table, QJsonArray rows,
         query.select(*options.returning);
     QByteArrayList prefer;
     if (options.upsert)
-        prefer << "resolution=merge-duplicates";
+        prefer << (options.ignoreDuplicates ? "resolution=ignore-duplicates"
+                                            : "resolution=merge-duplicates");
     if (options.returning)
         prefer << "return=representation";
     if (rows.size() > 1)

@@ -15,8 +15,24 @@ namespace ostrelo {
 // How rows are written by insert().
 struct WriteOptions {
     bool upsert = false;              // merge with an existing row of the same key
+    bool ignoreDuplicates = false;    // with upsert: keep the existing row instead
     QString onConflict;               // the unique columns of the upsert; the primary key if empty
     std::optional<QString> returning; // a select list: answer with the written rows
+
+    // An upsert by the primary key.
+    static WriteOptions upserting(std::optional<QString> returning = std::nullopt) {
+        WriteOptions options;
+        options.upsert = true;
+        options.returning = std::move(returning);
+        return options;
+    }
+    // An upsert that keeps rows already there.
+    static WriteOptions insertingMissing() {
+        WriteOptions options;
+        options.upsert = true;
+        options.ignoreDuplicates = true;
+        return options;
+    }
 };
 
 // The hosted service's tables, procedures and server functions over one HTTP client. Every

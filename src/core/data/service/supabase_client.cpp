@@ -7,8 +7,9 @@ namespace ostrelo {
 
 SupabaseClient::SupabaseClient(ServiceSettings settings, std::shared_ptr<HttpClient> http,
                                std::shared_ptr<SessionStore> sessions,
-                               std::shared_ptr<const Clock> clock, RealtimeTiming realtimeTiming)
-    : m_rest(std::make_shared<ServiceClient>(settings, std::move(http)))
+                               std::shared_ptr<const Clock> clock, RealtimeTiming realtimeTiming,
+                               std::chrono::milliseconds timeout)
+    : m_rest(std::make_shared<ServiceClient>(settings, std::move(http), timeout))
     , m_auth(std::make_unique<AuthClient>(m_rest, std::move(sessions), std::move(clock)))
     , m_realtime(std::make_shared<RealtimeClient>(settings.url, settings.publishableKey,
                                                   std::move(realtimeTiming))) {
@@ -20,14 +21,19 @@ SupabaseClient::SupabaseClient(ServiceSettings settings, std::shared_ptr<HttpCli
                      [realtime = m_realtime.get()] { realtime->accessTokenChanged(); });
 }
 
+std::shared_ptr<SupabaseClient> makeSupabaseClient(const ServiceSettings& settings,
+                                                   std::shared_ptr<const Clock> clock) {
+    validateServiceSettings(settings);
+    auto http = std::make_shared<WriteAwareClient>(std::make_shared<NetworkHttpClient>());
+    auto sessions =
+        std::make_shared<KeychainSessionStore>(KeychainSessionStore::keyFor(settings.url.host()));
+    return std::make_shared<SupabaseClient>(
+        settings, http, sessions, clock ? std::move(clock) : std::make_shared<SystemClock>());
+}
+
 const SourceDef<std::shared_ptr<SupabaseClient>>
     supabaseClient(QStringLiteral("supabaseClient"), Lifetime::Kept, [](Ref& ref) {
-        ServiceSettings settings = buildServiceSettings();
-        validateServiceSettings(settings);
-        auto http = std::make_shared<WriteAwareClient>(std::make_shared<NetworkHttpClient>());
-        auto sessions = std::make_shared<KeychainSessionStore>(
-            KeychainSessionStore::keyFor(settings.url.host()));
-        return std::make_shared<SupabaseClient>(settings, http, sessions, ref.watch(appClock));
+        return makeSupabaseClient(buildServiceSettings(), ref.watch(appClock));
     });
 
 } // namespace ostrelo

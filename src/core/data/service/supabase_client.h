@@ -16,7 +16,8 @@ class SupabaseClient {
 public:
     SupabaseClient(ServiceSettings settings, std::shared_ptr<HttpClient> http,
                    std::shared_ptr<SessionStore> sessions, std::shared_ptr<const Clock> clock,
-                   RealtimeTiming realtimeTiming = {});
+                   RealtimeTiming realtimeTiming = {},
+                   std::chrono::milliseconds timeout = std::chrono::seconds(30));
 
     std::shared_ptr<ServiceClient> rest() const { return m_rest; }
     AuthClient& auth() const { return *m_auth; }
@@ -28,6 +29,11 @@ private:
     std::unique_ptr<AuthClient> m_auth;
     std::shared_ptr<RealtimeClient> m_realtime;
 };
+
+// A client over the network with the session kept in the platform's secret service; fails
+// for settings that would send the key in clear text. Without a clock, the system's.
+std::shared_ptr<SupabaseClient> makeSupabaseClient(const ServiceSettings& settings,
+                                                   std::shared_ptr<const Clock> clock = nullptr);
 
 // The client of the hosted service, made once at start-up from the build's settings (the
 // remote repositories read it; tests override it with one aimed at a fake service).

@@ -5,15 +5,21 @@
 #include "core/preferences/preferences_sources.h"
 #include "core/utils/clock.h"
 #include "features/auth/data/local_auth_repository.h"
+#include "features/auth/data/supabase_auth_repository.h"
 
 #include <algorithm>
 
 namespace ostrelo {
 
-const SourceDef<std::shared_ptr<AuthRepository>> authRepository =
-    repositorySource<AuthRepository>(QStringLiteral("authRepository"), [](Ref& ref) {
+const SourceDef<std::shared_ptr<AuthRepository>> authRepository = repositorySource<AuthRepository>(
+    QStringLiteral("authRepository"),
+    [](Ref& ref) {
         return std::make_shared<LocalAuthRepository>(ref.watch(appClock),
                                                      QStringLiteral(OSTRELO_DEMO_PASSWORD));
+    },
+    [](Ref& ref) {
+        return std::make_shared<SupabaseAuthRepository>(ref.watch(supabaseClient),
+                                                        ref.watch(appClock));
     });
 
 const SourceDef<AsyncValue<std::optional<AppUser>>> authStateChanges =

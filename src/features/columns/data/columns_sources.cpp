@@ -2,13 +2,17 @@
 
 #include "core/data/repository_source.h"
 #include "features/columns/data/local_custom_columns_repository.h"
+#include "features/columns/data/supabase_custom_columns_repository.h"
 
 namespace ostrelo {
 
 const SourceDef<std::shared_ptr<CustomColumnsRepository>> customColumnsRepository =
-    repositorySource<CustomColumnsRepository>(QStringLiteral("customColumnsRepository"), [](Ref&) {
-        return std::make_shared<LocalCustomColumnsRepository>();
-    });
+    repositorySource<CustomColumnsRepository>(
+        QStringLiteral("customColumnsRepository"),
+        [](Ref&) { return std::make_shared<LocalCustomColumnsRepository>(); },
+        [](Ref& ref) {
+            return std::make_shared<SupabaseCustomColumnsRepository>(ref.watch(supabaseClient));
+        });
 
 const SourceDef<AsyncValue<QList<CustomColumn>>> customColumnsStream =
     streamSource<QList<CustomColumn>>(

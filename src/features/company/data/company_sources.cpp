@@ -3,13 +3,17 @@
 #include "core/data/repository_source.h"
 #include "features/auth/data/auth_sources.h"
 #include "features/company/data/local_company_repository.h"
+#include "features/company/data/supabase_company_repository.h"
 
 namespace ostrelo {
 
 const SourceDef<std::shared_ptr<CompanyRepository>> companyRepository =
-    repositorySource<CompanyRepository>(QStringLiteral("companyRepository"), [](Ref&) {
-        return std::make_shared<LocalCompanyRepository>();
-    });
+    repositorySource<CompanyRepository>(
+        QStringLiteral("companyRepository"),
+        [](Ref&) { return std::make_shared<LocalCompanyRepository>(); },
+        [](Ref& ref) {
+            return std::make_shared<SupabaseCompanyRepository>(ref.watch(supabaseClient));
+        });
 
 namespace {
 // One source per user (the empty id for nobody), so a profile that is still loading for a

@@ -4,14 +4,18 @@
 #include "core/preferences/preferences_sources.h"
 #include "features/auth/data/auth_sources.h"
 #include "features/employees/data/local_employees_repository.h"
+#include "features/employees/data/supabase_employees_repository.h"
 #include "features/employees/domain/employee_search.h"
 
 namespace ostrelo {
 
 const SourceDef<std::shared_ptr<EmployeesRepository>> employeesRepository =
-    repositorySource<EmployeesRepository>(QStringLiteral("employeesRepository"), [](Ref&) {
-        return std::make_shared<LocalEmployeesRepository>();
-    });
+    repositorySource<EmployeesRepository>(
+        QStringLiteral("employeesRepository"),
+        [](Ref&) { return std::make_shared<LocalEmployeesRepository>(); },
+        [](Ref& ref) {
+            return std::make_shared<SupabaseEmployeesRepository>(ref.watch(supabaseClient));
+        });
 
 const SourceDef<AsyncValue<QList<Employee>>> employeesStream =
     streamSource<QList<Employee>>(QStringLiteral("employeesStream"), Lifetime::Kept, [](Ref& ref) {

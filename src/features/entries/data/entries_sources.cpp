@@ -4,6 +4,7 @@
 #include "core/utils/clock.h"
 #include "features/auth/data/auth_sources.h"
 #include "features/entries/data/local_entries_repository.h"
+#include "features/entries/data/supabase_entries_repository.h"
 #include "features/entries/domain/entry_totals.h"
 
 #include <QPointer>
@@ -11,9 +12,13 @@
 namespace ostrelo {
 
 const SourceDef<std::shared_ptr<EntriesRepository>> entriesRepository =
-    repositorySource<EntriesRepository>(QStringLiteral("entriesRepository"), [](Ref& ref) {
-        return std::make_shared<LocalEntriesRepository>(ref.watch(appClock));
-    });
+    repositorySource<EntriesRepository>(
+        QStringLiteral("entriesRepository"),
+        [](Ref& ref) { return std::make_shared<LocalEntriesRepository>(ref.watch(appClock)); },
+        [](Ref& ref) {
+            return std::make_shared<SupabaseEntriesRepository>(ref.watch(supabaseClient),
+                                                               ref.watch(appClock));
+        });
 
 const SourceDef<AsyncValue<QList<WorkEntry>>> allEntries = streamSource<QList<WorkEntry>>(
     QStringLiteral("allEntries"), Lifetime::AutoDispose,

@@ -4,13 +4,17 @@
 #include "core/utils/clock.h"
 #include "features/entries/data/entries_sources.h"
 #include "features/sites/data/local_sites_repository.h"
+#include "features/sites/data/supabase_sites_repository.h"
 
 namespace ostrelo {
 
 const SourceDef<std::shared_ptr<SitesRepository>> sitesRepository =
-    repositorySource<SitesRepository>(QStringLiteral("sitesRepository"), [](Ref& ref) {
-        return std::make_shared<LocalSitesRepository>(*ref.watch(appClock));
-    });
+    repositorySource<SitesRepository>(
+        QStringLiteral("sitesRepository"),
+        [](Ref& ref) { return std::make_shared<LocalSitesRepository>(*ref.watch(appClock)); },
+        [](Ref& ref) {
+            return std::make_shared<SupabaseSitesRepository>(ref.watch(supabaseClient));
+        });
 
 const SourceDef<AsyncValue<QList<Site>>> allSites =
     streamSource<QList<Site>>(QStringLiteral("allSites"), Lifetime::AutoDispose,

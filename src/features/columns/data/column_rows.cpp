@@ -1,0 +1,26 @@
+#include "features/columns/data/column_rows.h"
+
+#include "core/data/row_reading.h"
+
+namespace ostrelo {
+
+QJsonObject columnToRow(const CustomColumn& column) {
+    return QJsonObject{
+        {QStringLiteral("id"), column.id},
+        {QStringLiteral("label"), column.label.trimmed()},
+        {QStringLiteral("type"), toName(column.type)},
+        {QStringLiteral("sort_index"), column.sortIndex},
+    };
+}
+
+CustomColumn columnFromRow(const QJsonObject& data) {
+    return CustomColumn{
+        row::requiredText(data, QStringLiteral("id"), "custom_columns"),
+        row::text(data, QStringLiteral("label")),
+        customColumnTypeFromName(row::text(data, QStringLiteral("type")))
+            .value_or(CustomColumnType::Text),
+        row::integer(data, QStringLiteral("sort_index"), 0),
+    };
+}
+
+} // namespace ostrelo

@@ -1,0 +1,59 @@
+#include "features/company/data/company_rows.h"
+
+#include "core/data/row_reading.h"
+
+namespace ostrelo {
+
+namespace {
+// Field → column of every profile text.
+struct TextColumn {
+    QString Company::*field;
+    const char* column;
+};
+const TextColumn kTexts[] = {
+    {&Company::name, "name"},
+    {&Company::street, "street"},
+    {&Company::postalCode, "postal_code"},
+    {&Company::city, "city"},
+    {&Company::country, "country"},
+    {&Company::email, "email"},
+    {&Company::phone, "phone"},
+    {&Company::website, "website"},
+    {&Company::vatId, "vat_id"},
+    {&Company::taxNumber, "tax_number"},
+    {&Company::iban, "iban"},
+    {&Company::bic, "bic"},
+    {&Company::bankName, "bank_name"},
+    {&Company::invoiceFooter, "invoice_footer"},
+    {&Company::invoicePrefix, "invoice_prefix"},
+    {&Company::industry, "industry"},
+    {&Company::teamSize, "team_size"},
+    {&Company::accentColor, "accent_color"},
+};
+} // namespace
+
+QJsonObject companyProfileRow(const Company& company) {
+    QJsonObject row;
+    for (const TextColumn& text : kTexts)
+        row.insert(QLatin1String(text.column), (company.*text.field).trimmed());
+    row.insert(QStringLiteral("is_small_business"), company.isSmallBusiness);
+    row.insert(QStringLiteral("setup_done"), company.setupDone);
+    row.insert(QStringLiteral("send_document_copy"), true);
+    row.insert(QStringLiteral("document_copy_email"), QString());
+    return row;
+}
+
+Company companyFromRow(const QJsonObject& data) {
+    Company company;
+    for (const TextColumn& text : kTexts)
+        company.*text.field = row::text(data, QLatin1String(text.column));
+    company.name = row::requiredText(data, QStringLiteral("name"), "companies");
+    company.isSmallBusiness = row::flag(data, QStringLiteral("is_small_business"), false);
+    company.setupDone = row::flag(data, QStringLiteral("setup_done"), false);
+    company.logoPath = row::optionalText(data, QStringLiteral("logo_path"));
+    company.notificationEmail = row::text(data, QStringLiteral("notification_email"));
+    company.notificationsEnabled = row::flag(data, QStringLiteral("notifications_enabled"), true);
+    return company;
+}
+
+} // namespace ostrelo

@@ -1,0 +1,27 @@
+#include "features/employees/data/employee_rows.h"
+
+#include "core/data/row_reading.h"
+
+namespace ostrelo {
+
+QJsonObject employeeToRow(const Employee& employee) {
+    return QJsonObject{
+        {QStringLiteral("id"), employee.id},
+        {QStringLiteral("full_name"), employee.name.trimmed()},
+        {QStringLiteral("email"), employee.email.trimmed()},
+        {QStringLiteral("is_active"), employee.isActive},
+    };
+}
+
+Employee employeeFromRow(const QJsonObject& data) {
+    const QJsonValue user = data.value(QLatin1String("user_id"));
+    return Employee{
+        row::requiredText(data, QStringLiteral("id"), "employees"),
+        row::requiredText(data, QStringLiteral("full_name"), "employees"),
+        row::text(data, QStringLiteral("email")),
+        row::flag(data, QStringLiteral("is_active"), true),
+        !user.isNull() && !user.isUndefined(),
+    };
+}
+
+} // namespace ostrelo

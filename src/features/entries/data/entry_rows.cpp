@@ -1,0 +1,117 @@
+#include "features/entries/data/entry_rows.h"
+
+#include "core/data/row_reading.h"
+#include "core/reactive/error_info.h"
+
+#include <algorithm>
+
+namespace ostrelo {
+
+QString entrySelect() {
+    return QStringLiteral(
+        "id,site_id,work_date,description,custom_values,created_by_name,updated_at,"
+        "entry_shifts(id,employee_id,worker_name,start_minutes,end_minutes,break_minutes,note,"
+        "position),entry_photos(id,storage_path,captured_at)");
+}
+
+QJsonObject entryToRow(const WorkEntry& entry, const std::optional<QString>& createdBy) {
+    QJsonObject values;
+    for (auto it = entry.customValues.begin(); it != entry.customValues.end(); ++it)
+        values.insert(it.key(), it.value());
+    return QJsonObject{
+        {QStringLiteral("id"), entry.id},
+        {QStringLiteral("site_id"), entry.siteId},
+        {QStringLiteral("work_date"), entry.date.toString(QStringLiteral("yyyy-MM-dd"))},
+        {QStringLiteral("description"), entry.description},
+        {QStringLiteral("custom_values"), values},
+        {QStringLiteral("created_by"), row::textOrNull(createdBy)},
+        {QStringLiteral("created_by_name"), entry.createdByName},
+    };
+}
+
+QJsonArray shiftRows(const WorkEntry& entry) {
+    QJsonArray rows;
+    for (qsizetype i = 0; i < entry.shifts.size(); ++i) {
+        const WorkerShift& shift = entry.shifts.at(i);
+        rows.append(QJsonObject{
+            {QStringLiteral("id"), shift.id},
+            {QStringLiteral("entry_id"), entry.id},
+            {QStringLiteral("employee_id"), row::textOrNull(shift.employeeId)},
+            {QStringLiteral("worker_name"), shift.workerName.trimmed()},
+            {QStringLiteral("start_minutes"), shift.startMinutes},
+            {QStringLiteral("end_minutes"), shift.endMinutes},
+            {QStringLiteral("break_minutes"), shift.breakMinutes},
+            {QStringLiteral("note"), shift.note},
+            {QStringLiteral("position"), int(i)},
+        });
+    }
+    return rows;
+}
+
+QStringList photoPaths(const QJsonArray& entryRows) {
+    QStringList paths;
+    for (const QJsonValue& entry : entryRows)
+        for (const QJsonValue& photo : entry[QLatin1String("entry_photos")].toArray())
+            if (const auto path =
+                    row::optionalText(photo.toObject(), QStringLiteral("storage_path")))
+                paths << *path;
+    return paths;
+}
+
+WorkEntry entryFromRow(const QJsonObject& data, const QHash<QString, QUrl>& links,
+                       const QDateTime& now) {
+    WorkEntry entry;
+    entry.id = row::requiredText(data, QStringLiteral("id"), "entries");
+    entry.siteId = row::requiredText(data, QStringLiteral("site_id"), "entries");
+    const QString day = row::requiredText(data, QStringLiteral("work_date"), "entries");
+    entry.date = QDate::fromString(day.left(10), Qt::ISODate);
+    if (!entry.date.isValid())
+        throw Failure(QStringLiteral("entries.work_date: not a date: %1").arg(day));
+    entry.description = row::text(data, QStringLiteral("description"));
+    entry.createdByName = row::text(data, QStringLiteral("created_by_name"));
+    entry.updatedAt = row::timestamp(data, QStringLiteral("updated_at"));
+
+    const QJsonObject values = data.value(QLatin1String("custom_values")).toObject();
+    for (auto it = values.begin(); it != values.end(); ++it)
+        if (!it.value().isNull() && !it.value().isUndefined())
+            entry.customValues.insert(it.key(), row::valueText(it.value()));
+
+    struct Placed {
+        int position;
+        WorkerShift shift;
+    };
+    QList<Placed> shifts;
+    for (const QJsonValue& value : data.value(QLatin1String("entry_shifts")).toArray()) {
+        const QJsonObject shift = value.toObject();
+        WorkerShift read;
+        read.id = row::requiredText(shift, QStringLiteral("id"), "entry_shifts");
+        read.employeeId = row::optionalText(shift, QStringLiteral("employee_id"));
+        read.workerName = row::text(shift, QStringLiteral("worker_name")).trimmed();
+        read.startMinutes = row::integer(shift, QStringLiteral("start_minutes"));
+        read.endMinutes = row::integer(shift, QStringLiteral("end_minutes"));
+        read.breakMinutes = row::integer(shift, QStringLiteral("break_minutes"));
+        read.note = row::text(shift, QStringLiteral("note"));
+        shifts.append({row::integer(shift, QStringLiteral("position")), read});
+    }
+    std::stable_sort(shifts.begin(), shifts.end(),
+                     [](const Placed& a, const Placed& b) { return a.position < b.position; });
+    for (const Placed& placed : shifts)
+        entry.shifts.append(placed.shift);
+
+    for (const QJsonValue& value : data.value(QLatin1String("entry_photos")).toArray()) {
+        const QJsonObject photo = value.toObject();
+        Attachment attachment;
+        attachment.id = row::requiredText(photo, QStringLiteral("id"), "entry_photos");
+        attachment.capturedAt = row::timestamp(photo, QStringLiteral("captured_at")).value_or(now);
+        attachment.storagePath = row::optionalText(photo, QStringLiteral("storage_path"));
+        if (attachment.storagePath) {
+            const auto link = links.constFind(*attachment.storagePath);
+            if (link != links.constEnd())
+                attachment.url = link->toString();
+        }
+        entry.photos.append(attachment);
+    }
+    return entry;
+}
+
+} // namespace ostrelo

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "features/entries/domain/work_entry.h"
+
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QUrl>
+#include <optional>
+
+namespace ostrelo {
+
+// An entry with its shifts and photos as one embedded select of `entries`.
+QString entrySelect();
+
+// The `entries` row of an entry; `createdBy` is the signed-in account (null without one).
+QJsonObject entryToRow(const WorkEntry& entry, const std::optional<QString>& createdBy);
+// The `entry_shifts` rows of an entry, numbered by their place in the entry from 0.
+QJsonArray shiftRows(const WorkEntry& entry);
+// The storage paths of the photos of every row of an embedded select, in order.
+QStringList photoPaths(const QJsonArray& entryRows);
+// An entry from a row of the embedded select; photos get the signed link of their path, and
+// `now` as their time when the stored one is unreadable. Shifts come in their stored order.
+WorkEntry entryFromRow(const QJsonObject& row, const QHash<QString, QUrl>& links,
+                       const QDateTime& now);
+
+} // namespace ostrelo

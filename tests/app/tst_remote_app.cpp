@@ -1,0 +1,131 @@
+// The whole application over the fake hosted service: sign-in, a site log that follows a
+// change made by another client (with a photo) without a restart, and a failing request that
+// leaves the screen usable.
+#include "app/startup.h"
+#include "core/data/ids.h"
+#include "core/data/service/supabase_client.h"
+#include "core/data/service/write_aware_client.h"
+#include "core/utils/clock.h"
+#include "fake_service.h"
+#include "features/auth/data/auth_sources.h"
+#include "features/entries/data/entries_sources.h"
+#include "features/entries/data/supabase_entries_repository.h"
+#include "routing/app_router.h"
+#include "support/test_support.h"
+
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+using namespace ostrelo;
+using test::await;
+
+namespace {
+
+std::shared_ptr<SupabaseClient> clientOf(fake::FakeService& service) {
+    RealtimeTiming quick;
+    quick.reconnect = {std::chrono::milliseconds(50)};
+    quick.rejoin = quick.reconnect;
+    return std::make_shared<SupabaseClient>(
+        ServiceSettings{service.url(), service.publishableKey()},
+        std::make_shared<WriteAwareClient>(std::make_shared<NetworkHttpClient>()),
+        std::make_shared<MemorySessionStore>(), std::make_shared<SystemClock>(), quick);
+}
+
+QString pillText(QQuickWindow* window) {
+    QQuickItem* pill = test::findItem(window, QStringLiteral("entryCountPill"));
+    return pill ? pill->property("label").toString() : QString();
+}
+
+} // namespace
+
+class TestRemoteApp : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.httpserver.warning=false"));
+    }
+
+    void aLiveSiteLogOverTheService() {
+        fake::FakeService service;
+        QVERIFY(service.listen());
+        service.seedDemo();
+        const QString foreman = service.rows("profiles").first()["email"].toString();
+
+        StartupOptions options;
+        options.preferences = std::make_shared<MemoryPreferenceStore>(
+            QHash<QString, QVariant>{{QStringLiteral("locale"), QStringLiteral("en")}});
+        options.backend = Backend::Supabase;
+        options.client = clientOf(service);
+        options.overrides = {Override::value(initialLocation, QStringLiteral("/plan/site/site-1"))};
+        Startup app(std::move(options));
+        QVERIFY(app.window());
+        app.window()->resize(1440, 900);
+
+        // Signed out at first: the router sends the visitor to sign in.
+        QTRY_COMPARE(app.registry().read(appRouter)->path(), QStringLiteral("/sign-in"));
+        QString email;
+        for (const QJsonValue& profile : service.rows("profiles"))
+            if (profile["role"] == QJsonValue("foreman"))
+                email = profile["email"].toString();
+        await(app.registry().read(authRepository)->signIn(email, service.demoPassword()));
+        app.registry().read(appRouter)->go(QStringLiteral("/plan/site/site-1"));
+        QTRY_VERIFY_WITH_TIMEOUT(test::findItem(app.window(), "siteLogScreen"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(pillText(app.window()), QStringLiteral("1 entry"), 5000);
+
+        // A worker on another device records the day with a photo.
+        auto other = clientOf(service);
+        QString workerEmail;
+        for (const QJsonValue& profile : service.rows("profiles"))
+            if (profile["role"] == QJsonValue("worker"))
+                workerEmail = profile["email"].toString();
+        await(other->auth().signInWithPassword(workerEmail, service.demoPassword()));
+        SupabaseEntriesRepository elsewhere(other, std::make_shared<SystemClock>());
+        WorkEntry entry;
+        entry.id = newId();
+        entry.siteId = QStringLiteral("site-1");
+        entry.date = QDate::currentDate();
+        entry.createdByName = QStringLiteral("Tablet");
+        WorkerShift shift;
+        shift.id = newId();
+        shift.workerName = QStringLiteral("Wendy Worker");
+        shift.startMinutes = 7 * 60;
+        shift.endMinutes = 15 * 60;
+        entry.shifts = {shift};
+        entry.photos = {Attachment::picked(QByteArray("photo-bytes"), QDateTime::currentDateTime())};
+        await(elsewhere.save(entry, true));
+
+        QTRY_COMPARE_WITH_TIMEOUT(pillText(app.window()), QStringLiteral("2 entries"), 5000);
+        // The photo arrives with a signed link that serves its bytes without signing in.
+        const auto entries = app.registry().read(siteEntriesStream(QStringLiteral("site-1")));
+        QVERIFY(entries.valueOrNone());
+        QString link;
+        for (const WorkEntry& e : *entries.valueOrNone())
+            if (e.id == entry.id && !e.photos.isEmpty())
+                link = e.photos.first().urlText();
+        QVERIFY2(!link.isEmpty(), "no signed link");
+        NetworkHttpClient http;
+        HttpRequest get;
+        get.method = "GET";
+        get.url = QUrl(link);
+        const HttpResponse fetched = await(http.send(get));
+        QCOMPARE(fetched.status, 200);
+        QCOMPARE(fetched.body, QByteArray("photo-bytes"));
+
+        // A failing refetch shows the error; the next change brings the list back.
+        service.failNext("GET", "/rest/v1/entries", 503,
+                         QJsonObject{{"code", "PGRST001"}, {"message", "database busy"}});
+        service.removeRow("entries", entry.id);
+        QTRY_COMPARE_WITH_TIMEOUT(pillText(app.window()), QStringLiteral("1 entry"), 5000);
+    }
+};
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    TestRemoteApp test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_remote_app.moc"

@@ -1,0 +1,717 @@
+// What the remote repositories send and how they read the answers, request by request,
+// against a scripted HTTP server.
+#include "core/data/service/service_error.h"
+#include "core/data/service/supabase_client.h"
+#include "core/data/service/write_aware_client.h"
+#include "core/utils/clock.h"
+#include "features/auth/data/supabase_auth_repository.h"
+#include "features/columns/data/supabase_custom_columns_repository.h"
+#include "features/company/data/supabase_company_repository.h"
+#include "features/employees/data/supabase_employees_repository.h"
+#include "features/entries/data/entry_rows.h"
+#include "features/entries/data/supabase_entries_repository.h"
+#include "features/sites/data/supabase_sites_repository.h"
+#include "support/fake_http_server.h"
+#include "support/test_support.h"
+
+#include <QDeadlineTimer>
+#include <QJsonDocument>
+#include <QLoggingCategory>
+#include <QTest>
+
+using namespace ostrelo;
+using Reply = test::FakeHttpServer::Reply;
+using Recorded = test::FakeHttpServer::Recorded;
+using test::await;
+using test::drainEvents;
+
+namespace {
+
+QByteArray json(const QJsonValue& value) {
+    return value.isArray() ? QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact)
+                           : QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact);
+}
+
+QJsonValue bodyOf(const Recorded& r) {
+    const QJsonDocument doc = QJsonDocument::fromJson(r.body);
+    return doc.isArray() ? QJsonValue(doc.array()) : QJsonValue(doc.object());
+}
+
+QByteArray sessionJson(const QString& userId) {
+    return json(
+        QJsonObject{{"access_token", "access-1"},
+                    {"refresh_token", "refresh-1"},
+                    {"expires_in", 3600},
+                    {"expires_at", QDateTime::currentSecsSinceEpoch() + 3600},
+                    {"user", QJsonObject{{"id", userId},
+                                         {"email", "ann@example.com"},
+                                         {"user_metadata", QJsonObject{{"full_name", "Ann Berg"}}},
+                                         {"identities", QJsonArray{QJsonObject{}}}}}});
+}
+
+// A client of the scripted server; `routes` answers by "METHOD /path" (the first route whose
+// key starts the request wins), everything else is an empty 200.
+struct Wire {
+    test::FakeHttpServer server;
+    std::shared_ptr<FixedClock> clock = std::make_shared<FixedClock>(test::pinnedNow());
+    std::shared_ptr<SupabaseClient> client = std::make_shared<SupabaseClient>(
+        ServiceSettings{server.url(), QStringLiteral("sb_publishable_k")},
+        std::make_shared<WriteAwareClient>(std::make_shared<NetworkHttpClient>()),
+        std::make_shared<MemorySessionStore>(), clock);
+    QList<QPair<QString, std::function<Reply(const Recorded&)>>> routes;
+
+    Wire() {
+        server.handler = [this](const Recorded& r) -> Reply {
+            const QString key = QString::fromLatin1(r.method) + QLatin1Char(' ') + r.path;
+            for (const auto& [prefix, answer] : routes)
+                if (key.startsWith(prefix))
+                    return answer(r);
+            return Reply{};
+        };
+    }
+    void on(const QString& prefix, Reply reply) {
+        routes.append({prefix, [reply](const Recorded&) { return reply; }});
+    }
+    void on(const QString& prefix, std::function<Reply(const Recorded&)> answer) {
+        routes.append({prefix, std::move(answer)});
+    }
+    void signIn(const QString& userId = QStringLiteral("u-1")) {
+        routes.prepend({QStringLiteral("POST /auth/v1/token"), [userId](const Recorded&) {
+                            return Reply{200, sessionJson(userId)};
+                        }});
+        await(client->auth().signInWithPassword("ann@example.com", "pw"));
+        server.requests.clear();
+    }
+    // Every request but the realtime socket's.
+    QList<Recorded> requests() const {
+        QList<Recorded> out;
+        for (const Recorded& r : server.requests)
+            if (!r.path.startsWith(QLatin1String("/realtime/")))
+                out << r;
+        return out;
+    }
+    // "METHOD /path" of every request so far.
+    QStringList calls() const {
+        QStringList out;
+        for (const Recorded& r : requests())
+            out << QString::fromLatin1(r.method) + QLatin1Char(' ') + r.path;
+        return out;
+    }
+    QList<Recorded> requestsTo(const QString& path) const {
+        QList<Recorded> out;
+        for (const Recorded& r : server.requests)
+            if (r.path == path)
+                out << r;
+        return out;
+    }
+};
+
+// The first value of a stream, or its first error rethrown.
+template <typename T> T firstValue(Stream<T> stream) {
+    std::optional<T> value;
+    ErrorInfo error;
+    auto sub =
+        stream.listen([&](const T& v) { value = v; }, [&](const ErrorInfo& e) { error = e; });
+    QDeadlineTimer deadline(5000);
+    while (!value && error.isNull() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    if (!error.isNull())
+        std::rethrow_exception(error.exception);
+    if (!value)
+        throw std::runtime_error("no value in time");
+    return *value;
+}
+
+const QJsonObject entryRow{
+    {"id", "e-1"},
+    {"site_id", "s-1"},
+    {"work_date", "2027-01-04"},
+    {"description", QJsonValue::Null},
+    {"custom_values", QJsonObject{{"c-1", 12}, {"c-2", "Blau"}, {"c-3", QJsonValue::Null}}},
+    {"created_by_name", "Ann Berg"},
+    {"updated_at", "2027-01-04T17:00:00+00:00"},
+    {"entry_shifts", QJsonArray{QJsonObject{{"id", "sh-2"},
+                                            {"employee_id", QJsonValue::Null},
+                                            {"worker_name", " Bo "},
+                                            {"start_minutes", 1320},
+                                            {"end_minutes", 360},
+                                            {"break_minutes", 0},
+                                            {"note", QJsonValue::Null},
+                                            {"position", 1}},
+                                QJsonObject{{"id", "sh-1"},
+                                            {"employee_id", "emp-1"},
+                                            {"worker_name", "Ann"},
+                                            {"start_minutes", 480},
+                                            {"end_minutes", 1020},
+                                            {"break_minutes", 30},
+                                            {"note", "Gerüst"},
+                                            {"position", 0}}}},
+    {"entry_photos",
+     QJsonArray{
+         QJsonObject{{"id", "p-1"},
+                     {"storage_path", "e-1/p-1.jpg"},
+                     {"captured_at", "2027-01-04T09:15:00.000+01:00"}},
+         QJsonObject{{"id", "p-2"}, {"storage_path", "e-1/p-2.jpg"}, {"captured_at", "garbage"}}}},
+};
+
+WorkEntry twoShiftEntry() {
+    WorkEntry entry;
+    entry.id = "e-1";
+    entry.siteId = "s-1";
+    entry.date = QDate(2027, 1, 4);
+    entry.createdByName = "Ann Berg";
+    entry.customValues = {{"c-1", "12"}};
+    WorkerShift ann;
+    ann.id = "sh-1";
+    ann.workerName = "Ann";
+    ann.startMinutes = 480;
+    ann.endMinutes = 1020;
+    ann.breakMinutes = 30;
+    WorkerShift bo = ann;
+    bo.id = "sh-2";
+    bo.workerName = "Bo";
+    entry.shifts = {ann, bo};
+    return entry;
+}
+
+} // namespace
+
+class TestRemoteWire : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        // The scripted server has no realtime socket; its refusals are expected.
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.httpserver.warning=false"));
+    }
+
+    void entriesOfASiteAreOneSelectAndOneSigningCall() {
+        Wire wire;
+        wire.on("GET /rest/v1/entries", Reply{200, json(QJsonArray{entryRow})});
+        wire.on("POST /storage/v1/object/sign/entry-photos", [](const Recorded& r) {
+            QJsonArray out;
+            for (const QJsonValue& path : bodyOf(r)["paths"].toArray())
+                out.append(QJsonObject{
+                    {"error", QJsonValue::Null},
+                    {"path", path},
+                    {"signedURL", "/object/sign/entry-photos/" + path.toString() + "?token=t"}});
+            return Reply{200, json(out)};
+        });
+        SupabaseEntriesRepository repository(wire.client, wire.clock);
+        const QList<WorkEntry> entries = firstValue(repository.watchEntriesForSite("s-1"));
+
+        const Recorded select = wire.requestsTo("/rest/v1/entries").first();
+        QCOMPARE(select.param("select"), entrySelect());
+        QCOMPARE(select.param("site_id"), QStringLiteral("eq.s-1"));
+        QCOMPARE(select.param("order"), QStringLiteral("work_date.desc.nullslast"));
+        const auto signing = wire.requestsTo("/storage/v1/object/sign/entry-photos");
+        QCOMPARE(signing.size(), 1);
+        QCOMPARE(bodyOf(signing.first())["paths"].toArray(),
+                 (QJsonArray{"e-1/p-1.jpg", "e-1/p-2.jpg"}));
+        QCOMPARE(bodyOf(signing.first())["expiresIn"].toInt(), 3600);
+
+        QCOMPARE(entries.size(), 1);
+        const WorkEntry& entry = entries.first();
+        QCOMPARE(entry.date, QDate(2027, 1, 4));
+        QCOMPARE(entry.description, QString());
+        QCOMPARE(entry.customValues, (QMap<QString, QString>{{"c-1", "12"}, {"c-2", "Blau"}}));
+        QCOMPARE(entry.shifts.size(), 2);
+        QCOMPARE(entry.shifts[0].id, QStringLiteral("sh-1"));
+        QCOMPARE(entry.shifts[0].employeeId, std::optional<QString>("emp-1"));
+        QCOMPARE(entry.shifts[1].workerName, QStringLiteral("Bo"));
+        QCOMPARE(entry.shifts[1].note, QString());
+        QCOMPARE(entry.totalMinutes(), 510 + 480);
+        QVERIFY(entry.updatedAt.has_value());
+        QCOMPARE(entry.photos.size(), 2);
+        QVERIFY(entry.photos[0].urlText().endsWith("/storage/v1/object/sign/entry-photos/"
+                                                   "e-1/p-1.jpg?token=t"));
+        QCOMPARE(entry.photos[0].capturedAt.toUTC(),
+                 QDateTime(QDate(2027, 1, 4), QTime(8, 15), Qt::UTC));
+        QCOMPARE(entry.photos[1].capturedAt, wire.clock->now());
+    }
+
+    void withoutPhotosNothingIsSigned() {
+        Wire wire;
+        QJsonObject row = entryRow;
+        row["entry_photos"] = QJsonArray();
+        wire.on("GET /rest/v1/entries", Reply{200, json(QJsonArray{row})});
+        SupabaseEntriesRepository repository(wire.client, wire.clock);
+        const auto entries = firstValue(repository.watchAll());
+        QCOMPARE(entries.size(), 1);
+        QCOMPARE(wire.calls(), QStringList{"GET /rest/v1/entries"});
+        QCOMPARE(wire.requestsTo("/rest/v1/entries").first().param("site_id"), QString());
+    }
+
+    void aFailedSigningShowsThePhotosWithoutLinks() {
+        Wire wire;
+        wire.on("GET /rest/v1/entries", Reply{200, json(QJsonArray{entryRow})});
+        wire.on("POST /storage/v1/object/sign", Reply{500, R"({"message":"down"})"});
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("signing urls failed"));
+        SupabaseEntriesRepository repository(wire.client, wire.clock);
+        const auto entries = firstValue(repository.watchAll());
+        QCOMPARE(entries.first().photos.size(), 2);
+        QCOMPARE(entries.first().photos[0].urlText(), QString());
+    }
+
+    void savingWritesEntryShiftsPhotosThenAnnounces() {
+        Wire wire;
+        wire.signIn("u-7");
+        wire.on("POST /storage/v1/object/entry-photos/", Reply{200, R"({"Key":"k"})"});
+        SupabaseEntriesRepository repository(wire.client, wire.clock);
+        WorkEntry entry = twoShiftEntry();
+        entry.photos = {Attachment::picked("jpeg-bytes", wire.clock->now())};
+        const WorkEntry saved = await(repository.save(entry, true));
+        QTRY_COMPARE(wire.requestsTo("/functions/v1/notify-entry").size(), 1);
+
+        const QString photoPath = "e-1/" + entry.photos.first().id + ".jpg";
+        QCOMPARE(wire.calls(),
+                 (QStringList{"POST /rest/v1/entries", "DELETE /rest/v1/entry_shifts",
+                              "POST /rest/v1/entry_shifts", "GET /rest/v1/entry_photos",
+                              "POST /storage/v1/object/entry-photos/" + photoPath,
+                              "POST /rest/v1/entry_photos", "POST /functions/v1/notify-entry"}));
+        const Recorded upsert = wire.requests()[0];
+        QVERIFY(upsert.headers.value("prefer").contains("resolution=merge-duplicates"));
+        const QJsonObject row = bodyOf(upsert).toObject();
+        QCOMPARE(row["work_date"].toString(), QStringLiteral("2027-01-04"));
+        QCOMPARE(row["created_by"].toString(), QStringLiteral("u-7"));
+        QCOMPARE(row["custom_values"].toObject(), (QJsonObject{{"c-1", "12"}}));
+        QCOMPARE(wire.requests()[1].param("entry_id"), QStringLiteral("eq.e-1"));
+        const QJsonArray shifts = bodyOf(wire.requests()[2]).toArray();
+        QCOMPARE(shifts.size(), 2);
+        QCOMPARE(shifts[0]["position"].toInt(), 0);
+        QCOMPARE(shifts[1]["position"].toInt(), 1);
+        QCOMPARE(shifts[1]["worker_name"].toString(), QStringLiteral("Bo"));
+        QVERIFY(!wire.requests()[2].param("columns").isEmpty());
+        QCOMPARE(bodyOf(wire.requests().last())["entryId"].toString(), QStringLiteral("e-1"));
+
+        QCOMPARE(saved.photos.first().storagePath, std::optional<QString>(photoPath));
+        QCOMPARE(saved.updatedAt, std::optional<QDateTime>(wire.clock->now()));
+    }
+
+    void aFailedAnnouncementDoesNotFailTheSave() {
+        Wire wire;
+        wire.on("POST /functions/v1/notify-entry", Reply{500, R"({"error":"smtp down"})"});
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("protocol mail failed"));
+        SupabaseEntriesRepository repository(wire.client, wire.clock);
+        const WorkEntry saved = await(repository.save(twoShiftEntry(), true));
+        QCOMPARE(saved.id, QStringLiteral("e-1"));
+        QTRY_COMPARE(wire.requestsTo("/functions/v1/notify-entry").size(), 1);
+        drainEvents();
+    }
+
+    void anEditWithoutShiftsOnlyClearsThemAndAnnouncesNothing() {
+        Wire wire;
+        SupabaseEntriesRepository repository(wire.client, wire.clock);
+        WorkEntry entry = twoShiftEntry();
+        entry.shifts.clear();
+        await(repository.save(entry, false));
+        drainEvents();
+        QCOMPARE(wire.calls(), (QStringList{"POST /rest/v1/entries", "DELETE /rest/v1/entry_shifts",
+                                            "GET /rest/v1/entry_photos"}));
+        QCOMPARE(wire.requests()[0].param("created_by"), QString());
+        QVERIFY(bodyOf(wire.requests()[0])["created_by"].isNull());
+    }
+
+    void aFailedStepStopsTheSave() {
+        Wire wire;
+        wire.on("POST /rest/v1/entry_shifts",
+                Reply{500, R"({"code":"PGRST000","message":"database unavailable"})"});
+        SupabaseEntriesRepository repository(wire.client, wire.clock);
+        QVERIFY_THROWS_EXCEPTION(ServiceError, await(repository.save(twoShiftEntry(), true)));
+        drainEvents();
+        QCOMPARE(wire.calls().last(), QStringLiteral("POST /rest/v1/entry_shifts"));
+    }
+
+    void deletingRemovesThePhotoFilesBeforeTheRows() {
+        Wire wire;
+        wire.on("GET /rest/v1/entry_photos",
+                Reply{200, R"([{"storage_path":"e-1/a.jpg"},{"storage_path":"e-1/b.jpg"}])"});
+        wire.on("GET /rest/v1/entries", Reply{200, R"([{"id":"e-1"},{"id":"e-2"}])"});
+        SupabaseEntriesRepository repository(wire.client, wire.clock);
+        await(repository.remove("e-1"));
+        QCOMPARE(wire.calls(),
+                 (QStringList{"GET /rest/v1/entry_photos", "DELETE /storage/v1/object/entry-photos",
+                              "DELETE /rest/v1/entries"}));
+        QCOMPARE(bodyOf(wire.requests()[1])["prefixes"].toArray(),
+                 (QJsonArray{"e-1/a.jpg", "e-1/b.jpg"}));
+        QCOMPARE(wire.requests()[2].param("id"), QStringLiteral("eq.e-1"));
+
+        wire.server.requests.clear();
+        await(repository.deleteForSite("s-1"));
+        QCOMPARE(
+            wire.calls(),
+            (QStringList{"GET /rest/v1/entries", "GET /rest/v1/entry_photos",
+                         "DELETE /storage/v1/object/entry-photos", "GET /rest/v1/entry_photos",
+                         "DELETE /storage/v1/object/entry-photos", "DELETE /rest/v1/entries"}));
+        QCOMPARE(wire.requests().last().param("site_id"), QStringLiteral("eq.s-1"));
+    }
+
+    void siteQueries_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("plain, trimmed") << "  Villa Berg "
+                                        << "ilike.Villa Berg";
+        QTest::newRow("percent and underscore") << "50% Rabatt_A"
+                                                << "ilike.50\\% Rabatt\\_A";
+        QTest::newRow("backslash") << "A\\B"
+                                   << "ilike.A\\\\B";
+    }
+    void siteQueries() {
+        QFETCH(QString, typed);
+        QFETCH(QString, sent);
+        Wire wire;
+        wire.on("GET /rest/v1/sites",
+                Reply{200, R"([{"id":"s-1","name":"Villa Berg","year":2027,"month":3}])"});
+        SupabaseSitesRepository repository(wire.client);
+        const auto found = await(repository.findByName(typed, 2027, 3));
+        QCOMPARE(found->id, QStringLiteral("s-1"));
+        const Recorded r = wire.requests().first();
+        QCOMPARE(r.param("name"), sent);
+        QCOMPARE(r.param("year"), QStringLiteral("eq.2027"));
+        QCOMPARE(r.param("month"), QStringLiteral("eq.3"));
+    }
+
+    void sitesAreReadByNameDescendingAndSavedBack() {
+        Wire wire;
+        wire.on("GET /rest/v1/sites",
+                Reply{200, R"([{"id":"s-1","name":"Villa Berg","year":2027,"month":3}])"});
+        wire.routes.prepend({"GET /rest/v1/sites", [](const Recorded& r) {
+                                 const QByteArray row =
+                                     R"({"id":"s-1","name":"Villa Berg","year":2027,"month":3})";
+                                 return r.headers.value("accept").contains("object")
+                                            ? Reply{200, row}
+                                            : Reply{200, "[" + row + "]"};
+                             }});
+        SupabaseSitesRepository repository(wire.client);
+        QCOMPARE(firstValue(repository.watchAll()).size(), 1);
+        QCOMPARE(wire.requests().first().param("order"), QStringLiteral("name.desc.nullslast"));
+
+        wire.server.requests.clear();
+        const Site saved = await(repository.save(Site{"s-1", " Villa Berg ", 2027, 3}));
+        QCOMPARE(saved.name, QStringLiteral("Villa Berg"));
+        QCOMPARE(wire.calls(), (QStringList{"POST /rest/v1/sites", "GET /rest/v1/sites"}));
+        QCOMPARE(bodyOf(wire.requests()[0])["name"].toString(), QStringLiteral("Villa Berg"));
+        QCOMPARE(wire.requests()[1].headers.value("accept"),
+                 QByteArray("application/vnd.pgrst.object+json"));
+    }
+
+    void aSiteWithARowMissingAColumnIsAnError() {
+        Wire wire;
+        wire.on("GET /rest/v1/sites", Reply{200, R"([{"id":"s-1","name":"Villa"}])"});
+        SupabaseSitesRepository repository(wire.client);
+        QVERIFY_THROWS_EXCEPTION(Failure, firstValue(repository.watchAll()));
+    }
+
+    void columnsComeAscendingAndAreSavedInOneRequest() {
+        Wire wire;
+        wire.on("GET /rest/v1/custom_columns",
+                Reply{200, R"([{"id":"c-1","label":"Farbe","type":"colour","sort_index":null}])"});
+        SupabaseCustomColumnsRepository repository(wire.client);
+        const auto columns = await(repository.fetchColumns());
+        QCOMPARE(wire.requests().first().param("order"),
+                 QStringLiteral("sort_index.asc.nullslast"));
+        QCOMPARE(columns.first().type, CustomColumnType::Text);
+        QCOMPARE(columns.first().sortIndex, 0);
+
+        wire.server.requests.clear();
+        await(repository.saveAll({CustomColumn{"c-1", " Farbe ", CustomColumnType::Text, 1},
+                                  CustomColumn{"c-2", "m²", CustomColumnType::Number, 0}}));
+        QCOMPARE(wire.calls(), QStringList{"POST /rest/v1/custom_columns"});
+        const QJsonArray rows = bodyOf(wire.requests().first()).toArray();
+        QCOMPARE(rows[0]["label"].toString(), QStringLiteral("Farbe"));
+        QCOMPARE(rows[1]["type"].toString(), QStringLiteral("number"));
+    }
+
+    void ensureNamesAsksOnceAndAddsOnlyTheMissing() {
+        Wire wire;
+        wire.on("GET /rest/v1/employees", Reply{200, R"([{"full_name":"Ann Berg"}])"});
+        SupabaseEmployeesRepository repository(wire.client);
+        await(repository.ensureNames({" Ann Berg", "ann berg", "Bo", "Bo ", "", "  "}));
+        QCOMPARE(wire.calls(), (QStringList{"GET /rest/v1/employees", "POST /rest/v1/employees"}));
+        QCOMPARE(wire.requests()[0].param("full_name"),
+                 QStringLiteral("in.(\"Ann Berg\",\"ann berg\",\"Bo\")"));
+        const Recorded insert = wire.requests()[1];
+        QVERIFY(insert.headers.value("prefer").contains("resolution=ignore-duplicates"));
+        QCOMPARE(bodyOf(insert)["full_name"].toString(), QStringLiteral("Bo"));
+
+        wire.server.requests.clear();
+        await(repository.ensureNames({"  "}));
+        QVERIFY(wire.requests().isEmpty());
+    }
+
+    void anAccountEmployeeIsFoundByAddressAndLinked() {
+        Wire wire;
+        wire.signIn("u-9");
+        wire.on("GET /rest/v1/employees", Reply{200, R"([{"id":"emp-3","full_name":"Old"}])"});
+        wire.on("POST /rest/v1/employees", [](const Recorded& r) {
+            return Reply{201, json(QJsonArray{bodyOf(r)})};
+        });
+        SupabaseEmployeesRepository repository(wire.client);
+        const Employee linked =
+            await(repository.ensureAccountEmployee(" Ann@Example.COM ", " Ann Berg ", {}));
+        QCOMPARE(wire.requests()[0].param("email"), QStringLiteral("eq.ann@example.com"));
+        const QJsonObject row = bodyOf(wire.requests()[1]).toObject();
+        QCOMPARE(row["id"].toString(), QStringLiteral("emp-3"));
+        QCOMPARE(row["user_id"].toString(), QStringLiteral("u-9"));
+        QCOMPARE(linked.name, QStringLiteral("Ann Berg"));
+        QVERIFY(linked.hasAccount);
+    }
+
+    void theCompanyIdIsReadAgainUntilTheServiceHasIt() {
+        Wire wire;
+        wire.signIn();
+        int reads = 0;
+        wire.on("GET /rest/v1/companies", [&reads](const Recorded&) {
+            return ++reads < 4 ? Reply{406, R"({"code":"PGRST116","message":"0 rows"})"}
+                               : Reply{200, R"({"id":"co-1"})"};
+        });
+        wire.on("POST /storage/v1/object/company/", Reply{200, R"({"Key":"k"})"});
+        SupabaseCompanyRepository repository(wire.client, std::chrono::milliseconds(5));
+        await(repository.saveLogo(QByteArray("logo")));
+        QCOMPARE(reads, 4);
+        QCOMPARE(wire.calls().mid(4), (QStringList{"POST /storage/v1/object/company/co-1/logo.jpg",
+                                                   "PATCH /rest/v1/companies"}));
+        QCOMPARE(bodyOf(wire.requests().last())["logo_path"].toString(),
+                 QStringLiteral("co-1/logo.jpg"));
+        QCOMPARE(wire.requests().last().param("id"), QStringLiteral("eq.co-1"));
+
+        // Cached for the same user: a second write reads no id.
+        wire.server.requests.clear();
+        await(repository.saveName(" Bau GmbH "));
+        QCOMPARE(wire.calls(), QStringList{"PATCH /rest/v1/companies"});
+    }
+
+    void theCompanyIdReadGivesUpAfterTenAttempts() {
+        Wire wire;
+        wire.on("GET /rest/v1/companies", Reply{406, R"({"code":"PGRST116","message":"0 rows"})"});
+        SupabaseCompanyRepository repository(wire.client, std::chrono::milliseconds(1));
+        QVERIFY_THROWS_EXCEPTION(ServiceError, await(repository.saveName("x")));
+        QCOMPARE(wire.requestsTo("/rest/v1/companies").size(), 10);
+    }
+
+    void theCompanyIsReadWithItsLogo() {
+        Wire wire;
+        wire.on("GET /rest/v1/companies",
+                Reply{200, R"([{"id":"co-1","name":"Bau","logo_path":"co-1/logo.jpg",
+                              "notifications_enabled":null,"is_small_business":"yes"}])"});
+        wire.on("GET /storage/v1/object/", Reply{200, "PNG", "image/png"});
+        SupabaseCompanyRepository repository(wire.client);
+        const Company company = firstValue(repository.watchCompany());
+        QCOMPARE(company.name, QStringLiteral("Bau"));
+        QCOMPARE(company.logo, std::optional<QByteArray>("PNG"));
+        QVERIFY(company.notificationsEnabled);
+        QVERIFY(!company.isSmallBusiness);
+        QVERIFY(wire.calls().last().endsWith("company/co-1/logo.jpg"));
+    }
+
+    void authErrorTexts_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<AuthFailure>("fallback");
+        QTest::addColumn<AuthFailure>("expected");
+        QTest::newRow("registered")
+            << "User already registered" << AuthFailure::Unknown << AuthFailure::EmailAlreadyUsed;
+        QTest::newRow("credentials") << "Invalid login credentials" << AuthFailure::Unknown
+                                     << AuthFailure::InvalidCredentials;
+        QTest::newRow("token and expired") << "Token has expired or is invalid"
+                                           << AuthFailure::Unknown << AuthFailure::InvalidCode;
+        QTest::newRow("otp code") << "x (status 403, code otp_expired)" << AuthFailure::Unknown
+                                  << AuthFailure::InvalidCode;
+        QTest::newRow("expired only")
+            << "Link expired" << AuthFailure::Unknown << AuthFailure::ExpiredCode;
+        QTest::newRow("signups") << "Signups not allowed for otp" << AuthFailure::Unknown
+                                 << AuthFailure::InvalidCode;
+        QTest::newRow("user not found")
+            << "User not found" << AuthFailure::Unknown << AuthFailure::UnknownEmail;
+        QTest::newRow("fallback") << "Something else" << AuthFailure::InvalidCredentials
+                                  << AuthFailure::InvalidCredentials;
+    }
+    void authErrorTexts() {
+        QFETCH(QString, text);
+        QFETCH(AuthFailure, fallback);
+        QFETCH(AuthFailure, expected);
+        QCOMPARE(SupabaseAuthRepository::translateAuthError(text, fallback), expected);
+    }
+
+    void signInFailures_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<AuthFailure>("expected");
+        QTest::newRow("wrong password")
+            << 400
+            << QByteArray(R"({"code":"invalid_credentials","message":"Invalid login credentials"})")
+            << AuthFailure::InvalidCredentials;
+        QTest::newRow("unconfirmed")
+            << 400
+            << QByteArray(R"({"code":"email_not_confirmed","message":"Email not confirmed"})")
+            << AuthFailure::InvalidCredentials;
+        QTest::newRow("no answer") << -1 << QByteArray() << AuthFailure::Offline;
+    }
+    void signInFailures() {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(AuthFailure, expected);
+        Wire wire;
+        std::shared_ptr<SupabaseClient> client = wire.client;
+        if (status < 0) // nobody listens there
+            client = std::make_shared<SupabaseClient>(
+                ServiceSettings{QUrl("http://127.0.0.1:1"), "k"},
+                std::make_shared<WriteAwareClient>(std::make_shared<NetworkHttpClient>()),
+                std::make_shared<MemorySessionStore>(), wire.clock);
+        wire.on("POST /auth/v1/token", Reply{status, body});
+        SupabaseAuthRepository repository(client, wire.clock);
+        try {
+            await(repository.signIn(" ann@example.com ", "pw"));
+            QFAIL("signed in");
+        } catch (const AuthException& e) {
+            QCOMPARE(e.failure(), expected);
+        }
+    }
+
+    void signUpOutcomes_data() {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("already registered")
+            << QByteArray(R"({"id":"u-2","email":"a@b.c","identities":[]})") << "emailAlreadyUsed";
+        QTest::newRow("confirmation mailed")
+            << QByteArray(R"({"id":"u-2","email":"a@b.c","identities":[{"id":"i"}]})")
+            << "code step";
+        QTest::newRow("signed in") << sessionJson("u-2") << "u-2";
+    }
+    void signUpOutcomes() {
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, outcome);
+        Wire wire;
+        wire.on("POST /auth/v1/signup", Reply{200, answer});
+        wire.on(
+            "GET /rest/v1/profiles",
+            Reply{200, R"([{"id":"u-2","full_name":"Ann","role":"foreman","company_id":"co-2"}])"});
+        wire.on("GET /rest/v1/companies", Reply{200, R"([{"owner_id":"u-2"}])"});
+        SupabaseAuthRepository repository(wire.client, wire.clock);
+        QString got;
+        try {
+            const auto user =
+                await(repository.signUp(" a@b.c ", " Ann ", "secret-1", UserRole::Worker));
+            got = user ? user->id : QStringLiteral("code step");
+            if (user)
+                QVERIFY(user->isCompanyOwner);
+        } catch (const AuthException& e) {
+            got = toName(e.failure());
+        }
+        QCOMPARE(got, outcome);
+        const QJsonObject sent = bodyOf(wire.requestsTo("/auth/v1/signup").first()).toObject();
+        QCOMPARE(sent["email"].toString(), QStringLiteral("a@b.c"));
+        QCOMPARE(sent["data"].toObject(), (QJsonObject{{"full_name", "Ann"}, {"role", "foreman"}}));
+    }
+
+    void theSignedInAccount_data() {
+        QTest::addColumn<QByteArray>("profiles");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("switched off")
+            << QByteArray(R"([{"id":"u-1","is_active":false,"company_id":"co-1"}])")
+            << "signed out";
+        QTest::newRow("blocked worker")
+            << QByteArray(
+                   R"([{"id":"u-1","full_name":"Ann","role":"boss","status":"blocked","company_id":"co-1"}])")
+            << "Ann worker blocked owner";
+        QTest::newRow("no profile yet") << QByteArray("[]") << "Ann Berg worker active";
+    }
+    void theSignedInAccount() {
+        QFETCH(QByteArray, profiles);
+        QFETCH(QString, expected);
+        Wire wire;
+        wire.signIn("u-1");
+        wire.on("GET /rest/v1/profiles", Reply{200, profiles});
+        wire.on("GET /rest/v1/companies", Reply{200, R"([{"owner_id":"u-1"}])"});
+        SupabaseAuthRepository repository(wire.client, wire.clock);
+        const auto user = firstValue(repository.authStateChanges());
+        const QString got =
+            user ? QStringList{user->fullName, toName(user->role), toName(user->status),
+                               user->isCompanyOwner ? "owner" : "member"}
+                       .join(' ')
+                       .replace(" member", "")
+                 : QStringLiteral("signed out");
+        QCOMPARE(got, expected);
+    }
+
+    void theOwnAccountIsNotDeletedAndNothingIsSent() {
+        Wire wire;
+        wire.signIn("u-1");
+        wire.on("GET /rest/v1/profiles",
+                Reply{200, R"([{"id":"u-1","role":"foreman","company_id":"co-1"}])"});
+        SupabaseAuthRepository repository(wire.client, wire.clock);
+        QVERIFY(firstValue(repository.authStateChanges()).has_value());
+        wire.server.requests.clear();
+        try {
+            await(repository.deleteAccount("u-1"));
+            QFAIL("deleted");
+        } catch (const AuthException& e) {
+            QCOMPARE(e.failure(), AuthFailure::NotAllowed);
+        }
+        QVERIFY(wire.requests().isEmpty());
+    }
+
+    void functionFailures_data() {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<AuthFailure>("expected");
+        QTest::newRow("code blocked") << "code" << QByteArray(R"({"error":"delivery_blocked"})")
+                                      << AuthFailure::CodeDeliveryBlocked;
+        QTest::newRow("code failed") << "code" << QByteArray(R"({"error":"delivery_failed"})")
+                                     << AuthFailure::CodeDeliveryFailed;
+        QTest::newRow("code other") << "code" << QByteArray("oops") << AuthFailure::Unknown;
+        QTest::newRow("create taken")
+            << "create" << QByteArray(R"({"error":"email already in use"})")
+            << AuthFailure::EmailAlreadyUsed;
+        QTest::newRow("create forbidden")
+            << "create" << QByteArray(R"({"error":"forbidden"})") << AuthFailure::NotAllowed;
+        QTest::newRow("create text")
+            << "create" << QByteArray("not_allowed") << AuthFailure::NotAllowed;
+        QTest::newRow("own delete refused")
+            << "delete own" << QByteArray(R"({"error":"not_allowed"})") << AuthFailure::NotAllowed;
+        QTest::newRow("own delete other")
+            << "delete own" << QByteArray(R"({"error":"boom"})") << AuthFailure::Unknown;
+    }
+    void functionFailures() {
+        QFETCH(QString, operation);
+        QFETCH(QByteArray, body);
+        QFETCH(AuthFailure, expected);
+        Wire wire;
+        wire.on("POST /functions/v1/", Reply{403, body});
+        SupabaseAuthRepository repository(wire.client, wire.clock);
+        try {
+            if (operation == "code")
+                await(repository.requestSignInCode(" a@b.c ", "de"));
+            else if (operation == "create")
+                await(repository.createAccount("a@b.c", "Ann", "pw", UserRole::Worker));
+            else
+                await(repository.deleteOwnAccount());
+            QFAIL("no failure");
+        } catch (const AuthException& e) {
+            QCOMPARE(e.failure(), expected);
+        }
+    }
+
+    void administrativeCallsCarryTheirAction() {
+        Wire wire;
+        wire.on("POST /functions/v1/admin-users", Reply{200, R"({"userId":"u-5"})"});
+        SupabaseAuthRepository repository(wire.client, wire.clock);
+        const AppUser created =
+            await(repository.createAccount(" Bo@B.c ", " Bo ", "pw-1", UserRole::Foreman));
+        QCOMPARE(created.id, QStringLiteral("u-5"));
+        QCOMPARE(created.email, QStringLiteral("bo@b.c"));
+        QCOMPARE(bodyOf(wire.requests().last()).toObject(), (QJsonObject{{"action", "create"},
+                                                                         {"email", "Bo@B.c"},
+                                                                         {"password", "pw-1"},
+                                                                         {"fullName", "Bo"},
+                                                                         {"role", "foreman"}}));
+        await(repository.updateRole("u-5", UserRole::Worker));
+        QCOMPARE(wire.calls().last(), QStringLiteral("POST /rest/v1/rpc/set_company_member_role"));
+        QCOMPARE(bodyOf(wire.requests().last()).toObject(),
+                 (QJsonObject{{"target_user", "u-5"}, {"target_role", "worker"}}));
+        await(repository.setStatus("u-5", MembershipStatus::Blocked));
+        QCOMPARE(wire.requests().last().method, QByteArray("PATCH"));
+        QCOMPARE(bodyOf(wire.requests().last()).toObject(), (QJsonObject{{"status", "blocked"}}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRemoteWire)
+#include "tst_remote_wire.moc"

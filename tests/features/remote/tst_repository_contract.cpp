@@ -1,0 +1,465 @@
+// The same repository tests against both backends: the local one in memory, and the remote
+// one over the fake hosted service (real HTTP and WebSocket on the loopback interface). Then
+// what only the remote backend can meet: a change by another client, a dropped connection,
+// failing and hanging requests, an expired token.
+#include "core/data/ids.h"
+#include "core/data/service/service_error.h"
+#include "core/data/service/supabase_client.h"
+#include "core/data/service/write_aware_client.h"
+#include "core/utils/clock.h"
+#include "fake_service.h"
+#include "features/auth/data/local_auth_repository.h"
+#include "features/auth/data/supabase_auth_repository.h"
+#include "features/columns/data/local_custom_columns_repository.h"
+#include "features/columns/data/supabase_custom_columns_repository.h"
+#include "features/company/data/local_company_repository.h"
+#include "features/company/data/supabase_company_repository.h"
+#include "features/employees/data/local_employees_repository.h"
+#include "features/employees/data/supabase_employees_repository.h"
+#include "features/entries/data/local_entries_repository.h"
+#include "features/entries/data/supabase_entries_repository.h"
+#include "features/sites/data/local_sites_repository.h"
+#include "features/sites/data/supabase_sites_repository.h"
+#include "support/test_support.h"
+
+#include <QDeadlineTimer>
+#include <QLoggingCategory>
+#include <QTest>
+
+using namespace ostrelo;
+using test::await;
+
+namespace {
+
+const QString kForeman = QStringLiteral("vorarbeiter@ostrelo.example");
+
+// The repositories of one backend, signed in as the foreman who owns the company.
+struct Backend {
+    virtual ~Backend() = default;
+    std::shared_ptr<FixedClock> clock = std::make_shared<FixedClock>(test::pinnedNow());
+    std::shared_ptr<AuthRepository> auth;
+    std::shared_ptr<SitesRepository> sites;
+    std::shared_ptr<EntriesRepository> entries;
+    std::shared_ptr<CustomColumnsRepository> columns;
+    std::shared_ptr<EmployeesRepository> employees;
+    std::shared_ptr<CompanyRepository> company;
+    QString password;
+};
+
+struct LocalBackend : Backend {
+    LocalBackend() {
+        password = QStringLiteral("contract-pass-1");
+        auth = std::make_shared<LocalAuthRepository>(clock, password, std::chrono::milliseconds(0));
+        sites = std::make_shared<LocalSitesRepository>(*clock);
+        entries = std::make_shared<LocalEntriesRepository>(clock);
+        columns = std::make_shared<LocalCustomColumnsRepository>();
+        employees = std::make_shared<LocalEmployeesRepository>();
+        company = std::make_shared<LocalCompanyRepository>();
+        await(auth->signIn(kForeman, password));
+    }
+};
+
+struct RemoteBackend : Backend {
+    fake::FakeService service;
+    std::shared_ptr<SupabaseClient> client;
+
+    explicit RemoteBackend(std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
+        password = fake::FakeService::demoPassword();
+        if (!service.listen())
+            throw Failure(QStringLiteral("the fake service cannot listen"));
+        service.seedDemo();
+        RealtimeTiming quick;
+        quick.reconnect = {std::chrono::milliseconds(50), std::chrono::milliseconds(100)};
+        quick.rejoin = quick.reconnect;
+        client = std::make_shared<SupabaseClient>(
+            ServiceSettings{service.url(), service.publishableKey()},
+            std::make_shared<WriteAwareClient>(std::make_shared<NetworkHttpClient>()),
+            // Token expiry is reckoned in real time, as the service issues it.
+            std::make_shared<MemorySessionStore>(), std::make_shared<SystemClock>(), quick,
+            timeout);
+        auth = std::make_shared<SupabaseAuthRepository>(client, clock);
+        sites = std::make_shared<SupabaseSitesRepository>(client);
+        entries = std::make_shared<SupabaseEntriesRepository>(client, clock);
+        columns = std::make_shared<SupabaseCustomColumnsRepository>(client);
+        employees = std::make_shared<SupabaseEmployeesRepository>(client);
+        company = std::make_shared<SupabaseCompanyRepository>(client, std::chrono::milliseconds(5));
+        await(auth->signIn(kForeman, password));
+    }
+};
+
+// Listens until a value meets `done` (5 s at most) and returns the last value seen.
+template <typename T>
+T waitFor(Stream<T> stream, const std::function<bool(const T&)>& done) {
+    std::optional<T> last;
+    ErrorInfo error;
+    auto sub = stream.listen([&](const T& v) { last = v; }, [&](const ErrorInfo& e) { error = e; });
+    QDeadlineTimer deadline(5000);
+    while (!(last && done(*last)) && error.isNull() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    if (!error.isNull())
+        std::rethrow_exception(error.exception);
+    if (!last || !done(*last))
+        throw std::runtime_error("the stream did not reach the expected value in time");
+    return *last;
+}
+
+template <typename T> std::optional<T> byId(const QList<T>& items, const QString& id) {
+    for (const T& item : items)
+        if (item.id == id)
+            return item;
+    return std::nullopt;
+}
+
+WorkEntry entryOn(const QString& siteId, QDate day, QStringList workers) {
+    WorkEntry entry;
+    entry.id = newId();
+    entry.siteId = siteId;
+    entry.date = day;
+    entry.description = QStringLiteral("Fassade grundiert");
+    entry.createdByName = QStringLiteral("Vorarbeiter");
+    entry.customValues = {{QStringLiteral("col-1"), QStringLiteral("12,5")}};
+    for (const QString& name : workers) {
+        WorkerShift shift;
+        shift.id = newId();
+        shift.workerName = name;
+        shift.startMinutes = 22 * 60; // over midnight
+        shift.endMinutes = 6 * 60;
+        shift.breakMinutes = 30;
+        entry.shifts.append(shift);
+    }
+    return entry;
+}
+
+QByteArray jpegBytes() {
+    // Any bytes do for storage; the photo pipeline is tested elsewhere.
+    return QByteArray("\xFF\xD8\xFF\xE0 not really a photo", 24);
+}
+
+AuthFailure failureOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const AuthException& e) {
+        return e.failure();
+    }
+    throw std::runtime_error("no account failure");
+}
+
+} // namespace
+
+// The tests every backend passes.
+class TestRepositoryContract : public QObject {
+    Q_OBJECT
+public:
+    using Factory = std::function<std::unique_ptr<Backend>()>;
+    explicit TestRepositoryContract(Factory factory)
+        : m_factory(std::move(factory)) {}
+
+private slots:
+    void initTestCase() {
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.httpserver.warning=false"));
+    }
+
+    void sitesAreFoundByTheirLiteralName() {
+        auto backend = m_factory();
+        const Site site{newId(), QStringLiteral("Haus 50%_A"), 2027, 3};
+        await(backend->sites->save(site));
+        await(backend->sites->save(Site{newId(), QStringLiteral("Haus 50xxA"), 2027, 3}));
+        const auto found = await(backend->sites->findByName(" haus 50%_a ", 2027, 3));
+        QVERIFY(found);
+        QCOMPARE(found->id, site.id);
+        QVERIFY(!await(backend->sites->findByName("Haus 50%_A", 2027, 4)));
+        QVERIFY(!await(backend->sites->findByName("Haus 50", 2027, 3)));
+    }
+
+    void aSiteIsWatchedUntilItIsRemoved() {
+        auto backend = m_factory();
+        const Site site{newId(), QStringLiteral("Schule Nord"), 2027, 3};
+        const Site saved = await(backend->sites->save(site));
+        QCOMPARE(saved.name, site.name);
+        auto all = backend->sites->watchAll();
+        waitFor<QList<Site>>(all, [&](const QList<Site>& s) { return byId(s, site.id).has_value(); });
+        await(backend->sites->save(site.copyWith(QStringLiteral("Schule Süd"))));
+        const auto renamed = waitFor<std::optional<Site>>(
+            backend->sites->watchSite(site.id),
+            [](const std::optional<Site>& s) { return s && s->name == QStringLiteral("Schule Süd"); });
+        QCOMPARE(renamed->month, 3);
+        await(backend->sites->remove(site.id));
+        waitFor<std::optional<Site>>(backend->sites->watchSite(site.id),
+                                     [](const std::optional<Site>& s) { return !s; });
+        waitFor<QList<Site>>(all, [&](const QList<Site>& s) { return !byId(s, site.id); });
+    }
+
+    void anEntryKeepsItsShiftsValuesAndPhotos() {
+        auto backend = m_factory();
+        const Site site = await(backend->sites->save(Site{newId(), "Halle 7", 2027, 3}));
+        WorkEntry entry = entryOn(site.id, QDate(2027, 3, 12), {"Bo", "Ann"});
+        entry.photos = {Attachment::picked(jpegBytes(), backend->clock->now())};
+        const WorkEntry saved = await(backend->entries->save(entry, true));
+        QCOMPARE(saved.photos.size(), 1);
+        QCOMPARE(saved.photos.first().id, entry.photos.first().id);
+
+        const auto listed = waitFor<QList<WorkEntry>>(
+            backend->entries->watchEntriesForSite(site.id),
+            [&](const QList<WorkEntry>& l) { return byId(l, entry.id).has_value(); });
+        const WorkEntry read = *byId(listed, entry.id);
+        QCOMPARE(read.date, entry.date);
+        QCOMPARE(read.shifts.size(), 2);
+        QCOMPARE(read.shifts[0].workerName, QStringLiteral("Bo"));
+        QCOMPARE(read.shifts[1].workerName, QStringLiteral("Ann"));
+        QCOMPARE(read.totalMinutes(), 2 * (8 * 60 - 30));
+        QCOMPARE(read.customValues, entry.customValues);
+        QCOMPARE(read.description, entry.description);
+        QCOMPARE(read.photos.size(), 1);
+        QVERIFY(read.updatedAt.has_value());
+    }
+
+    void anEditWithoutShiftsOrPhotosLeavesNoneBehind() {
+        auto backend = m_factory();
+        const Site site = await(backend->sites->save(Site{newId(), "Halle 8", 2027, 3}));
+        WorkEntry entry = entryOn(site.id, QDate(2027, 3, 12), {"Bo"});
+        entry.photos = {Attachment::picked(jpegBytes(), backend->clock->now())};
+        entry = await(backend->entries->save(entry, false));
+        WorkEntryChanges cleared;
+        cleared.shifts = QList<WorkerShift>();
+        cleared.photos = QList<Attachment>();
+        await(backend->entries->save(entry.copyWith(cleared), false));
+        const auto listed = waitFor<QList<WorkEntry>>(
+            backend->entries->watchEntriesForSite(site.id), [&](const QList<WorkEntry>& l) {
+                const auto e = byId(l, entry.id);
+                return e && e->shifts.isEmpty() && e->photos.isEmpty();
+            });
+        QCOMPARE(listed.size(), 1);
+    }
+
+    void deletingASitesEntriesLeavesOtherSitesAlone() {
+        auto backend = m_factory();
+        const Site a = await(backend->sites->save(Site{newId(), "A-Straße", 2027, 3}));
+        const Site b = await(backend->sites->save(Site{newId(), "B-Weg", 2027, 3}));
+        const WorkEntry a1 = await(backend->entries->save(entryOn(a.id, QDate(2027, 3, 1), {"Bo"})));
+        const WorkEntry a2 = await(backend->entries->save(entryOn(a.id, QDate(2027, 3, 2), {"Bo"})));
+        const WorkEntry b1 = await(backend->entries->save(entryOn(b.id, QDate(2027, 3, 2), {"Bo"})));
+        await(backend->entries->deleteForSite(a.id));
+        const auto all = waitFor<QList<WorkEntry>>(
+            backend->entries->watchAll(),
+            [&](const QList<WorkEntry>& l) { return !byId(l, a1.id) && !byId(l, a2.id); });
+        QVERIFY(byId(all, b1.id));
+        await(backend->entries->remove(b1.id));
+        waitFor<QList<WorkEntry>>(backend->entries->watchEntriesForSite(b.id),
+                                  [&](const QList<WorkEntry>& l) { return !byId(l, b1.id); });
+    }
+
+    void columnsComeByPosition() {
+        auto backend = m_factory();
+        const CustomColumn second{newId(), "Farbe", CustomColumnType::Text, 41};
+        const CustomColumn first{newId(), "Fläche", CustomColumnType::Number, 40};
+        await(backend->columns->saveAll({second, first}));
+        QList<CustomColumn> ours;
+        for (const CustomColumn& c : await(backend->columns->fetchColumns()))
+            if (c.id == first.id || c.id == second.id)
+                ours << c;
+        QCOMPARE(ours.size(), 2);
+        QCOMPARE(ours[0].id, first.id);
+        QCOMPARE(ours[0].type, CustomColumnType::Number);
+        await(backend->columns->remove(first.id));
+        waitFor<QList<CustomColumn>>(backend->columns->watchColumns(),
+                                     [&](const QList<CustomColumn>& l) {
+                                         return !byId(l, first.id) && byId(l, second.id);
+                                     });
+    }
+
+    void namesBecomeEmployeesOnce() {
+        auto backend = m_factory();
+        await(backend->employees->ensureNames({" Zoran Neu ", "Zoran Neu", ""}));
+        await(backend->employees->ensureNames({"Zoran Neu"}));
+        const auto employees = waitFor<QList<Employee>>(
+            backend->employees->watchEmployees(), [](const QList<Employee>& l) {
+                return std::any_of(l.begin(), l.end(),
+                                   [](const Employee& e) { return e.name == "Zoran Neu"; });
+            });
+        QCOMPARE(std::count_if(employees.begin(), employees.end(),
+                               [](const Employee& e) { return e.name == "Zoran Neu"; }),
+                 1);
+    }
+
+    void anAccountGetsOneEmployeeRecord() {
+        auto backend = m_factory();
+        const Employee first =
+            await(backend->employees->ensureAccountEmployee(" Lea@Example.com ", "Lea Kurz", {}));
+        const Employee again =
+            await(backend->employees->ensureAccountEmployee("lea@example.com", "Lea Kurz", {}));
+        QCOMPARE(again.id, first.id);
+        QVERIFY(again.hasAccount);
+        QCOMPARE(again.email, QStringLiteral("lea@example.com"));
+        await(backend->employees->save(again.withActive(false)));
+        const auto list = waitFor<QList<Employee>>(
+            backend->employees->watchEmployees(), [&](const QList<Employee>& l) {
+                const auto e = byId(l, first.id);
+                return e && !e->isActive;
+            });
+        await(backend->employees->remove(first.id));
+        await(backend->employees->remove(first.id)); // no failure when gone
+        waitFor<QList<Employee>>(backend->employees->watchEmployees(),
+                                 [&](const QList<Employee>& l) { return !byId(l, first.id); });
+    }
+
+    void theCompanyProfileFollowsItsWrites() {
+        auto backend = m_factory();
+        auto company = backend->company->watchCompany();
+        await(backend->company->saveName("  Maler Berg GmbH "));
+        waitFor<Company>(company, [](const Company& c) { return c.name == "Maler Berg GmbH"; });
+        await(backend->company->saveLogo(QByteArray("logo-bytes")));
+        waitFor<Company>(company, [](const Company& c) { return c.logo == QByteArray("logo-bytes"); });
+        await(backend->company->saveLogo(std::nullopt));
+        waitFor<Company>(company, [](const Company& c) { return !c.hasLogo(); });
+        await(backend->company->saveNotifications(" chef@berg.example ", false));
+        await(backend->company->saveOnboarding("Maler", "  ", "2–5"));
+        const Company done = waitFor<Company>(
+            company, [](const Company& c) { return c.setupDone && c.teamSize == "2–5"; });
+        QCOMPARE(done.name, QStringLiteral("Maler Berg GmbH"));
+        QCOMPARE(done.notificationEmail, QStringLiteral("chef@berg.example"));
+        QVERIFY(!done.notificationsEnabled);
+    }
+
+    void signInAndOut() {
+        auto backend = m_factory();
+        QCOMPARE(failureOf([&] { await(backend->auth->signIn(kForeman, "wrong")); }),
+                 AuthFailure::InvalidCredentials);
+        const AppUser foreman = await(backend->auth->signIn(" " + kForeman.toUpper(), backend->password));
+        QCOMPARE(foreman.role, UserRole::Foreman);
+        QVERIFY(foreman.isCompanyOwner);
+        auto state = backend->auth->authStateChanges();
+        waitFor<std::optional<AppUser>>(state, [&](const std::optional<AppUser>& u) {
+            return u && u->id == foreman.id;
+        });
+        QCOMPARE(failureOf([&] { await(backend->auth->deleteAccount(foreman.id)); }),
+                 AuthFailure::NotAllowed);
+        await(backend->auth->signOut());
+        waitFor<std::optional<AppUser>>(state, [](const std::optional<AppUser>& u) { return !u; });
+    }
+
+private:
+    Factory m_factory;
+};
+
+// What only the remote backend meets.
+class TestRemoteFaults : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.httpserver.warning=false"));
+    }
+
+    void anotherClientsChangeArrivesAlsoAfterTheConnectionDropped() {
+        RemoteBackend backend;
+        const Site site = await(backend.sites->save(Site{newId(), "Rathaus", 2027, 3}));
+        auto list = backend.entries->watchEntriesForSite(site.id);
+        std::optional<QList<WorkEntry>> last;
+        auto sub = list.listen([&](const QList<WorkEntry>& l) { last = l; });
+        QTRY_VERIFY(last.has_value());
+        QTRY_VERIFY(backend.service.joinedTopics().size() > 0);
+
+        const auto putEntry = [&](const QString& id) {
+            backend.service.putRow("entries", QJsonObject{{"id", id},
+                                                          {"site_id", site.id},
+                                                          {"work_date", "2027-03-04"},
+                                                          {"created_by_name", "Tablet"}});
+        };
+        putEntry("from-elsewhere-1");
+        QTRY_VERIFY_WITH_TIMEOUT(byId(*last, QStringLiteral("from-elsewhere-1")), 5000);
+
+        backend.service.dropRealtime();
+        QTRY_VERIFY_WITH_TIMEOUT(backend.service.realtimeConnections() > 0, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(backend.service.joinedTopics().size() > 0, 5000);
+        putEntry("from-elsewhere-2");
+        QTRY_VERIFY_WITH_TIMEOUT(byId(*last, QStringLiteral("from-elsewhere-2")), 5000);
+    }
+
+    void aFailingSaveSaysWhyAndSavingAgainCompletesIt() {
+        RemoteBackend backend;
+        const Site site = await(backend.sites->save(Site{newId(), "Kita", 2027, 3}));
+        const WorkEntry entry = entryOn(site.id, QDate(2027, 3, 5), {"Bo", "Ann"});
+        backend.service.failNext("POST", "/rest/v1/entry_shifts", 500,
+                                 QJsonObject{{"code", "PGRST000"},
+                                             {"message", "database unavailable"}});
+        try {
+            await(backend.entries->save(entry));
+            QFAIL("the save succeeded");
+        } catch (const ServiceError& e) {
+            QCOMPARE(e.status(), 500);
+            QCOMPARE(e.message(), QStringLiteral("database unavailable"));
+        }
+        QCOMPARE(backend.service.rows("entry_shifts").size() > 0 &&
+                     std::any_of(backend.service.rows("entry_shifts").begin(),
+                                 backend.service.rows("entry_shifts").end(),
+                                 [&](const QJsonValue& r) { return r["entry_id"] == entry.id; }),
+                 false);
+        await(backend.entries->save(entry));
+        const auto listed = waitFor<QList<WorkEntry>>(
+            backend.entries->watchEntriesForSite(site.id), [&](const QList<WorkEntry>& l) {
+                const auto e = byId(l, entry.id);
+                return e && e->shifts.size() == 2;
+            });
+        QCOMPARE(listed.size(), 1);
+    }
+
+    void aHangingSaveEndsAtTheTimeout() {
+        RemoteBackend backend(std::chrono::milliseconds(400));
+        backend.service.hangNext("POST", "/rest/v1/entries");
+        const WorkEntry entry = entryOn(newId(), QDate(2027, 3, 5), {"Bo"});
+        try {
+            await(backend.entries->save(entry));
+            QFAIL("the save succeeded");
+        } catch (const ServiceError& e) {
+            QCOMPARE(e.status(), 0);
+            QVERIFY2(!e.message().isEmpty(), "no message");
+        }
+        QVERIFY(!backend.service.row("entries", entry.id));
+    }
+
+    void anExpiredTokenIsRenewedOnceAndTheRequestRepeated() {
+        RemoteBackend backend;
+        backend.service.clearRequests();
+        backend.service.expireTokens();
+        const Site saved = await(backend.sites->save(Site{newId(), "Turm", 2027, 3}));
+        QVERIFY(backend.service.row("sites", saved.id));
+        int refreshes = 0;
+        for (const auto& r : backend.service.requests())
+            if (r.path == "/auth/v1/token" && r.param("grant_type") == "refresh_token")
+                ++refreshes;
+        QCOMPARE(refreshes, 1);
+    }
+
+    void anotherCompanysRowsStayInvisible() {
+        RemoteBackend backend;
+        const QString other = backend.service.addCompany("Fremdfirma");
+        backend.service.putRow("sites", QJsonObject{{"id", "foreign-site"},
+                                                    {"name", "Geheim"},
+                                                    {"year", 2027},
+                                                    {"month", 3},
+                                                    {"company_id", other}});
+        const auto sites = waitFor<QList<Site>>(backend.sites->watchAll(),
+                                                [](const QList<Site>&) { return true; });
+        QVERIFY(!byId(sites, QStringLiteral("foreign-site")));
+        QVERIFY(!await(backend.sites->findByName("Geheim", 2027, 3)));
+    }
+};
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    int status = 0;
+    {
+        TestRepositoryContract local([] { return std::make_unique<LocalBackend>(); });
+        status |= QTest::qExec(&local, argc, argv);
+    }
+    {
+        TestRepositoryContract remote([] { return std::make_unique<RemoteBackend>(); });
+        status |= QTest::qExec(&remote, argc, argv);
+    }
+    {
+        TestRemoteFaults faults;
+        status |= QTest::qExec(&faults, argc, argv);
+    }
+    return status;
+}
+
+#include "tst_repository_contract.moc"
