@@ -1,0 +1,1068 @@
+// Tables and procedures: select strings with embedding, filters, order, writes with the
+// company scope, cascades and the service's triggers.
+#include "fake_service.h"
+#include "schema.h"
+#include "util.h"
+
+#include <QRegularExpression>
+#include <QUuid>
+#include <algorithm>
+
+namespace ostrelo::fake {
+
+namespace {
+
+using Answer = FakeService::Answer;
+
+Answer pgError(int status, const QString& code, const QString& message,
+               const QJsonValue& details = QJsonValue(), const QJsonValue& hint = QJsonValue()) {
+    return Answer::json(
+        status,
+        QJsonObject{{"code", code}, {"message", message}, {"details", details}, {"hint", hint}});
+}
+
+struct RestError {
+    Answer answer;
+};
+
+[[noreturn]] void fail(int status, const QString& code, const QString& message,
+                       const QJsonValue& details = QJsonValue()) {
+    throw RestError{pgError(status, code, message, details)};
+}
+
+// ---- select strings ----------------------------------------------------------------------
+
+struct SelectNode {
+    QString alias; // key in the answer
+    QString name;  // column or embedded table
+    QString hint;
+    bool inner = false;
+    bool embed = false;
+    bool star = false;
+    QList<SelectNode> children;
+};
+
+QStringList splitTopLevel(const QString& text, QChar separator) {
+    QStringList parts;
+    int depth = 0;
+    bool quoted = false;
+    QString current;
+    for (QChar c : text) {
+        if (c == QLatin1Char('"'))
+            quoted = !quoted;
+        if (!quoted && c == QLatin1Char('('))
+            ++depth;
+        if (!quoted && c == QLatin1Char(')'))
+            --depth;
+        if (!quoted && depth == 0 && c == separator) {
+            parts << current;
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    if (depth != 0 || quoted)
+        fail(400, "PGRST100", QStringLiteral("failed to parse select parameter (%1)").arg(text));
+    parts << current;
+    return parts;
+}
+
+QString unquote(QString name) {
+    if (name.size() >= 2 && name.startsWith(QLatin1Char('"')) && name.endsWith(QLatin1Char('"')))
+        return name.mid(1, name.size() - 2);
+    return name;
+}
+
+QList<SelectNode> parseSelect(const QString& text) {
+    QList<SelectNode> nodes;
+    if (text.isEmpty()) {
+        SelectNode star;
+        star.star = true;
+        nodes << star;
+        return nodes;
+    }
+    for (QString item : splitTopLevel(text, QLatin1Char(','))) {
+        item = item.trimmed();
+        if (item.isEmpty())
+            fail(400, "PGRST100",
+                 QStringLiteral("failed to parse select parameter (%1)").arg(text));
+        SelectNode node;
+        if (item == QLatin1String("*")) {
+            node.star = true;
+            nodes << node;
+            continue;
+        }
+        const qsizetype paren = item.indexOf(QLatin1Char('('));
+        QString head = paren < 0 ? item : item.left(paren);
+        // alias: a single colon (a double one is a cast)
+        const qsizetype colon = head.indexOf(QRegularExpression(QStringLiteral("(?<!:):(?!:)")));
+        if (colon > 0) {
+            node.alias = unquote(head.left(colon));
+            head = head.mid(colon + 1);
+        }
+        const qsizetype cast = head.indexOf(QStringLiteral("::"));
+        if (cast >= 0)
+            head = head.left(cast);
+        QStringList hints = head.split(QLatin1Char('!'));
+        node.name = unquote(hints.takeFirst());
+        for (const QString& h : hints) {
+            if (h == QLatin1String("inner"))
+                node.inner = true;
+            else if (h != QLatin1String("left"))
+                node.hint = h;
+        }
+        if (paren >= 0) {
+            if (!item.endsWith(QLatin1Char(')')))
+                fail(400, "PGRST100",
+                     QStringLiteral("failed to parse select parameter (%1)").arg(text));
+            node.embed = true;
+            node.children = parseSelect(item.mid(paren + 1, item.size() - paren - 2));
+        }
+        if (node.alias.isEmpty())
+            node.alias = node.name;
+        nodes << node;
+    }
+    return nodes;
+}
+
+// ---- filters -----------------------------------------------------------------------------
+
+struct Filter {
+    QString column;
+    bool negated = false;
+    QString op;
+    QString value;
+    QStringList list; // for in
+};
+
+QStringList parseList(const QString& text) {
+    if (!text.startsWith(QLatin1Char('(')) || !text.endsWith(QLatin1Char(')')))
+        fail(400, "PGRST100", QStringLiteral("failed to parse filter (in.%1)").arg(text));
+    QStringList values;
+    const QString inner = text.mid(1, text.size() - 2);
+    qsizetype i = 0;
+    while (i <= inner.size()) {
+        QString value;
+        if (i < inner.size() && inner[i] == QLatin1Char('"')) {
+            ++i;
+            while (i < inner.size() && inner[i] != QLatin1Char('"')) {
+                if (inner[i] == QLatin1Char('\\') && i + 1 < inner.size())
+                    ++i;
+                value += inner[i++];
+            }
+            ++i; // closing quote
+        } else {
+            while (i < inner.size() && inner[i] != QLatin1Char(','))
+                value += inner[i++];
+        }
+        values << value;
+        if (i >= inner.size())
+            break;
+        ++i; // comma
+    }
+    return values;
+}
+
+Filter parseFilter(const QString& column, const QString& text) {
+    Filter filter;
+    filter.column = column;
+    QString rest = text;
+    if (rest.startsWith(QLatin1String("not."))) {
+        filter.negated = true;
+        rest = rest.mid(4);
+    }
+    const qsizetype dot = rest.indexOf(QLatin1Char('.'));
+    if (dot < 0)
+        fail(400, "PGRST100", QStringLiteral("failed to parse filter (%1)").arg(text));
+    filter.op = rest.left(dot);
+    filter.value = rest.mid(dot + 1);
+    static const QStringList ops{"eq",  "neq",  "gt",    "gte", "lt",
+                                 "lte", "like", "ilike", "in",  "is"};
+    if (!ops.contains(filter.op))
+        fail(400, "PGRST100", QStringLiteral("failed to parse filter (%1)").arg(text));
+    if (filter.op == QLatin1String("in"))
+        filter.list = parseList(filter.value);
+    return filter;
+}
+
+int compareValues(const QJsonValue& a, const QString& b) {
+    bool aNumber = a.isDouble();
+    bool bOk = false;
+    const double bNumber = b.toDouble(&bOk);
+    if (aNumber && bOk)
+        return a.toDouble() < bNumber ? -1 : (a.toDouble() > bNumber ? 1 : 0);
+    return QString::compare(valueText(a), b);
+}
+
+bool likeMatch(const QString& value, const QString& pattern, bool caseless) {
+    QString regex;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern[i];
+        if (c == QLatin1Char('\\') && i + 1 < pattern.size())
+            regex += QRegularExpression::escape(QString(pattern[++i]));
+        else if (c == QLatin1Char('*') || c == QLatin1Char('%'))
+            regex += QStringLiteral(".*");
+        else if (c == QLatin1Char('_'))
+            regex += QLatin1Char('.');
+        else
+            regex += QRegularExpression::escape(QString(c));
+    }
+    QRegularExpression re(QRegularExpression::anchoredPattern(regex),
+                          (caseless ? QRegularExpression::CaseInsensitiveOption
+                                    : QRegularExpression::NoPatternOption) |
+                              QRegularExpression::DotMatchesEverythingOption);
+    return re.match(value).hasMatch();
+}
+
+bool matches(const Filter& f, const QJsonObject& row) {
+    const QJsonValue v = row.value(f.column);
+    bool result = false;
+    if (f.op == QLatin1String("is")) {
+        const QString what = f.value.toLower();
+        if (what == QLatin1String("null"))
+            result = v.isNull() || v.isUndefined();
+        else if (what == QLatin1String("not_null"))
+            result = !(v.isNull() || v.isUndefined());
+        else if (what == QLatin1String("true"))
+            result = v.isBool() && v.toBool();
+        else if (what == QLatin1String("false"))
+            result = v.isBool() && !v.toBool();
+        else if (what == QLatin1String("unknown"))
+            result = v.isNull() || v.isUndefined();
+        else
+            fail(400, "PGRST100", QStringLiteral("failed to parse filter (is.%1)").arg(f.value));
+        return f.negated ? !result : result;
+    }
+    if (v.isNull() || v.isUndefined())
+        return false; // SQL: a comparison with null is never true, also negated
+    if (f.op == QLatin1String("eq"))
+        result = compareValues(v, f.value) == 0;
+    else if (f.op == QLatin1String("neq"))
+        result = compareValues(v, f.value) != 0;
+    else if (f.op == QLatin1String("gt"))
+        result = compareValues(v, f.value) > 0;
+    else if (f.op == QLatin1String("gte"))
+        result = compareValues(v, f.value) >= 0;
+    else if (f.op == QLatin1String("lt"))
+        result = compareValues(v, f.value) < 0;
+    else if (f.op == QLatin1String("lte"))
+        result = compareValues(v, f.value) <= 0;
+    else if (f.op == QLatin1String("like"))
+        result = likeMatch(valueText(v), f.value, false);
+    else if (f.op == QLatin1String("ilike"))
+        result = likeMatch(valueText(v), f.value, true);
+    else if (f.op == QLatin1String("in"))
+        result = std::any_of(f.list.cbegin(), f.list.cend(),
+                             [&](const QString& item) { return compareValues(v, item) == 0; });
+    return f.negated ? !result : result;
+}
+
+struct OrderTerm {
+    QString column;
+    bool descending = false;
+    std::optional<bool> nullsFirst;
+};
+
+QList<OrderTerm> parseOrder(const QString& text) {
+    QList<OrderTerm> terms;
+    for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QStringList bits = part.split(QLatin1Char('.'));
+        OrderTerm term;
+        term.column = bits.first();
+        for (qsizetype i = 1; i < bits.size(); ++i) {
+            if (bits[i] == QLatin1String("desc"))
+                term.descending = true;
+            else if (bits[i] == QLatin1String("asc"))
+                term.descending = false;
+            else if (bits[i] == QLatin1String("nullsfirst"))
+                term.nullsFirst = true;
+            else if (bits[i] == QLatin1String("nullslast"))
+                term.nullsFirst = false;
+            else
+                fail(400, "PGRST100", QStringLiteral("failed to parse order (%1)").arg(text));
+        }
+        terms << term;
+    }
+    return terms;
+}
+
+int compareJson(const QJsonValue& a, const QJsonValue& b) {
+    if (a.isDouble() && b.isDouble())
+        return a.toDouble() < b.toDouble() ? -1 : (a.toDouble() > b.toDouble() ? 1 : 0);
+    if (a.isBool() && b.isBool())
+        return int(a.toBool()) - int(b.toBool());
+    return QString::compare(valueText(a), valueText(b));
+}
+
+void sortRows(QList<QJsonObject>& rows, const QList<OrderTerm>& terms) {
+    std::stable_sort(rows.begin(), rows.end(), [&](const QJsonObject& x, const QJsonObject& y) {
+        for (const OrderTerm& t : terms) {
+            const QJsonValue a = x.value(t.column);
+            const QJsonValue b = y.value(t.column);
+            const bool aNull = a.isNull() || a.isUndefined();
+            const bool bNull = b.isNull() || b.isUndefined();
+            const bool nullsFirst = t.nullsFirst.value_or(t.descending);
+            if (aNull || bNull) {
+                if (aNull && bNull)
+                    continue;
+                return aNull ? nullsFirst : !nullsFirst;
+            }
+            const int c = compareJson(a, b);
+            if (c != 0)
+                return t.descending ? c > 0 : c < 0;
+        }
+        return false;
+    });
+}
+
+// The query of one request: filters by embedding path ("" for the top level).
+struct Query {
+    QList<SelectNode> select;
+    QHash<QString, QList<Filter>> filters;
+    QHash<QString, QList<OrderTerm>> order;
+    QHash<QString, int> limit;
+    QHash<QString, int> offset;
+    QStringList columns;
+    QString onConflict;
+};
+
+const QStringList reserved{"select",      "order",  "limit", "offset", "columns",
+                           "on_conflict", "apikey", "or",    "and"};
+
+Query parseQuery(const QList<QPair<QString, QString>>& pairs) {
+    Query q;
+    for (const auto& [key, value] : pairs) {
+        if (key == QLatin1String("select")) {
+            q.select = parseSelect(value);
+            continue;
+        }
+        if (key == QLatin1String("columns")) {
+            for (const QString& c : value.split(QLatin1Char(','), Qt::SkipEmptyParts))
+                q.columns << unquote(c.trimmed());
+            continue;
+        }
+        if (key == QLatin1String("on_conflict")) {
+            q.onConflict = value;
+            continue;
+        }
+        if (key == QLatin1String("apikey"))
+            continue;
+        if (key == QLatin1String("or") || key == QLatin1String("and"))
+            fail(400, "PGRST100", QStringLiteral("logical filters are not supported here"));
+        // "entry_shifts.order" and friends address an embedded resource
+        const qsizetype dot = key.lastIndexOf(QLatin1Char('.'));
+        const QString path = dot < 0 ? QString() : key.left(dot);
+        const QString last = dot < 0 ? key : key.mid(dot + 1);
+        bool ok = true;
+        if (last == QLatin1String("order"))
+            q.order[path] = parseOrder(value);
+        else if (last == QLatin1String("limit"))
+            q.limit[path] = value.toInt(&ok);
+        else if (last == QLatin1String("offset"))
+            q.offset[path] = value.toInt(&ok);
+        else
+            q.filters[path] << parseFilter(last, value);
+        if (!ok)
+            fail(400, "PGRST100", QStringLiteral("failed to parse %1 (%2)").arg(key, value));
+    }
+    if (q.select.isEmpty())
+        q.select = parseSelect({});
+    return q;
+}
+
+QJsonValue defaultOf(const TableDef& def, const QString& column) {
+    Q_UNUSED(def)
+    if (column == QLatin1String("is_active") || column == QLatin1String("notifications_enabled"))
+        return true;
+    return QJsonValue();
+}
+
+} // namespace
+
+// ---- scope ---------------------------------------------------------------------------------
+
+QString FakeService::ownCompanyOf(const QString& userId) const {
+    for (const QJsonObject& p : m_tables.value(QStringLiteral("profiles")))
+        if (p.value("id").toString() == userId)
+            return p.value("company_id").toString();
+    return {};
+}
+
+bool FakeService::isPlatformOperator(const QString& userId) const {
+    for (const QJsonObject& p : m_tables.value(QStringLiteral("profiles")))
+        if (p.value("id").toString() == userId)
+            return p.value("is_platform").toBool() || p.value("role").toString() == "admin";
+    return false;
+}
+
+QString FakeService::companyOf(const Caller& caller) const {
+    if (!caller.isUser())
+        return {};
+    if (isPlatformOperator(caller.userId) && m_adminView.contains(caller.userId))
+        return m_adminView.value(caller.userId);
+    return ownCompanyOf(caller.userId);
+}
+
+bool FakeService::visible(const Caller& caller, const QString& table,
+                          const QJsonObject& row) const {
+    if (!caller.isUser())
+        return false;
+    const QString company = companyOf(caller);
+    if (table == QLatin1String("companies"))
+        return !company.isEmpty() && row.value("id").toString() == company;
+    if (table == QLatin1String("profiles") && row.value("id").toString() == caller.userId)
+        return true;
+    return !company.isEmpty() && row.value("company_id").toString() == company;
+}
+
+// ---- the service's own writes ------------------------------------------------------------
+
+void FakeService::applyTriggers(const QString& table, QJsonObject& row, bool inserting) const {
+    const QString now = nowIso();
+    if (inserting && (row.value("created_at").isNull() || row.value("created_at").isUndefined()))
+        row.insert("created_at", now);
+    row.insert("updated_at", now);
+    if (table == QLatin1String("customers")) {
+        const QString company = row.value("company_name").toString().trimmed();
+        const QString person = (row.value("first_name").toString().trimmed() + QLatin1Char(' ') +
+                                row.value("last_name").toString().trimmed())
+                                   .trimmed();
+        row.insert("display_name",
+                   row.value("kind").toString() != QLatin1String("person") && !company.isEmpty()
+                       ? company
+                       : person);
+    }
+    const QString dateColumn = table == QLatin1String("invoices")   ? QStringLiteral("invoice_date")
+                               : table == QLatin1String("receipts") ? QStringLiteral("receipt_date")
+                                                                    : QString();
+    if (!dateColumn.isEmpty()) {
+        const QDate date =
+            QDate::fromString(row.value(dateColumn).toString().left(10), Qt::ISODate);
+        row.insert("year", date.isValid() ? QJsonValue(date.year()) : QJsonValue());
+        row.insert("month", date.isValid() ? QJsonValue(date.month()) : QJsonValue());
+    }
+}
+
+void FakeService::insertRaw(const QString& name, QJsonObject row) {
+    const TableDef* def = tableDef(name);
+    Q_ASSERT(def);
+    for (const QString& column : def->columns)
+        if (!row.contains(column))
+            row.insert(column, defaultOf(*def, column));
+    if (def->generatedId && row.value("id").toString().isEmpty())
+        row.insert("id", QUuid::createUuid().toString(QUuid::WithoutBraces));
+    applyTriggers(name, row, true);
+    table(name).append(row);
+    publish({{name, QStringLiteral("INSERT"), row, {}}});
+}
+
+void FakeService::putRow(const QString& name, QJsonObject row) {
+    const TableDef* def = tableDef(name);
+    Q_ASSERT(def);
+    QList<QJsonObject>& rows = table(name);
+    for (QJsonObject& existing : rows) {
+        bool same = true;
+        for (const QString& key : def->primaryKey)
+            same = same && valueText(existing.value(key)) == valueText(row.value(key));
+        if (same && !row.value(def->primaryKey.first()).isNull()) {
+            const QJsonObject old = existing;
+            for (auto it = row.constBegin(); it != row.constEnd(); ++it)
+                existing.insert(it.key(), it.value());
+            applyTriggers(name, existing, false);
+            publish({{name, QStringLiteral("UPDATE"), existing, old}});
+            return;
+        }
+    }
+    insertRaw(name, row);
+}
+
+void FakeService::removeRow(const QString& name, const QString& id) {
+    if (const auto found = row(name, id)) {
+        QList<Write> writes;
+        deleteCascade(name, *found, writes);
+        publish(writes);
+    }
+}
+
+void FakeService::deleteCascade(const QString& name, const QJsonObject& row, QList<Write>& writes) {
+    const TableDef* def = tableDef(name);
+    QList<QJsonObject>& rows = table(name);
+    const QString key = def->primaryKey.first();
+    const QString id = valueText(row.value(key));
+    const qsizetype index =
+        std::find_if(rows.cbegin(), rows.cend(),
+                     [&](const QJsonObject& r) { return valueText(r.value(key)) == id; }) -
+        rows.cbegin();
+    if (index >= rows.size())
+        return;
+    const QJsonObject removed = rows.takeAt(index);
+    writes.append({name, QStringLiteral("DELETE"), {}, removed});
+    for (const Relation& rel : relations()) {
+        if (rel.parent != name)
+            continue;
+        const QString parentValue = valueText(removed.value(rel.parentColumn));
+        QList<QJsonObject> children;
+        for (const QJsonObject& child : table(rel.child))
+            if (valueText(child.value(rel.column)) == parentValue && !parentValue.isEmpty())
+                children << child;
+        for (const QJsonObject& child : children) {
+            if (rel.onDelete == Relation::OnDelete::Cascade) {
+                deleteCascade(rel.child, child, writes);
+            } else {
+                const TableDef* childDef = tableDef(rel.child);
+                for (QJsonObject& r : table(rel.child))
+                    if (valueText(r.value(childDef->primaryKey.first())) ==
+                        valueText(child.value(childDef->primaryKey.first()))) {
+                        r.insert(rel.column, QJsonValue());
+                        writes.append({rel.child, QStringLiteral("UPDATE"), r, child});
+                    }
+            }
+        }
+    }
+}
+
+// ---- the REST interface --------------------------------------------------------------------
+
+namespace {
+
+struct Shaper {
+    const FakeService& service;
+    const FakeService::Caller& caller;
+    const Query& query;
+    std::function<QList<QJsonObject>(const QString&)> rowsOf;
+    std::function<bool(const QString&, const QJsonObject&)> canSee;
+
+    QList<QJsonObject> limitAndOrder(QList<QJsonObject> rows, const QString& path) const {
+        if (query.order.contains(path))
+            sortRows(rows, query.order.value(path));
+        const int offset = query.offset.value(path, 0);
+        rows = rows.mid(offset);
+        if (query.limit.contains(path))
+            rows = rows.mid(0, query.limit.value(path));
+        return rows;
+    }
+
+    bool passes(const QJsonObject& row, const QString& path) const {
+        for (const Filter& f : query.filters.value(path))
+            if (!matches(f, row))
+                return false;
+        return true;
+    }
+
+    // Finds the relation of an embedding: to-one (this row holds the key) or to-many.
+    std::pair<const Relation*, bool> relationFor(const QString& table,
+                                                 const SelectNode& node) const {
+        QList<std::pair<const Relation*, bool>> found;
+        for (const Relation& rel : relations()) {
+            const bool hintOk =
+                node.hint.isEmpty() || node.hint == rel.column || node.hint == rel.constraint();
+            if (!hintOk)
+                continue;
+            if (rel.child == table && rel.parent == node.name)
+                found.append({&rel, true});
+            else if (rel.parent == table && rel.child == node.name)
+                found.append({&rel, false});
+        }
+        if (found.isEmpty())
+            fail(400, "PGRST200",
+                 QStringLiteral("Could not find a relationship between '%1' and '%2' in the "
+                                "schema cache")
+                     .arg(table, node.name));
+        if (found.size() > 1)
+            fail(300, "PGRST201",
+                 QStringLiteral("Could not embed because more than one relationship was found "
+                                "for '%1' and '%2'")
+                     .arg(table, node.name));
+        return found.first();
+    }
+
+    // Shapes one row; nothing when an `!inner` embedding has no match.
+    std::optional<QJsonObject> shape(const QString& table, const QJsonObject& row,
+                                     const QList<SelectNode>& nodes, const QString& path) const {
+        const TableDef* def = tableDef(table);
+        QJsonObject out;
+        for (const SelectNode& node : nodes) {
+            if (node.star) {
+                for (auto it = row.constBegin(); it != row.constEnd(); ++it)
+                    out.insert(it.key(), it.value());
+                continue;
+            }
+            if (!node.embed) {
+                const QString column = node.name.split(QStringLiteral("->")).first();
+                if (!def->columns.contains(column))
+                    fail(400, "42703",
+                         QStringLiteral("column %1.%2 does not exist").arg(table, column));
+                out.insert(node.alias,
+                           row.value(column).isUndefined() ? QJsonValue() : row.value(column));
+                continue;
+            }
+            const auto [rel, toOne] = relationFor(table, node);
+            const QString childPath = path.isEmpty() ? node.alias : path + '.' + node.alias;
+            const QString other = toOne ? rel->parent : rel->child;
+            const QString key = valueText(row.value(toOne ? rel->column : rel->parentColumn));
+            QList<QJsonObject> matched;
+            if (!key.isEmpty())
+                for (const QJsonObject& r : rowsOf(other))
+                    if (valueText(r.value(toOne ? rel->parentColumn : rel->column)) == key &&
+                        canSee(other, r) && passes(r, childPath))
+                        matched << r;
+            matched = limitAndOrder(matched, childPath);
+            QJsonArray shaped;
+            for (const QJsonObject& r : matched)
+                if (auto s = shape(other, r, node.children, childPath))
+                    shaped.append(*s);
+            if (node.inner && shaped.isEmpty())
+                return std::nullopt;
+            if (toOne)
+                out.insert(node.alias, shaped.isEmpty() ? QJsonValue() : shaped.first());
+            else
+                out.insert(node.alias, shaped);
+        }
+        return out;
+    }
+
+    QJsonArray shapeAll(const QString& table, const QList<QJsonObject>& rows) const {
+        QJsonArray result;
+        for (const QJsonObject& r : rows)
+            if (auto s = shape(table, r, query.select, {}))
+                result.append(*s);
+        return result;
+    }
+};
+
+bool wantsObject(const LoggedRequest& request) {
+    return request.headers.value("accept").contains("application/vnd.pgrst.object+json");
+}
+
+QStringList preferences(const LoggedRequest& request) {
+    QStringList prefs;
+    for (const QString& p : QString::fromUtf8(request.headers.value("prefer"))
+                                .split(QLatin1Char(','), Qt::SkipEmptyParts))
+        prefs << p.trimmed();
+    return prefs;
+}
+
+} // namespace
+
+FakeService::Answer FakeService::rest(const LoggedRequest& request, const Caller& caller) {
+    if (caller.kind == Caller::Kind::Expired)
+        return pgError(401, "PGRST303", "JWT expired");
+    if (caller.kind == Caller::Kind::Invalid)
+        return pgError(401, "PGRST301", "No suitable key or wrong key type");
+    const QString name = request.path.mid(int(qstrlen("/rest/v1/")));
+    try {
+        if (name.startsWith(QLatin1String("rpc/")))
+            return rpc(name.mid(4), request, caller);
+        const TableDef* def = tableDef(name);
+        if (!def)
+            return pgError(404, "PGRST205",
+                           QStringLiteral("Could not find the table 'public.%1' in the schema "
+                                          "cache")
+                               .arg(name));
+        const Query query = parseQuery(request.query);
+        Shaper shaper{*this, caller, query, [this](const QString& t) { return m_tables.value(t); },
+                      [this, &caller](const QString& t, const QJsonObject& r) {
+                          return visible(caller, t, r);
+                      }};
+        const QStringList prefs = preferences(request);
+        const bool representation = prefs.contains(QStringLiteral("return=representation"));
+
+        auto respond = [&](int status, const QList<QJsonObject>& rows, bool alwaysBody) -> Answer {
+            if (!alwaysBody && !representation)
+                return Answer::empty(status == 200 ? 204 : status);
+            const QJsonArray shaped = shaper.shapeAll(name, rows);
+            if (wantsObject(request)) {
+                if (shaped.size() != 1)
+                    return pgError(
+                        406, "PGRST116", "Cannot coerce the result to a single JSON object",
+                        QStringLiteral("The result contains %1 rows").arg(shaped.size()));
+                return Answer::json(status, shaped.first());
+            }
+            return Answer::json(status, shaped);
+        };
+        auto selected = [&]() {
+            QList<QJsonObject> rows;
+            for (const QJsonObject& r : m_tables.value(name))
+                if (visible(caller, name, r) && shaper.passes(r, {}))
+                    rows << r;
+            return rows;
+        };
+        auto checkColumns = [&](const QJsonObject& row) {
+            for (const QString& key : row.keys())
+                if (!def->columns.contains(key))
+                    fail(400, "PGRST204",
+                         QStringLiteral("Could not find the '%1' column of '%2' in the schema "
+                                        "cache")
+                             .arg(key, name));
+        };
+        const QString company = companyOf(caller);
+        auto checkScope = [&](QJsonObject& row) {
+            if (!caller.isUser())
+                fail(401, "42501", QStringLiteral("permission denied for table %1").arg(name));
+            if (def->companyBound) {
+                if (row.value("company_id").isNull() || row.value("company_id").isUndefined())
+                    row.insert("company_id", company.isEmpty() ? QJsonValue() : company);
+                if (company.isEmpty() || row.value("company_id").toString() != company)
+                    fail(403, "42501",
+                         QStringLiteral("new row violates row-level security policy for table "
+                                        "\"%1\"")
+                             .arg(name));
+            } else if (name == QLatin1String("companies")) {
+                if (row.value("id").toString() != company)
+                    fail(403, "42501",
+                         QStringLiteral("new row violates row-level security policy for table "
+                                        "\"%1\"")
+                             .arg(name));
+                if (row.contains("owner_id") &&
+                    row.value("owner_id") != rowsOwner(name, row.value("id").toString()))
+                    fail(403, "42501", "only the service changes a company's owner");
+            }
+        };
+        auto checkUnique = [&](const QJsonObject& row, const QJsonObject* self) {
+            QList<QStringList> keys = def->unique;
+            keys.prepend(def->primaryKey);
+            for (const QStringList& key : keys)
+                for (const QJsonObject& other : m_tables.value(name)) {
+                    if (self && other == *self)
+                        continue;
+                    bool same = true;
+                    for (const QString& c : key)
+                        same = same && !row.value(c).isNull() &&
+                               valueText(other.value(c)) == valueText(row.value(c));
+                    if (same)
+                        fail(409, "23505",
+                             QStringLiteral("duplicate key value violates unique constraint "
+                                            "\"%1_pkey\"")
+                                 .arg(name),
+                             QStringLiteral("Key (%1)=(%2) already exists.")
+                                 .arg(key.join(", "), valueText(row.value(key.first()))));
+                }
+        };
+        auto checkForeignKeys = [&](const QJsonObject& row) {
+            for (const Relation& rel : relations()) {
+                if (rel.child != name || row.value(rel.column).isNull() ||
+                    row.value(rel.column).isUndefined())
+                    continue;
+                const QString value = valueText(row.value(rel.column));
+                const auto& parents = m_tables.value(rel.parent);
+                if (std::none_of(parents.cbegin(), parents.cend(), [&](const QJsonObject& p) {
+                        return valueText(p.value(rel.parentColumn)) == value;
+                    }))
+                    fail(409, "23503",
+                         QStringLiteral("insert or update on table \"%1\" violates foreign key "
+                                        "constraint \"%2\"")
+                             .arg(name, rel.constraint()),
+                         QStringLiteral("Key (%1)=(%2) is not present in table \"%3\".")
+                             .arg(rel.column, value, rel.parent));
+            }
+        };
+
+        if (request.method == "GET" || request.method == "HEAD") {
+            QList<QJsonObject> rows = shaper.limitAndOrder(selected(), {});
+            return respond(200, rows, true);
+        }
+
+        // Accounts and companies come from sign-up and the service's functions; people
+        // change only their own name through the tables.
+        const bool accountTable =
+            name == QLatin1String("profiles") || name == QLatin1String("companies");
+        const auto rlsDenied = [&] {
+            return pgError(403, "42501",
+                           QStringLiteral("new row violates row-level security policy for table "
+                                          "\"%1\"")
+                               .arg(name));
+        };
+
+        if (request.method == "POST") {
+            if (accountTable && caller.isUser())
+                return rlsDenied();
+            const QJsonValue body = parseJson(request.body);
+            QJsonArray input;
+            if (body.isObject())
+                input.append(body);
+            else if (body.isArray())
+                input = body.toArray();
+            else
+                return pgError(400, "PGRST102", "Empty or invalid json");
+            const bool merge = prefs.contains(QStringLiteral("resolution=merge-duplicates"));
+            const bool ignore = prefs.contains(QStringLiteral("resolution=ignore-duplicates"));
+            const bool missingDefault = prefs.contains(QStringLiteral("missing=default"));
+            QStringList columns = query.columns;
+            for (const QString& c : columns)
+                if (!def->columns.contains(c))
+                    fail(400, "PGRST204",
+                         QStringLiteral("Could not find the '%1' column of '%2' in the schema "
+                                        "cache")
+                             .arg(c, name));
+            if (columns.isEmpty() && input.size() > 1) {
+                const QStringList first = input.first().toObject().keys();
+                for (const QJsonValue& v : input)
+                    if (v.toObject().keys() != first)
+                        return pgError(400, "PGRST102", "All object keys must match");
+            }
+            const QStringList conflict = query.onConflict.isEmpty()
+                                             ? def->primaryKey
+                                             : query.onConflict.split(QLatin1Char(','));
+            if (conflict != def->primaryKey && !def->unique.contains(conflict))
+                return pgError(400, "42P10",
+                               "there is no unique or exclusion constraint matching the ON "
+                               "CONFLICT columns");
+            // Work on a copy so that a failing row leaves the table as it was.
+            const QList<QJsonObject> before = m_tables.value(name);
+            QList<QJsonObject> written;
+            QList<Write> writes;
+            bool inserted = false;
+            try {
+                for (const QJsonValue& v : input) {
+                    if (!v.isObject())
+                        return pgError(400, "PGRST102", "Empty or invalid json");
+                    QJsonObject row = v.toObject();
+                    checkColumns(row);
+                    if (!columns.isEmpty()) {
+                        QJsonObject picked;
+                        for (const QString& c : columns)
+                            if (row.contains(c))
+                                picked.insert(c, row.value(c));
+                            else if (!missingDefault)
+                                picked.insert(c, QJsonValue());
+                        row = picked;
+                    }
+                    checkScope(row);
+                    // an upsert meets an existing row of the same key
+                    QList<QJsonObject>& rows = table(name);
+                    qsizetype existing = -1;
+                    if (merge || ignore)
+                        for (qsizetype i = 0; i < rows.size(); ++i) {
+                            bool same = true;
+                            for (const QString& c : conflict)
+                                same = same && row.contains(c) && !row.value(c).isNull() &&
+                                       valueText(rows[i].value(c)) == valueText(row.value(c));
+                            if (same) {
+                                existing = i;
+                                break;
+                            }
+                        }
+                    if (existing >= 0) {
+                        if (ignore)
+                            continue;
+                        if (!visible(caller, name, rows[existing]))
+                            fail(403, "42501",
+                                 QStringLiteral("new row violates row-level security policy "
+                                                "(USING expression) for table \"%1\"")
+                                     .arg(name));
+                        const QJsonObject old = rows[existing];
+                        QJsonObject merged = old;
+                        for (auto it = row.constBegin(); it != row.constEnd(); ++it)
+                            merged.insert(it.key(), it.value());
+                        applyTriggers(name, merged, false);
+                        checkUnique(merged, &old);
+                        checkForeignKeys(merged);
+                        rows[existing] = merged;
+                        written << merged;
+                        writes.append({name, QStringLiteral("UPDATE"), merged, old});
+                        continue;
+                    }
+                    for (const QString& c : def->columns)
+                        if (!row.contains(c))
+                            row.insert(c, defaultOf(*def, c));
+                    if (def->generatedId && row.value("id").toString().isEmpty() &&
+                        !(columns.contains(QStringLiteral("id")) && !missingDefault &&
+                          !v.toObject().contains("id")))
+                        row.insert("id", QUuid::createUuid().toString(QUuid::WithoutBraces));
+                    for (const QString& c : def->primaryKey)
+                        if (row.value(c).isNull())
+                            fail(400, "23502",
+                                 QStringLiteral("null value in column \"%1\" of relation \"%2\" "
+                                                "violates not-null constraint")
+                                     .arg(c, name));
+                    applyTriggers(name, row, true);
+                    checkUnique(row, nullptr);
+                    checkForeignKeys(row);
+                    rows.append(row);
+                    written << row;
+                    inserted = true;
+                    writes.append({name, QStringLiteral("INSERT"), row, {}});
+                }
+            } catch (const RestError&) {
+                table(name) = before;
+                throw;
+            }
+            if (wantsObject(request) && representation && written.size() != 1) {
+                table(name) = before;
+                return pgError(406, "PGRST116", "Cannot coerce the result to a single JSON object",
+                               QStringLiteral("The result contains %1 rows").arg(written.size()));
+            }
+            publish(writes);
+            return respond(inserted || written.isEmpty() ? 201 : 200, written, false);
+        }
+
+        if (request.method == "PATCH") {
+            const QJsonValue body = parseJson(request.body);
+            if (!body.isObject())
+                return pgError(400, "PGRST102", "Empty or invalid json");
+            const QJsonObject changes = body.toObject();
+            if (name == QLatin1String("profiles") && caller.isUser()) {
+                for (const char* fixed : {"id", "role", "is_platform", "company_id"})
+                    if (changes.contains(QLatin1String(fixed)))
+                        return rlsDenied(); // roles change through set_company_member_role
+                const auto me = row(QStringLiteral("profiles"), caller.userId);
+                const bool worker = !me || me->value("role").toString() == QLatin1String("worker");
+                if ((changes.contains("status") || changes.contains("is_active")) && worker &&
+                    !isPlatformOperator(caller.userId))
+                    return rlsDenied();
+            }
+            checkColumns(changes);
+            if (!caller.isUser())
+                return respond(200, {}, false); // nothing visible, nothing changed
+            const QList<QJsonObject> before = m_tables.value(name);
+            QList<QJsonObject> written;
+            QList<Write> writes;
+            try {
+                for (const QJsonObject& target : selected()) {
+                    QList<QJsonObject>& rows = table(name);
+                    const qsizetype i = rows.indexOf(target);
+                    QJsonObject updated = target;
+                    for (auto it = changes.constBegin(); it != changes.constEnd(); ++it)
+                        updated.insert(it.key(), it.value());
+                    checkScope(updated);
+                    applyTriggers(name, updated, false);
+                    checkUnique(updated, &target);
+                    checkForeignKeys(updated);
+                    rows[i] = updated;
+                    written << updated;
+                    writes.append({name, QStringLiteral("UPDATE"), updated, target});
+                }
+            } catch (const RestError&) {
+                table(name) = before;
+                throw;
+            }
+            publish(writes);
+            return respond(200, written, false);
+        }
+
+        if (request.method == "DELETE") {
+            if (accountTable)
+                return respond(200, {}, false); // no row may be deleted through the table
+            QList<QJsonObject> removed;
+            QList<Write> writes;
+            for (const QJsonObject& target : selected()) {
+                removed << target;
+                deleteCascade(name, target, writes);
+            }
+            publish(writes);
+            return respond(200, removed, false);
+        }
+        return pgError(405, "PGRST117", QStringLiteral("Unsupported HTTP method"));
+    } catch (const RestError& error) {
+        return error.answer;
+    }
+}
+
+QJsonValue FakeService::rowsOwner(const QString& table, const QString& id) const {
+    const auto found = row(table, id);
+    return found ? found->value("owner_id") : QJsonValue();
+}
+
+// ---- procedures --------------------------------------------------------------------------
+
+FakeService::Answer FakeService::rpc(const QString& name, const LoggedRequest& request,
+                                     const Caller& caller) {
+    const QJsonValue body = parseJson(request.body);
+    const QJsonObject args = body.toObject();
+    Call call{name, request.method, body, caller.userId, companyOf(caller)};
+    if (const auto handler = m_rpcs.constFind(name); handler != m_rpcs.cend()) {
+        m_calls.append(call);
+        const Reply reply = (*handler)(call);
+        if (reply.status == 204 || (reply.body.isNull() && reply.status < 300))
+            return Answer::empty(204);
+        Answer answer = Answer::json(reply.status, reply.body);
+        answer.headers = reply.headers;
+        return answer;
+    }
+    auto denied = [] { return pgError(403, "42501", "permission denied"); };
+    auto unknownArgs = [&](const QStringList& expected) -> std::optional<Answer> {
+        for (const QString& key : args.keys())
+            if (!expected.contains(key))
+                return pgError(404, "PGRST202",
+                               QStringLiteral("Could not find the function public.%1(%2) in the "
+                                              "schema cache")
+                                   .arg(name, args.keys().join(", ")));
+        for (const QString& key : expected)
+            if (!args.contains(key))
+                return pgError(404, "PGRST202",
+                               QStringLiteral("Could not find the function public.%1(%2) in the "
+                                              "schema cache")
+                                   .arg(name, args.keys().join(", ")));
+        return std::nullopt;
+    };
+
+    if (name == QLatin1String("set_company_member_role")) {
+        if (auto bad = unknownArgs({"target_user", "target_role"}))
+            return *bad;
+        if (!caller.isUser())
+            return denied();
+        const QString role = args.value("target_role").toString();
+        if (role != QLatin1String("foreman") && role != QLatin1String("worker"))
+            return pgError(400, "P0001", QStringLiteral("invalid role %1").arg(role));
+        const QString company = companyOf(caller);
+        const auto me = row(QStringLiteral("profiles"), caller.userId);
+        const auto target = row(QStringLiteral("profiles"), args.value("target_user").toString());
+        const bool owner =
+            rowsOwner(QStringLiteral("companies"), company).toString() == caller.userId;
+        const QString myRole = me ? me->value("role").toString() : QString();
+        if (!target || target->value("company_id").toString() != company ||
+            !(owner || myRole == QLatin1String("admin") || isPlatformOperator(caller.userId)))
+            return denied();
+        if (target->value("role").toString() == QLatin1String("admin"))
+            return denied();
+        QJsonObject changed = *target;
+        changed.insert("role", role);
+        putRow(QStringLiteral("profiles"), changed);
+        return Answer::empty(204);
+    }
+    if (name == QLatin1String("set_admin_company_view") ||
+        name == QLatin1String("switch_company")) {
+        const QString key = name == QLatin1String("switch_company")
+                                ? QStringLiteral("target_company")
+                                : QStringLiteral("target");
+        if (auto bad = unknownArgs({key}))
+            return *bad;
+        if (!caller.isUser() || !isPlatformOperator(caller.userId))
+            return denied();
+        const QJsonValue target = args.value(key);
+        if (target.isNull()) {
+            m_adminView.remove(caller.userId);
+        } else {
+            if (!row(QStringLiteral("companies"), target.toString()))
+                return pgError(400, "P0001", QStringLiteral("company not found"));
+            m_adminView.insert(caller.userId, target.toString());
+        }
+        return Answer::empty(204);
+    }
+    if (name == QLatin1String("admin_viewing_company")) {
+        if (auto bad = unknownArgs({}))
+            return *bad;
+        QJsonArray result;
+        if (caller.isUser() && m_adminView.contains(caller.userId)) {
+            const QString id = m_adminView.value(caller.userId);
+            const auto company = row(QStringLiteral("companies"), id);
+            result.append(
+                QJsonObject{{"company_id", id},
+                            {"company_name", company ? company->value("name") : QJsonValue()}});
+        }
+        return Answer::json(200, result);
+    }
+    return pgError(404, "PGRST202",
+                   QStringLiteral("Could not find the function public.%1 without parameters in "
+                                  "the schema cache")
+                       .arg(name));
+}
+
+QJsonObject FakeService::schemaJson() {
+    QJsonObject tables;
+    for (const TableDef& def : tableDefs())
+        tables.insert(def.name, QJsonArray::fromStringList(def.columns));
+    return QJsonObject{{"tables", tables}};
+}
+
+} // namespace ostrelo::fake
