@@ -101,7 +101,9 @@ private slots:
                         object(R"({"id":"b","worker_name":"Ann"})")};
         const QJsonArray written =
             await(f.client.insert(QStringLiteral("entry_shifts"), rows,
-                                  WriteOptions{true, QStringLiteral("id"), QStringLiteral("id")}));
+                                  WriteOptions{.upsert = true,
+                                               .onConflict = QStringLiteral("id"),
+                                               .returning = QStringLiteral("id")}));
         QCOMPARE(written.size(), 2);
         const auto& request = f.server.requests.first();
         QCOMPARE(request.method, QByteArray("POST"));
