@@ -25,6 +25,8 @@
 #include <QDeadlineTimer>
 #include <QLoggingCategory>
 #include <QTest>
+#include <functional>
+#include <memory>
 
 using namespace ostrelo;
 using test::await;
@@ -34,8 +36,8 @@ namespace {
 const QString kForeman = QStringLiteral("vorarbeiter@ostrelo.example");
 
 // The repositories of one backend, signed in as the foreman who owns the company.
-struct Backend {
-    virtual ~Backend() = default;
+struct ContractBackend {
+    virtual ~ContractBackend() = default;
     std::shared_ptr<FixedClock> clock = std::make_shared<FixedClock>(test::pinnedNow());
     std::shared_ptr<AuthRepository> auth;
     std::shared_ptr<SitesRepository> sites;
@@ -46,7 +48,7 @@ struct Backend {
     QString password;
 };
 
-struct LocalBackend : Backend {
+struct LocalBackend : ContractBackend {
     LocalBackend() {
         password = QStringLiteral("contract-pass-1");
         auth = std::make_shared<LocalAuthRepository>(clock, password, std::chrono::milliseconds(0));
@@ -59,7 +61,7 @@ struct LocalBackend : Backend {
     }
 };
 
-struct RemoteBackend : Backend {
+struct RemoteBackend : ContractBackend {
     fake::FakeService service;
     std::shared_ptr<SupabaseClient> client;
 
@@ -88,8 +90,7 @@ struct RemoteBackend : Backend {
 };
 
 // Listens until a value meets `done` (5 s at most) and returns the last value seen.
-template <typename T>
-T waitFor(Stream<T> stream, const std::function<bool(const T&)>& done) {
+template <typename T> T waitFor(Stream<T> stream, const std::function<bool(const T&)>& done) {
     std::optional<T> last;
     ErrorInfo error;
     auto sub = stream.listen([&](const T& v) { last = v; }, [&](const ErrorInfo& e) { error = e; });
@@ -150,7 +151,7 @@ AuthFailure failureOf(const std::function<void()>& action) {
 class TestRepositoryContract : public QObject {
     Q_OBJECT
 public:
-    using Factory = std::function<std::unique_ptr<Backend>()>;
+    using Factory = std::function<std::unique_ptr<ContractBackend>()>;
     explicit TestRepositoryContract(Factory factory)
         : m_factory(std::move(factory)) {}
 
@@ -177,11 +178,13 @@ private slots:
         const Site saved = await(backend->sites->save(site));
         QCOMPARE(saved.name, site.name);
         auto all = backend->sites->watchAll();
-        waitFor<QList<Site>>(all, [&](const QList<Site>& s) { return byId(s, site.id).has_value(); });
+        waitFor<QList<Site>>(all,
+                             [&](const QList<Site>& s) { return byId(s, site.id).has_value(); });
         await(backend->sites->save(site.copyWith(QStringLiteral("Schule Süd"))));
         const auto renamed = waitFor<std::optional<Site>>(
-            backend->sites->watchSite(site.id),
-            [](const std::optional<Site>& s) { return s && s->name == QStringLiteral("Schule Süd"); });
+            backend->sites->watchSite(site.id), [](const std::optional<Site>& s) {
+                return s && s->name == QStringLiteral("Schule Süd");
+            });
         QCOMPARE(renamed->month, 3);
         await(backend->sites->remove(site.id));
         waitFor<std::optional<Site>>(backend->sites->watchSite(site.id),
@@ -235,13 +238,17 @@ private slots:
         auto backend = m_factory();
         const Site a = await(backend->sites->save(Site{newId(), "A-Straße", 2027, 3}));
         const Site b = await(backend->sites->save(Site{newId(), "B-Weg", 2027, 3}));
-        const WorkEntry a1 = await(backend->entries->save(entryOn(a.id, QDate(2027, 3, 1), {"Bo"})));
-        const WorkEntry a2 = await(backend->entries->save(entryOn(a.id, QDate(2027, 3, 2), {"Bo"})));
-        const WorkEntry b1 = await(backend->entries->save(entryOn(b.id, QDate(2027, 3, 2), {"Bo"})));
+        const WorkEntry a1 =
+            await(backend->entries->save(entryOn(a.id, QDate(2027, 3, 1), {"Bo"})));
+        const WorkEntry a2 =
+            await(backend->entries->save(entryOn(a.id, QDate(2027, 3, 2), {"Bo"})));
+        const WorkEntry b1 =
+            await(backend->entries->save(entryOn(b.id, QDate(2027, 3, 2), {"Bo"})));
         await(backend->entries->deleteForSite(a.id));
-        const auto all = waitFor<QList<WorkEntry>>(
-            backend->entries->watchAll(),
-            [&](const QList<WorkEntry>& l) { return !byId(l, a1.id) && !byId(l, a2.id); });
+        const auto all =
+            waitFor<QList<WorkEntry>>(backend->entries->watchAll(), [&](const QList<WorkEntry>& l) {
+                return !byId(l, a1.id) && !byId(l, a2.id);
+            });
         QVERIFY(byId(all, b1.id));
         await(backend->entries->remove(b1.id));
         waitFor<QList<WorkEntry>>(backend->entries->watchEntriesForSite(b.id),
@@ -261,10 +268,9 @@ private slots:
         QCOMPARE(ours[0].id, first.id);
         QCOMPARE(ours[0].type, CustomColumnType::Number);
         await(backend->columns->remove(first.id));
-        waitFor<QList<CustomColumn>>(backend->columns->watchColumns(),
-                                     [&](const QList<CustomColumn>& l) {
-                                         return !byId(l, first.id) && byId(l, second.id);
-                                     });
+        waitFor<QList<CustomColumn>>(
+            backend->columns->watchColumns(),
+            [&](const QList<CustomColumn>& l) { return !byId(l, first.id) && byId(l, second.id); });
     }
 
     void namesBecomeEmployeesOnce() {
@@ -291,11 +297,11 @@ private slots:
         QVERIFY(again.hasAccount);
         QCOMPARE(again.email, QStringLiteral("lea@example.com"));
         await(backend->employees->save(again.withActive(false)));
-        const auto list = waitFor<QList<Employee>>(
-            backend->employees->watchEmployees(), [&](const QList<Employee>& l) {
-                const auto e = byId(l, first.id);
-                return e && !e->isActive;
-            });
+        const auto list = waitFor<QList<Employee>>(backend->employees->watchEmployees(),
+                                                   [&](const QList<Employee>& l) {
+                                                       const auto e = byId(l, first.id);
+                                                       return e && !e->isActive;
+                                                   });
         await(backend->employees->remove(first.id));
         await(backend->employees->remove(first.id)); // no failure when gone
         waitFor<QList<Employee>>(backend->employees->watchEmployees(),
@@ -308,7 +314,8 @@ private slots:
         await(backend->company->saveName("  Maler Berg GmbH "));
         waitFor<Company>(company, [](const Company& c) { return c.name == "Maler Berg GmbH"; });
         await(backend->company->saveLogo(QByteArray("logo-bytes")));
-        waitFor<Company>(company, [](const Company& c) { return c.logo == QByteArray("logo-bytes"); });
+        waitFor<Company>(company,
+                         [](const Company& c) { return c.logo == QByteArray("logo-bytes"); });
         await(backend->company->saveLogo(std::nullopt));
         waitFor<Company>(company, [](const Company& c) { return !c.hasLogo(); });
         await(backend->company->saveNotifications(" chef@berg.example ", false));
@@ -324,13 +331,13 @@ private slots:
         auto backend = m_factory();
         QCOMPARE(failureOf([&] { await(backend->auth->signIn(kForeman, "wrong")); }),
                  AuthFailure::InvalidCredentials);
-        const AppUser foreman = await(backend->auth->signIn(" " + kForeman.toUpper(), backend->password));
+        const AppUser foreman =
+            await(backend->auth->signIn(" " + kForeman.toUpper(), backend->password));
         QCOMPARE(foreman.role, UserRole::Foreman);
         QVERIFY(foreman.isCompanyOwner);
         auto state = backend->auth->authStateChanges();
-        waitFor<std::optional<AppUser>>(state, [&](const std::optional<AppUser>& u) {
-            return u && u->id == foreman.id;
-        });
+        waitFor<std::optional<AppUser>>(
+            state, [&](const std::optional<AppUser>& u) { return u && u->id == foreman.id; });
         QCOMPARE(failureOf([&] { await(backend->auth->deleteAccount(foreman.id)); }),
                  AuthFailure::NotAllowed);
         await(backend->auth->signOut());
@@ -378,9 +385,9 @@ private slots:
         RemoteBackend backend;
         const Site site = await(backend.sites->save(Site{newId(), "Kita", 2027, 3}));
         const WorkEntry entry = entryOn(site.id, QDate(2027, 3, 5), {"Bo", "Ann"});
-        backend.service.failNext("POST", "/rest/v1/entry_shifts", 500,
-                                 QJsonObject{{"code", "PGRST000"},
-                                             {"message", "database unavailable"}});
+        backend.service.failNext(
+            "POST", "/rest/v1/entry_shifts", 500,
+            QJsonObject{{"code", "PGRST000"}, {"message", "database unavailable"}});
         try {
             await(backend.entries->save(entry));
             QFAIL("the save succeeded");
@@ -394,11 +401,11 @@ private slots:
                                  [&](const QJsonValue& r) { return r["entry_id"] == entry.id; }),
                  false);
         await(backend.entries->save(entry));
-        const auto listed = waitFor<QList<WorkEntry>>(
-            backend.entries->watchEntriesForSite(site.id), [&](const QList<WorkEntry>& l) {
-                const auto e = byId(l, entry.id);
-                return e && e->shifts.size() == 2;
-            });
+        const auto listed = waitFor<QList<WorkEntry>>(backend.entries->watchEntriesForSite(site.id),
+                                                      [&](const QList<WorkEntry>& l) {
+                                                          const auto e = byId(l, entry.id);
+                                                          return e && e->shifts.size() == 2;
+                                                      });
         QCOMPARE(listed.size(), 1);
     }
 
