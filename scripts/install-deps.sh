@@ -24,6 +24,8 @@ packages=(
   libvips-tools
   # tests, benchmarks, sanitizers
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
+  # the hosted service's SQL, tested on a throw-away PostgreSQL 15 cluster
+  postgresql-15 python3
 )
 
 SUDO=""
