@@ -1,7 +1,7 @@
 # The two set-up commands of the README, plus a few developer shortcuts.
 # Everything builds with CMake presets into build/<preset>.
 
-.PHONY: run test check deps build-debug build-asan build-release bench screenshot format translations
+.PHONY: run test test-asan check deps build-debug build-asan build-release bench screenshot format translations
 
 deps:
 	bash scripts/install-deps.sh
@@ -22,10 +22,12 @@ build-release:
 run: deps build-release
 	./build/release/src/ostrelo
 
-# Build and run the whole test suite under AddressSanitizer and UndefinedBehaviorSanitizer
-# (one build: everything the plain suite checks, plus memory and undefined behaviour).
-# Offscreen; needs no display. `make check` runs the same tests without the sanitizers.
-test: deps build-asan
+# Build and run the whole test suite (debug build, offscreen; needs no display).
+test: deps build-debug
+	ctest --preset debug
+
+# The same suite under AddressSanitizer and UndefinedBehaviorSanitizer.
+test-asan: deps build-asan
 	ctest --preset asan
 
 # The plain suite only (quick loop while developing).
