@@ -2,13 +2,17 @@
 
 #include "core/data/repository_source.h"
 #include "features/customers/data/local_customers_repository.h"
+#include "features/customers/data/supabase_customers_repository.h"
 
 namespace ostrelo {
 
 const SourceDef<std::shared_ptr<CustomersRepository>> customersRepository =
-    repositorySource<CustomersRepository>(QStringLiteral("customersRepository"), [](Ref&) {
-        return std::make_shared<LocalCustomersRepository>();
-    });
+    repositorySource<CustomersRepository>(
+        QStringLiteral("customersRepository"),
+        [](Ref&) { return std::make_shared<LocalCustomersRepository>(); },
+        [](Ref& ref) {
+            return std::make_shared<SupabaseCustomersRepository>(ref.watch(supabaseClient));
+        });
 
 const SourceDef<AsyncValue<QList<Customer>>> customers =
     streamSource<QList<Customer>>(QStringLiteral("customers"), Lifetime::AutoDispose, [](Ref& ref) {
