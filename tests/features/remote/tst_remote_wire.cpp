@@ -473,6 +473,11 @@ private slots:
         QCOMPARE(bodyOf(wire.requests().last())["logo_path"].toString(),
                  QStringLiteral("co-1/logo.jpg"));
         QCOMPARE(wire.requests().last().param("id"), QStringLiteral("eq.co-1"));
+
+        // Cached for the same user: a second write reads no id.
+        wire.server.requests.clear();
+        await(repository.saveName(" Bau GmbH "));
+        QCOMPARE(wire.calls(), QStringList{"PATCH /rest/v1/companies"});
     }
 
     void theCompanyIdReadGivesUpAfterTenAttempts() {

@@ -29,7 +29,9 @@ QCoro::Task<QString> SupabaseCompanyRepository::companyId() {
     const QString user = sessionUserId();
     if (*m_cachedId && !user.isEmpty() && (*m_cachedId)->userId == user &&
         !(*m_cachedId)->companyId.isEmpty())
-        co_return (*m_cachedId)->companyId;
+        // A copy: QCoro's return_value moves from a non-const lvalue, which would empty the
+        // cache.
+        co_return QString((*m_cachedId)->companyId);
     for (int attempt = 1;; ++attempt) {
         try {
             QCoro::Task<QJsonObject> reading =
