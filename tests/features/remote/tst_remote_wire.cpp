@@ -7,6 +7,7 @@
 #include "features/auth/data/supabase_auth_repository.h"
 #include "features/columns/data/supabase_custom_columns_repository.h"
 #include "features/company/data/supabase_company_repository.h"
+#include "features/customers/data/supabase_customers_repository.h"
 #include "features/employees/data/supabase_employees_repository.h"
 #include "features/entries/data/entry_rows.h"
 #include "features/entries/data/supabase_entries_repository.h"
@@ -47,6 +48,16 @@ QByteArray sessionJson(const QString& userId) {
                                          {"email", "ann@example.com"},
                                          {"user_metadata", QJsonObject{{"full_name", "Ann Berg"}}},
                                          {"identities", QJsonArray{QJsonObject{}}}}}});
+}
+
+int paramCount(const Recorded& r) {
+    return QUrlQuery(QString::fromLatin1(r.rawQuery)).queryItems().size();
+}
+
+Customer customerWithId(const QString& id) {
+    Customer customer;
+    customer.id = id;
+    return customer;
 }
 
 // A client of the scripted server; `routes` answers by "METHOD /path" (the first route whose
@@ -454,6 +465,144 @@ private slots:
         QCOMPARE(row["user_id"].toString(), QStringLiteral("u-9"));
         QCOMPARE(linked.name, QStringLiteral("Ann Berg"));
         QVERIFY(linked.hasAccount);
+    }
+
+    void customersAreReadAsTheServiceOrdersThem() {
+        Wire wire;
+        wire.on("GET /rest/v1/customers", Reply{200, R"([
+                    {"id":"c-2","kind":"person","first_name":"Zoe","last_name":null,
+                     "display_name":"Zoe","company_id":"co-1","city":"Graz"},
+                    {"id":"c-1","kind":"Person","company_name":"Bau AG","email":" a@b.c "},
+                    {"id":7,"first_name":"Ann","note":"Tor und Hof"}])"});
+        SupabaseCustomersRepository repository(wire.client);
+        const QList<Customer> customers = firstValue(repository.watchAll());
+
+        QCOMPARE(wire.calls(), QStringList{"GET /rest/v1/customers"});
+        const Recorded select = wire.requests().first();
+        QCOMPARE(select.param("select"), QStringLiteral("*"));
+        QCOMPARE(select.param("order"), QStringLiteral("display_name.desc.nullslast"));
+        QCOMPARE(paramCount(select), 2); // no company filter: the service scopes the rows
+
+        QCOMPARE(customers.size(), 3);
+        QCOMPARE(customers[0].id, QStringLiteral("c-2")); // kept in the order the service sent
+        QCOMPARE(customers[0].kind, CustomerKind::Person);
+        QCOMPARE(customers[0].lastName, QString());
+        QCOMPARE(customers[0].city, QStringLiteral("Graz"));
+        QCOMPARE(customers[1].kind, CustomerKind::Organisation); // only "person" is a person
+        QCOMPARE(customers[1].displayName(), QStringLiteral("Bau AG"));
+        QCOMPARE(customers[1].email, QStringLiteral(" a@b.c ")); // read as stored
+        QCOMPARE(customers[2].id, QStringLiteral("7"));
+        QCOMPARE(customers[2].kind, CustomerKind::Organisation);
+        QCOMPARE(customers[2].note, QStringLiteral("Tor und Hof"));
+        QCOMPARE(customers[2].vatId, QString());
+    }
+
+    void aCustomerIsUpsertedTrimmedAndNotReadBack() {
+        Wire wire;
+        SupabaseCustomersRepository repository(wire.client);
+        Customer typed;
+        typed.id = "c-9";
+        typed.kind = CustomerKind::Person;
+        typed.customerNumber = " K-9 ";
+        typed.contactPerson = " Bo ";
+        typed.salutation = "Frau ";
+        typed.firstName = " Ann";
+        typed.lastName = "Berg ";
+        typed.companyName = " Alt GmbH ";
+        typed.email = " ann@berg.example ";
+        typed.phone = " 0664 1 ";
+        typed.street = " Hauptstraße 1 ";
+        typed.postalCode = " 8010 ";
+        typed.city = " Graz ";
+        typed.country = " AT ";
+        typed.vatId = " ATU1 ";
+        typed.note = "  Erste Zeile\nzweite  ";
+        const Customer saved = await(repository.save(typed));
+
+        QCOMPARE(saved, typed); // as given, not as stored
+        QCOMPARE(wire.calls(), QStringList{"POST /rest/v1/customers"});
+        const Recorded upsert = wire.requests().first();
+        QVERIFY(upsert.headers.value("prefer").contains("resolution=merge-duplicates"));
+        const QJsonObject expected{
+            {"id", "c-9"},
+            {"kind", "person"},
+            {"customer_number", "K-9"},
+            {"contact_person", "Bo"},
+            {"salutation", "Frau"},
+            {"first_name", "Ann"},
+            {"last_name", "Berg"},
+            {"company_name", "Alt GmbH"},
+            {"email", "ann@berg.example"},
+            {"phone", "0664 1"},
+            {"street", "Hauptstraße 1"},
+            {"postal_code", "8010"},
+            {"city", "Graz"},
+            {"country", "AT"},
+            {"vat_id", "ATU1"},
+            {"note", "Erste Zeile\nzweite"},
+        };
+        QCOMPARE(bodyOf(upsert).toObject(), expected);
+
+        wire.server.requests.clear();
+        await(repository.save(customerWithId("c-10")));
+        const QJsonObject empty = bodyOf(wire.requests().first()).toObject();
+        QCOMPARE(empty.size(), 16);
+        QCOMPARE(empty["kind"].toString(), QStringLiteral("organisation"));
+        QVERIFY(empty["note"].isString()); // an empty text, not null
+        QCOMPARE(empty["note"].toString(), QString());
+    }
+
+    void aCustomerIsDeletedByItsId() {
+        Wire wire;
+        SupabaseCustomersRepository repository(wire.client);
+        await(repository.remove("c-1"));
+        QCOMPARE(wire.calls(), QStringList{"DELETE /rest/v1/customers"});
+        QCOMPARE(wire.requests().first().param("id"), QStringLiteral("eq.c-1"));
+        QCOMPARE(paramCount(wire.requests().first()), 1);
+    }
+
+    void customerFailuresReachTheCaller_data() {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("read refused")
+            << "watch" << 401 << QByteArray(R"({"code":"PGRST301","message":"JWT expired"})")
+            << "PGRST301";
+        QTest::newRow("save not allowed")
+            << "save" << 403
+            << QByteArray(R"({"code":"42501","message":"new row violates row-level security"})")
+            << "42501";
+        QTest::newRow("save refused by a check")
+            << "save" << 400 << QByteArray(R"({"code":"23514","message":"customers_kind_check"})")
+            << "23514";
+        QTest::newRow("delete, service down")
+            << "delete" << 503 << QByteArray(R"({"code":"PGRST000","message":"unavailable"})")
+            << "PGRST000";
+    }
+    void customerFailuresReachTheCaller() {
+        QFETCH(QString, operation);
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, code);
+        Wire wire;
+        wire.on("GET /rest/v1/customers", Reply{status, body});
+        wire.on("POST /rest/v1/customers", Reply{status, body});
+        wire.on("DELETE /rest/v1/customers", Reply{status, body});
+        SupabaseCustomersRepository repository(wire.client);
+        try {
+            if (operation == "watch")
+                firstValue(repository.watchAll());
+            else if (operation == "save")
+                await(repository.save(customerWithId("c-1")));
+            else
+                await(repository.remove("c-1"));
+            QFAIL("no failure");
+        } catch (const ServiceError& e) {
+            QCOMPARE(e.status(), status);
+            QCOMPARE(e.code(), code);
+            QVERIFY(!e.message().isEmpty());
+        }
     }
 
     void theCompanyIdIsReadAgainUntilTheServiceHasIt() {
