@@ -7,19 +7,21 @@
 #include "core/data/service/supabase_client.h"
 #include "core/data/service/write_aware_client.h"
 #include "core/utils/clock.h"
-#include "support/fake_service/fake_service.h"
 #include "features/auth/data/local_auth_repository.h"
 #include "features/auth/data/supabase_auth_repository.h"
 #include "features/columns/data/local_custom_columns_repository.h"
 #include "features/columns/data/supabase_custom_columns_repository.h"
 #include "features/company/data/local_company_repository.h"
 #include "features/company/data/supabase_company_repository.h"
+#include "features/customers/data/local_customers_repository.h"
+#include "features/customers/data/supabase_customers_repository.h"
 #include "features/employees/data/local_employees_repository.h"
 #include "features/employees/data/supabase_employees_repository.h"
 #include "features/entries/data/local_entries_repository.h"
 #include "features/entries/data/supabase_entries_repository.h"
 #include "features/sites/data/local_sites_repository.h"
 #include "features/sites/data/supabase_sites_repository.h"
+#include "support/fake_service/fake_service.h"
 #include "support/test_support.h"
 
 #include <QDeadlineTimer>
@@ -41,6 +43,9 @@ struct Repositories {
     std::shared_ptr<CustomColumnsRepository> columns;
     std::shared_ptr<EmployeesRepository> employees;
     std::shared_ptr<CompanyRepository> company;
+    std::shared_ptr<CustomersRepository> customers;
+    // Local lists come by display name ascending (lower-cased), the service's descending.
+    Qt::SortOrder customerOrder = Qt::AscendingOrder;
     QString foreman = QStringLiteral("vorarbeiter@ostrelo.example");
     QString password;
 };
@@ -54,6 +59,7 @@ struct LocalBackend : Repositories {
         columns = std::make_shared<LocalCustomColumnsRepository>();
         employees = std::make_shared<LocalEmployeesRepository>();
         company = std::make_shared<LocalCompanyRepository>();
+        customers = std::make_shared<LocalCustomersRepository>();
         await(auth->signIn(foreman, password));
     }
 };
@@ -82,6 +88,8 @@ struct RemoteBackend : Repositories {
         columns = std::make_shared<SupabaseCustomColumnsRepository>(client);
         employees = std::make_shared<SupabaseEmployeesRepository>(client);
         company = std::make_shared<SupabaseCompanyRepository>(client, std::chrono::milliseconds(5));
+        customers = std::make_shared<SupabaseCustomersRepository>(client);
+        customerOrder = Qt::DescendingOrder;
         await(auth->signIn(foreman, password));
     }
 };
@@ -138,6 +146,26 @@ WorkEntry entryOn(const QString& siteId, QDate day, QStringList workers) {
 QByteArray jpegBytes() {
     // Any bytes do for storage; the photo pipeline is tested elsewhere.
     return QByteArray("\xFF\xD8\xFF\xE0 not really a photo", 24);
+}
+
+Customer customerNamed(CustomerKind kind, const QString& company, const QString& first,
+                       const QString& last) {
+    Customer customer;
+    customer.id = newId();
+    customer.kind = kind;
+    customer.companyName = company;
+    customer.firstName = first;
+    customer.lastName = last;
+    return customer;
+}
+
+// The customers of `list` whose ids are in `ids`, in the list's order.
+QStringList idsAmong(const QList<Customer>& list, const QStringList& ids) {
+    QStringList out;
+    for (const Customer& customer : list)
+        if (ids.contains(customer.id))
+            out << customer.id;
+    return out;
 }
 
 AuthFailure failureOf(const std::function<void()>& action) {
@@ -342,6 +370,91 @@ private slots:
         QVERIFY(!done->notificationsEnabled);
     }
 
+    void aCustomerKeepsEveryField() {
+        auto backend = m_factory();
+        Customer customer;
+        customer.id = newId();
+        customer.kind = CustomerKind::Person;
+        customer.customerNumber = "K-2027-7";
+        customer.contactPerson = "Bo Berg";
+        customer.salutation = "Frau";
+        customer.firstName = "Ann";
+        customer.lastName = "Öztürk";
+        customer.companyName = "Früher Bau AG"; // kept, though a person shows her name
+        customer.email = "ann@example.com";
+        customer.phone = "+43 664 123";
+        customer.street = "Hauptstraße 1/3";
+        customer.postalCode = "8010";
+        customer.city = "Graz";
+        customer.country = "Österreich";
+        customer.vatId = "ATU99999999";
+        customer.note = "Schlüssel beim Nachbarn\nab 7 Uhr";
+        QCOMPARE(await(backend->customers->save(customer)), customer);
+
+        const auto listed =
+            waitFor<QList<Customer>>(backend->customers->watchAll(), [&](const QList<Customer>& l) {
+                return byId(l, customer.id).has_value();
+            });
+        QVERIFY(listed);
+        const Customer read = *byId(*listed, customer.id);
+        QCOMPARE(read, customer);
+        QCOMPARE(read.displayName(), QStringLiteral("Ann Öztürk"));
+
+        Customer changed = customer.withKind(CustomerKind::Organisation);
+        changed.city = "Wien";
+        await(backend->customers->save(changed));
+        const auto replaced =
+            waitFor<QList<Customer>>(backend->customers->watchAll(), [&](const QList<Customer>& l) {
+                const auto c = byId(l, customer.id);
+                return c && c->city == "Wien";
+            });
+        QVERIFY(replaced);
+        QCOMPARE(*byId(*replaced, customer.id), changed);
+        QCOMPARE(idsAmong(*replaced, {customer.id}).size(), 1); // replaced, not added
+    }
+
+    void customersComeByDisplayName() {
+        auto backend = m_factory();
+        // Saved out of order; the organisation without a company name goes by its person.
+        const QList<Customer> saved{
+            customerNamed(CustomerKind::Organisation, "Mayer Bau", "Zora", "Zett"),
+            customerNamed(CustomerKind::Organisation, "zeta GmbH", "", ""),
+            customerNamed(CustomerKind::Organisation, "  ", "Bernd", "Berg"),
+            customerNamed(CustomerKind::Person, "Zuletzt AG", "Anna", "Auer"),
+        };
+        QStringList ids;
+        for (const Customer& customer : saved) {
+            await(backend->customers->save(customer));
+            ids << customer.id;
+        }
+        const auto listed =
+            waitFor<QList<Customer>>(backend->customers->watchAll(), [&](const QList<Customer>& l) {
+                return idsAmong(l, ids).size() == ids.size();
+            });
+        QVERIFY(listed);
+        QStringList expected{saved[3].id, saved[2].id, saved[0].id, saved[1].id};
+        if (backend->customerOrder == Qt::DescendingOrder)
+            std::reverse(expected.begin(), expected.end());
+        QCOMPARE(idsAmong(*listed, ids), expected);
+    }
+
+    void aRemovedCustomerLeavesTheWatchedList() {
+        auto backend = m_factory();
+        const Customer gone = customerNamed(CustomerKind::Organisation, "Abriss KG", "", "");
+        const Customer kept = customerNamed(CustomerKind::Person, "", "Kurt", "Bleib");
+        await(backend->customers->save(gone));
+        await(backend->customers->save(kept));
+        auto all = backend->customers->watchAll();
+        QVERIFY(waitFor<QList<Customer>>(all, [&](const QList<Customer>& l) {
+            return idsAmong(l, {gone.id, kept.id}).size() == 2;
+        }));
+        await(backend->customers->remove(gone.id));
+        await(backend->customers->remove(gone.id)); // no failure when gone
+        QVERIFY(waitFor<QList<Customer>>(all, [&](const QList<Customer>& l) {
+            return idsAmong(l, {gone.id, kept.id}) == QStringList{kept.id};
+        }));
+    }
+
     void signInAndOut() {
         auto backend = m_factory();
         QCOMPARE(failureOf([&] { await(backend->auth->signIn(backend->foreman, "wrong")); }),
@@ -468,6 +581,29 @@ private slots:
         QVERIFY(sites);
         QVERIFY(!byId(*sites, QStringLiteral("foreign-site")));
         QVERIFY(!await(backend.sites->findByName("Geheim", 2027, 3)));
+    }
+
+    void anotherCompanysCustomerIsNeitherSeenNorRemoved() {
+        RemoteBackend backend;
+        const QString other = backend.service.addCompany("Fremdfirma");
+        const QString foreign = newId();
+        backend.service.putRow("customers", QJsonObject{{"id", foreign},
+                                                        {"kind", "organisation"},
+                                                        {"company_name", "Geheim AG"},
+                                                        {"company_id", other}});
+        const Customer ours = customerNamed(CustomerKind::Organisation, "Eigen AG", "", "");
+        await(backend.customers->save(ours));
+        const auto listed =
+            waitFor<QList<Customer>>(backend.customers->watchAll(), [&](const QList<Customer>& l) {
+                return byId(l, ours.id).has_value();
+            });
+        QVERIFY(listed);
+        QVERIFY(!byId(*listed, foreign));
+        await(backend.customers->remove(foreign));
+        QVERIFY(backend.service.row("customers", foreign));
+        // Ours went to the signed-in foreman's company, like the demo customer.
+        QCOMPARE(backend.service.row("customers", ours.id)->value("company_id"),
+                 backend.service.row("customers", "customer-1")->value("company_id"));
     }
 };
 
