@@ -5,11 +5,12 @@
 #include "core/data/service/supabase_client.h"
 #include "core/data/service/write_aware_client.h"
 #include "core/utils/clock.h"
-#include "support/fake_service/fake_service.h"
 #include "features/auth/data/auth_sources.h"
+#include "features/customers/data/customers_sources.h"
 #include "features/entries/data/entries_sources.h"
 #include "features/entries/data/supabase_entries_repository.h"
 #include "routing/app_router.h"
+#include "support/fake_service/fake_service.h"
 #include "support/test_support.h"
 
 #include <QGuiApplication>
@@ -123,6 +124,14 @@ private slots:
         const HttpResponse fetched = await(http.send(get));
         QCOMPARE(fetched.status, 200);
         QCOMPARE(fetched.body, QByteArray("photo-bytes"));
+
+        // The customers come from the service too.
+        app.registry().read(appRouter)->go(QStringLiteral("/customers/customer-1"));
+        QTRY_VERIFY_WITH_TIMEOUT(test::findItem(app.window(), "customerDetailScreen"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(app.registry().read(customers).hasValue(), 5000);
+        const auto listed = app.registry().read(customers).valueOrNone();
+        QCOMPARE(listed->size(), 1);
+        QCOMPARE(listed->first().displayName(), QStringLiteral("Beispiel AG"));
     }
 };
 
