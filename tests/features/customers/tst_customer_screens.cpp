@@ -154,6 +154,7 @@ private slots:
         QTRY_VERIFY(!app->visibleItem("customerPickerForm"));
         QCOMPARE(app->visibleItem("customerPickerInput")->property("text").toString(),
                  QString("Ida"));
+        QCOMPARE(app->text("customerPickerLabel"), QString("Customers")); // still over a filled field
         delete scene;
     }
 

@@ -30,6 +30,14 @@ ColumnLayout {
         onTextChanged: if (input.text !== text) input.text = text
     }
 
+    // Above the field like the label of every other editor field, so that it stays in view
+    // once a customer's name fills the field.
+    Text {
+        objectName: "customerPickerLabel"
+        text: qsTr("Customers")
+        font: Theme.labelLarge
+        color: Theme.onSurface
+    }
     RowLayout {
         Layout.fillWidth: true
         spacing: Theme.space8
@@ -38,8 +46,6 @@ ColumnLayout {
             objectName: "customerPickerInput"
             Layout.fillWidth: true
             implicitHeight: 48
-            placeholderText: qsTr("Customers")
-            placeholderTextColor: Theme.muted
             font: Theme.bodyLarge
             color: Theme.onSurface
             leftPadding: 40
