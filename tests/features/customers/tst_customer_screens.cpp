@@ -154,7 +154,8 @@ private slots:
         QTRY_VERIFY(!app->visibleItem("customerPickerForm"));
         QCOMPARE(app->visibleItem("customerPickerInput")->property("text").toString(),
                  QString("Ida"));
-        QCOMPARE(app->text("customerPickerLabel"), QString("Customers")); // still over a filled field
+        // The label stays in view over a filled field.
+        QCOMPARE(app->text("customerPickerLabel"), QString("Customers"));
         delete scene;
     }
 

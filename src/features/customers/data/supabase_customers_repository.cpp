@@ -16,10 +16,9 @@ Stream<QList<Customer>> SupabaseCustomersRepository::watchAll() {
     return watchQuery<QList<Customer>>(
         m_client->realtime(),
         [rest]() -> QCoro::Task<QList<Customer>> {
-            QCoro::Task<QJsonArray> selecting =
-                rest->select(kTable, RestQuery()
-                                         .select(QStringLiteral("*"))
-                                         .order(QStringLiteral("display_name")));
+            QCoro::Task<QJsonArray> selecting = rest->select(
+                kTable,
+                RestQuery().select(QStringLiteral("*")).order(QStringLiteral("display_name")));
             const QJsonArray rows = co_await selecting;
             QList<Customer> customers;
             customers.reserve(rows.size());
