@@ -1,13 +1,14 @@
 #include "features/customers/data/customers_sources.h"
 
+#include "core/data/store/local_data.h"
 #include "core/data/repository_source.h"
 #include "features/customers/data/local_customers_repository.h"
 
 namespace ostrelo {
 
 const SourceDef<std::shared_ptr<CustomersRepository>> customersRepository =
-    repositorySource<CustomersRepository>(QStringLiteral("customersRepository"), [](Ref&) {
-        return std::make_shared<LocalCustomersRepository>();
+    repositorySource<CustomersRepository>(QStringLiteral("customersRepository"), [](Ref& ref) {
+        return std::make_shared<LocalCustomersRepository>(ref.watch(localData));
     });
 
 const SourceDef<AsyncValue<QList<Customer>>> customers =
