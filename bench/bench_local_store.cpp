@@ -60,6 +60,12 @@ WorkEntry benchEntry(int n) {
 }
 
 // A data file as a first start leaves it (demo data), plus `extra` entries.
+// Lets the objects the view left for deletion go, and with them their hold on the store.
+void finishTeardown() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
 QString dataFile(const QString& name, int extra) {
     const QString path = folder().filePath(name);
     if (QFile::exists(path))
@@ -71,6 +77,7 @@ QString dataFile(const QString& name, int extra) {
         Startup first(std::move(options));
         first.window()->grabWindow();
     }
+    finishTeardown();
     auto store = LocalStore::open(path);
     const RecordCodec<WorkEntry> codec = entryRecords();
     QList<StoredRecord> records;
@@ -82,6 +89,9 @@ QString dataFile(const QString& name, int extra) {
 
 void startToFirstFrame(benchmark::State& state, const QString& path, bool signedIn) {
     for (auto _ : state) {
+        state.PauseTiming();
+        finishTeardown();
+        state.ResumeTiming();
         StartupOptions options;
         options.preferences = std::make_shared<MemoryPreferenceStore>();
         options.dataFile = path;
