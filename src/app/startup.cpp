@@ -2,18 +2,23 @@
 
 #include "app/app_shell_context.h"
 #include "core/data/backend.h"
-#include "core/data/store/local_data.h"
 #include "core/data/service/supabase_client.h"
+#include "core/data/store/local_data.h"
+#include "core/l10n/language.h"
 #include "core/l10n/language_manager.h"
+#include "core/l10n/texts.h"
 #include "core/observers/source_logger.h"
+#include "core/preferences/preferences_service.h"
 #include "core/preferences/preferences_sources.h"
 #include "core/utils/formatting.h"
 
 #include <QFontDatabase>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTranslator>
 
 namespace ostrelo {
 
@@ -60,8 +65,18 @@ Startup::Startup(StartupOptions options) {
     if (local) {
         LocalData data;
         data.demo = options.demoData;
-        if (options.dataFile)
+        if (options.dataFile) {
+            // A refusal is said in the stored language, before the view has loaded it.
+            const std::shared_ptr<QTranslator> catalogue = loadCatalogue(supportedLanguageOrDefault(
+                preferences->string(PreferencesService::localeKey).value_or(QString())));
+            if (catalogue)
+                QCoreApplication::installTranslator(catalogue.get());
+            const auto removeCatalogue = qScopeGuard([&catalogue] {
+                if (catalogue)
+                    QCoreApplication::removeTranslator(catalogue.get());
+            });
             data.store = LocalStore::open(*options.dataFile);
+        }
         overrides.push_back(Override::value(localData, std::move(data)));
     }
     if (options.client) {

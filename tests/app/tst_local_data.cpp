@@ -295,6 +295,34 @@ private slots:
         }));
         QCOMPARE(current(again.registry().read(sitesRepository)->watchAll()).size(), 2);
     }
+
+    void aRefusedFileIsExplainedInTheUsersLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("de") << "de" << "ist beschädigt oder keine Ostrelo-Datenbank";
+        QTest::newRow("sq") << "sq" << "është i dëmtuar";
+    }
+    void aRefusedFileIsExplainedInTheUsersLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, says);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("ostrelo.db"));
+        QFile garbage(path);
+        QVERIFY(garbage.open(QIODevice::WriteOnly));
+        garbage.write(QByteArray(4096, 'x'));
+        garbage.close();
+        StartupOptions options = startupWith(path);
+        options.preferences = std::make_shared<MemoryPreferenceStore>(
+            QHash<QString, QVariant>{{QStringLiteral("locale"), language}});
+        try {
+            Startup refused(std::move(options));
+            QFAIL("a garbage file was opened");
+        } catch (const LocalStoreFailure& failure) {
+            QVERIFY2(failure.message().contains(says) &&
+                         failure.message().contains(QDir::toNativeSeparators(path)),
+                     qPrintable(failure.message()));
+        }
+    }
 };
 
 QTEST_MAIN(TestLocalData)
