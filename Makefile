@@ -45,6 +45,7 @@ bench:
 	./build/bench/bench/bench_site_log
 	./build/bench/bench/bench_month_overview
 	./build/bench/bench/bench_remote_entries
+	./build/bench/bench/bench_local_store
 
 # make screenshot OUT=shot.png
 OUT ?= screenshot.png

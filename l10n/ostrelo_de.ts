@@ -571,6 +571,85 @@
         </message>
     </context>
     <context>
+        <name>LocalStore</name>
+        <message>
+            <source>The disk holding %1 is full, so the last change was not saved. Free some space and try again.</source>
+            <translation>Der Datenträger mit %1 ist voll, die letzte Änderung wurde nicht gespeichert. Schaffen Sie Platz und versuchen Sie es erneut.</translation>
+        </message>
+        <message>
+            <source>Ostrelo cannot write to %1 (%2). Make the file and its folder writable, or choose another place with --data.</source>
+            <translation>Ostrelo kann %1 nicht schreiben (%2). Machen Sie die Datei und ihren Ordner beschreibbar oder wählen Sie mit --data einen anderen Ort.</translation>
+        </message>
+        <message>
+            <source>%1 is damaged or not an Ostrelo database (%2). Ostrelo did not change it. Restore a copy of it, or move it away to start with a new file.</source>
+            <translation>%1 ist beschädigt oder keine Ostrelo-Datenbank (%2). Ostrelo hat sie nicht verändert. Stellen Sie eine Kopie wieder her oder verschieben Sie die Datei, um mit einer neuen zu beginnen.</translation>
+        </message>
+        <message>
+            <source>%1 is in use by another program (%2). Close it and start Ostrelo again.</source>
+            <translation>%1 wird von einem anderen Programm verwendet (%2). Schließen Sie es und starten Sie Ostrelo erneut.</translation>
+        </message>
+        <message>
+            <source>Ostrelo could not use %1: %2</source>
+            <translation>Ostrelo konnte %1 nicht verwenden: %2</translation>
+        </message>
+        <message>
+            <source>Ostrelo cannot create the folder %1 for its data. Choose another place with --data.</source>
+            <translation>Ostrelo kann den Ordner %1 für seine Daten nicht anlegen. Wählen Sie mit --data einen anderen Ort.</translation>
+        </message>
+        <message>
+            <source>%1 is a folder. Name a file with --data.</source>
+            <translation>%1 ist ein Ordner. Geben Sie mit --data eine Datei an.</translation>
+        </message>
+        <message>
+            <source>Ostrelo cannot write in the folder %1. Make it writable, or choose another place with --data.</source>
+            <translation>Ostrelo kann im Ordner %1 nicht schreiben. Machen Sie ihn beschreibbar oder wählen Sie mit --data einen anderen Ort.</translation>
+        </message>
+        <message>
+            <source>%1 is already open in another Ostrelo (process %2). Close that one first, or choose another file with --data.</source>
+            <translation>%1 ist bereits in einem anderen Ostrelo geöffnet (Prozess %2). Schließen Sie es zuerst oder wählen Sie mit --data eine andere Datei.</translation>
+        </message>
+        <message>
+            <source>Ostrelo cannot read %1 (%2). Check its permissions.</source>
+            <translation>Ostrelo kann %1 nicht lesen (%2). Prüfen Sie die Zugriffsrechte.</translation>
+        </message>
+        <message>
+            <source>the file is read-only</source>
+            <translation>die Datei ist schreibgeschützt</translation>
+        </message>
+        <message>
+            <source>%1 is damaged or not an Ostrelo database (it does not start like one). Ostrelo did not change it. Restore a copy of it, or move it away to start with a new file.</source>
+            <translation>%1 ist beschädigt oder keine Ostrelo-Datenbank (sie beginnt nicht wie eine). Ostrelo hat sie nicht verändert. Stellen Sie eine Kopie wieder her oder verschieben Sie die Datei, um mit einer neuen zu beginnen.</translation>
+        </message>
+        <message>
+            <source>%1 is a database of another application. Ostrelo did not change it; choose another file with --data.</source>
+            <translation>%1 ist eine Datenbank eines anderen Programms. Ostrelo hat sie nicht verändert; wählen Sie mit --data eine andere Datei.</translation>
+        </message>
+        <message>
+            <source>%1 was written by a newer Ostrelo (data version %2; this one reads up to %3). Update Ostrelo to open it. The file was not changed.</source>
+            <translation>%1 wurde von einem neueren Ostrelo geschrieben (Datenversion %2; diese Version liest bis %3). Aktualisieren Sie Ostrelo, um sie zu öffnen. Die Datei wurde nicht verändert.</translation>
+        </message>
+        <message>
+            <source>%1 is damaged (%2). Ostrelo did not change it. Restore a copy of it, or move it away to start with a new file.</source>
+            <translation>%1 ist beschädigt (%2). Ostrelo hat sie nicht verändert. Stellen Sie eine Kopie wieder her oder verschieben Sie die Datei, um mit einer neuen zu beginnen.</translation>
+        </message>
+        <message>
+            <source>Ostrelo cannot keep a journal beside %1. Make its folder writable, or choose another place with --data.</source>
+            <translation>Ostrelo kann neben %1 kein Journal führen. Machen Sie den Ordner beschreibbar oder wählen Sie mit --data einen anderen Ort.</translation>
+        </message>
+        <message>
+            <source>Ostrelo could not update %1 from data version %2 to %3 (%4). The file was not changed.</source>
+            <translation>Ostrelo konnte %1 nicht von Datenversion %2 auf %3 bringen (%4). Die Datei wurde nicht verändert.</translation>
+        </message>
+        <message>
+            <source>A copy of it is at %1.</source>
+            <translation>Eine Kopie liegt unter %1.</translation>
+        </message>
+        <message>
+            <source>The stored %1 '%2' in %3 cannot be read (%4). Ostrelo did not change the file. Restore a copy of it.</source>
+            <translation>Der gespeicherte Datensatz %1 „%2“ in %3 ist nicht lesbar (%4). Ostrelo hat die Datei nicht verändert. Stellen Sie eine Kopie wieder her.</translation>
+        </message>
+    </context>
+    <context>
         <name>MonthCalendar</name>
         <message>
             <source>Previous month</source>

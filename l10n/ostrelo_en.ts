@@ -571,6 +571,85 @@
         </message>
     </context>
     <context>
+        <name>LocalStore</name>
+        <message>
+            <source>The disk holding %1 is full, so the last change was not saved. Free some space and try again.</source>
+            <translation>The disk holding %1 is full, so the last change was not saved. Free some space and try again.</translation>
+        </message>
+        <message>
+            <source>Ostrelo cannot write to %1 (%2). Make the file and its folder writable, or choose another place with --data.</source>
+            <translation>Ostrelo cannot write to %1 (%2). Make the file and its folder writable, or choose another place with --data.</translation>
+        </message>
+        <message>
+            <source>%1 is damaged or not an Ostrelo database (%2). Ostrelo did not change it. Restore a copy of it, or move it away to start with a new file.</source>
+            <translation>%1 is damaged or not an Ostrelo database (%2). Ostrelo did not change it. Restore a copy of it, or move it away to start with a new file.</translation>
+        </message>
+        <message>
+            <source>%1 is in use by another program (%2). Close it and start Ostrelo again.</source>
+            <translation>%1 is in use by another program (%2). Close it and start Ostrelo again.</translation>
+        </message>
+        <message>
+            <source>Ostrelo could not use %1: %2</source>
+            <translation>Ostrelo could not use %1: %2</translation>
+        </message>
+        <message>
+            <source>Ostrelo cannot create the folder %1 for its data. Choose another place with --data.</source>
+            <translation>Ostrelo cannot create the folder %1 for its data. Choose another place with --data.</translation>
+        </message>
+        <message>
+            <source>%1 is a folder. Name a file with --data.</source>
+            <translation>%1 is a folder. Name a file with --data.</translation>
+        </message>
+        <message>
+            <source>Ostrelo cannot write in the folder %1. Make it writable, or choose another place with --data.</source>
+            <translation>Ostrelo cannot write in the folder %1. Make it writable, or choose another place with --data.</translation>
+        </message>
+        <message>
+            <source>%1 is already open in another Ostrelo (process %2). Close that one first, or choose another file with --data.</source>
+            <translation>%1 is already open in another Ostrelo (process %2). Close that one first, or choose another file with --data.</translation>
+        </message>
+        <message>
+            <source>Ostrelo cannot read %1 (%2). Check its permissions.</source>
+            <translation>Ostrelo cannot read %1 (%2). Check its permissions.</translation>
+        </message>
+        <message>
+            <source>the file is read-only</source>
+            <translation>the file is read-only</translation>
+        </message>
+        <message>
+            <source>%1 is damaged or not an Ostrelo database (it does not start like one). Ostrelo did not change it. Restore a copy of it, or move it away to start with a new file.</source>
+            <translation>%1 is damaged or not an Ostrelo database (it does not start like one). Ostrelo did not change it. Restore a copy of it, or move it away to start with a new file.</translation>
+        </message>
+        <message>
+            <source>%1 is a database of another application. Ostrelo did not change it; choose another file with --data.</source>
+            <translation>%1 is a database of another application. Ostrelo did not change it; choose another file with --data.</translation>
+        </message>
+        <message>
+            <source>%1 was written by a newer Ostrelo (data version %2; this one reads up to %3). Update Ostrelo to open it. The file was not changed.</source>
+            <translation>%1 was written by a newer Ostrelo (data version %2; this one reads up to %3). Update Ostrelo to open it. The file was not changed.</translation>
+        </message>
+        <message>
+            <source>%1 is damaged (%2). Ostrelo did not change it. Restore a copy of it, or move it away to start with a new file.</source>
+            <translation>%1 is damaged (%2). Ostrelo did not change it. Restore a copy of it, or move it away to start with a new file.</translation>
+        </message>
+        <message>
+            <source>Ostrelo cannot keep a journal beside %1. Make its folder writable, or choose another place with --data.</source>
+            <translation>Ostrelo cannot keep a journal beside %1. Make its folder writable, or choose another place with --data.</translation>
+        </message>
+        <message>
+            <source>Ostrelo could not update %1 from data version %2 to %3 (%4). The file was not changed.</source>
+            <translation>Ostrelo could not update %1 from data version %2 to %3 (%4). The file was not changed.</translation>
+        </message>
+        <message>
+            <source>A copy of it is at %1.</source>
+            <translation>A copy of it is at %1.</translation>
+        </message>
+        <message>
+            <source>The stored %1 '%2' in %3 cannot be read (%4). Ostrelo did not change the file. Restore a copy of it.</source>
+            <translation>The stored %1 '%2' in %3 cannot be read (%4). Ostrelo did not change the file. Restore a copy of it.</translation>
+        </message>
+    </context>
+    <context>
         <name>MonthCalendar</name>
         <message>
             <source>Previous month</source>

@@ -571,6 +571,85 @@
         </message>
     </context>
     <context>
+        <name>LocalStore</name>
+        <message>
+            <source>The disk holding %1 is full, so the last change was not saved. Free some space and try again.</source>
+            <translation>Disku që mban %1 është plot, ndaj ndryshimi i fundit nuk u ruajt. Lironi hapësirë dhe provoni përsëri.</translation>
+        </message>
+        <message>
+            <source>Ostrelo cannot write to %1 (%2). Make the file and its folder writable, or choose another place with --data.</source>
+            <translation>Ostrelo nuk mund të shkruajë në %1 (%2). Bëjeni skedarin dhe dosjen e tij të shkrueshme, ose zgjidhni një vend tjetër me --data.</translation>
+        </message>
+        <message>
+            <source>%1 is damaged or not an Ostrelo database (%2). Ostrelo did not change it. Restore a copy of it, or move it away to start with a new file.</source>
+            <translation>%1 është i dëmtuar ose nuk është bazë të dhënash e Ostrelo (%2). Ostrelo nuk e ndryshoi. Riktheni një kopje të tij, ose zhvendoseni për të filluar me një skedar të ri.</translation>
+        </message>
+        <message>
+            <source>%1 is in use by another program (%2). Close it and start Ostrelo again.</source>
+            <translation>%1 përdoret nga një program tjetër (%2). Mbylleni atë dhe nisni Ostrelo përsëri.</translation>
+        </message>
+        <message>
+            <source>Ostrelo could not use %1: %2</source>
+            <translation>Ostrelo nuk mundi të përdorë %1: %2</translation>
+        </message>
+        <message>
+            <source>Ostrelo cannot create the folder %1 for its data. Choose another place with --data.</source>
+            <translation>Ostrelo nuk mund të krijojë dosjen %1 për të dhënat e tij. Zgjidhni një vend tjetër me --data.</translation>
+        </message>
+        <message>
+            <source>%1 is a folder. Name a file with --data.</source>
+            <translation>%1 është dosje. Jepni një skedar me --data.</translation>
+        </message>
+        <message>
+            <source>Ostrelo cannot write in the folder %1. Make it writable, or choose another place with --data.</source>
+            <translation>Ostrelo nuk mund të shkruajë në dosjen %1. Bëjeni të shkrueshme, ose zgjidhni një vend tjetër me --data.</translation>
+        </message>
+        <message>
+            <source>%1 is already open in another Ostrelo (process %2). Close that one first, or choose another file with --data.</source>
+            <translation>%1 është tashmë i hapur në një Ostrelo tjetër (procesi %2). Mbylleni atë së pari, ose zgjidhni një skedar tjetër me --data.</translation>
+        </message>
+        <message>
+            <source>Ostrelo cannot read %1 (%2). Check its permissions.</source>
+            <translation>Ostrelo nuk mund të lexojë %1 (%2). Kontrolloni të drejtat e qasjes.</translation>
+        </message>
+        <message>
+            <source>the file is read-only</source>
+            <translation>skedari është vetëm për lexim</translation>
+        </message>
+        <message>
+            <source>%1 is damaged or not an Ostrelo database (it does not start like one). Ostrelo did not change it. Restore a copy of it, or move it away to start with a new file.</source>
+            <translation>%1 është i dëmtuar ose nuk është bazë të dhënash e Ostrelo (nuk fillon si e tillë). Ostrelo nuk e ndryshoi. Riktheni një kopje të tij, ose zhvendoseni për të filluar me një skedar të ri.</translation>
+        </message>
+        <message>
+            <source>%1 is a database of another application. Ostrelo did not change it; choose another file with --data.</source>
+            <translation>%1 është bazë të dhënash e një programi tjetër. Ostrelo nuk e ndryshoi; zgjidhni një skedar tjetër me --data.</translation>
+        </message>
+        <message>
+            <source>%1 was written by a newer Ostrelo (data version %2; this one reads up to %3). Update Ostrelo to open it. The file was not changed.</source>
+            <translation>%1 është shkruar nga një Ostrelo më i ri (versioni i të dhënave %2; ky lexon deri në %3). Përditësoni Ostrelo për ta hapur. Skedari nuk u ndryshua.</translation>
+        </message>
+        <message>
+            <source>%1 is damaged (%2). Ostrelo did not change it. Restore a copy of it, or move it away to start with a new file.</source>
+            <translation>%1 është i dëmtuar (%2). Ostrelo nuk e ndryshoi. Riktheni një kopje të tij, ose zhvendoseni për të filluar me një skedar të ri.</translation>
+        </message>
+        <message>
+            <source>Ostrelo cannot keep a journal beside %1. Make its folder writable, or choose another place with --data.</source>
+            <translation>Ostrelo nuk mund të mbajë ditar pranë %1. Bëjeni dosjen e tij të shkrueshme, ose zgjidhni një vend tjetër me --data.</translation>
+        </message>
+        <message>
+            <source>Ostrelo could not update %1 from data version %2 to %3 (%4). The file was not changed.</source>
+            <translation>Ostrelo nuk mundi të përditësojë %1 nga versioni i të dhënave %2 në %3 (%4). Skedari nuk u ndryshua.</translation>
+        </message>
+        <message>
+            <source>A copy of it is at %1.</source>
+            <translation>Një kopje e tij ndodhet në %1.</translation>
+        </message>
+        <message>
+            <source>The stored %1 '%2' in %3 cannot be read (%4). Ostrelo did not change the file. Restore a copy of it.</source>
+            <translation>Regjistri i ruajtur %1 '%2' në %3 nuk mund të lexohet (%4). Ostrelo nuk e ndryshoi skedarin. Riktheni një kopje të tij.</translation>
+        </message>
+    </context>
+    <context>
         <name>MonthCalendar</name>
         <message>
             <source>Previous month</source>

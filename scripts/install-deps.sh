@@ -6,13 +6,13 @@ set -euo pipefail
 packages=(
   # toolchain
   build-essential cmake ninja-build ccache git pkg-config clang-format
-  # Qt 6 (Quick, Controls, Pdf, Network, WebSockets, HttpServer, Svg, Linguist)
+  # Qt 6 (Quick, Controls, Pdf, Network, WebSockets, HttpServer, Svg, SQLite, Linguist)
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
   qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtquick-dialogs
   qml6-module-qtquick-shapes qml6-module-qtqml-workerscript qml6-module-qtquick-pdf
   qml6-module-qtcore qml6-module-qt-labs-qmlmodels qml6-module-qttest
-  qt6-pdf-dev qt6-websockets-dev qt6-httpserver-dev qt6-svg-dev
+  qt6-pdf-dev qt6-websockets-dev qt6-httpserver-dev qt6-svg-dev libqt6sql6-sqlite
   qt6-l10n-tools qt6-tools-dev-tools qt6-tools-dev libqt6opengl6-dev qt6-translations-l10n
   # async, secrets, locale data
   qcoro-qt6-dev qtkeychain-qt6-dev libicu-dev

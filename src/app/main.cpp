@@ -1,6 +1,7 @@
 #include "app/screenshot.h"
 #include "app/startup.h"
 #include "build_config.h"
+#include "core/data/store/local_store.h"
 #include "core/preferences/preferences_service.h"
 #include "core/reactive/wait.h"
 #include "features/auth/data/auth_sources.h"
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QMessageBox>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -69,7 +71,18 @@ int main(int argc, char* argv[]) {
         QStringLiteral("demo-user"),
         QStringLiteral("Sign in as the demo admin, foreman or worker (local backend)."),
         QStringLiteral("ROLE"));
-    parser.addOptions({screenshot, route, size, theme, locale, demo});
+    const QCommandLineOption data(
+        QStringLiteral("data"),
+        QStringLiteral("Keep the local data in FILE (default: ostrelo.db in the application-data "
+                       "folder; screenshots stay in memory unless given)."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption inMemory(
+        QStringLiteral("in-memory"),
+        QStringLiteral("Keep the local data in memory only; it is gone when Ostrelo ends."));
+    const QCommandLineOption noDemo(
+        QStringLiteral("no-demo"),
+        QStringLiteral("Start new local data empty, without the demonstration company."));
+    parser.addOptions({screenshot, route, size, theme, locale, demo, data, inMemory, noDemo});
     parser.process(app);
 
     StartupOptions options;
@@ -83,6 +96,13 @@ int main(int argc, char* argv[]) {
             values.insert(PreferencesService::localeKey, parser.value(locale));
         options.preferences = std::make_shared<MemoryPreferenceStore>(values);
     }
+    if (parser.isSet(data) && parser.isSet(inMemory))
+        return fail(QStringLiteral("--data and --in-memory exclude each other"));
+    if (parser.isSet(data))
+        options.dataFile = parser.value(data);
+    else if (!parser.isSet(inMemory) && !shooting)
+        options.dataFile = defaultDataFile();
+    options.demoData = !parser.isSet(noDemo);
     if (parser.isSet(route))
         options.overrides.push_back(Override::value(initialLocation, parser.value(route)));
     if (parser.isSet(demo)) {
@@ -117,6 +137,12 @@ int main(int argc, char* argv[]) {
             });
         }
         return app.exec();
+    } catch (const LocalStoreFailure& error) {
+        // Said where the user looks: on the terminal, and in a window unless none is shown.
+        fail(error.message());
+        if (!shooting && QGuiApplication::platformName() != QLatin1String("offscreen"))
+            QMessageBox::critical(nullptr, QStringLiteral("Ostrelo"), error.message());
+        return 2;
     } catch (const std::exception& error) {
         return fail(QStringLiteral("start-up failed: %1").arg(QString::fromUtf8(error.what())));
     }

@@ -3,15 +3,22 @@
 #include "app/app_shell_context.h"
 #include "core/data/backend.h"
 #include "core/data/service/supabase_client.h"
+#include "core/data/store/local_data.h"
+#include "core/l10n/language.h"
 #include "core/l10n/language_manager.h"
+#include "core/l10n/texts.h"
 #include "core/observers/source_logger.h"
+#include "core/preferences/preferences_service.h"
 #include "core/preferences/preferences_sources.h"
 #include "core/utils/formatting.h"
 
 #include <QFontDatabase>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QTranslator>
 
 namespace ostrelo {
 
@@ -19,6 +26,11 @@ std::shared_ptr<PreferenceStore> openPreferenceStore() {
     return std::make_shared<SettingsPreferenceStore>(
         std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
                                     QStringLiteral("Ostrelo"), QStringLiteral("Ostrelo")));
+}
+
+QString defaultDataFile() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+           QStringLiteral("/ostrelo.db");
 }
 
 namespace {
@@ -44,8 +56,28 @@ Startup::Startup(StartupOptions options) {
     std::vector<Override> overrides = std::move(options.overrides);
     // The hosted service's client exists only with the remote backend; it is made before the
     // registry, and a stored session is taken up in the background meanwhile.
-    if (!isLocal(options.backend.value_or(buildBackend())) && !options.client) {
+    const bool local = isLocal(options.backend.value_or(buildBackend()));
+    if (!local && !options.client) {
         options.client = makeSupabaseClient(buildServiceSettings());
+    }
+    // The local data: opened before anything reads it, so that a file which cannot be used
+    // stops the start with its message.
+    if (local) {
+        LocalData data;
+        data.demo = options.demoData;
+        if (options.dataFile) {
+            // A refusal is said in the stored language, before the view has loaded it.
+            const std::shared_ptr<QTranslator> catalogue = loadCatalogue(supportedLanguageOrDefault(
+                preferences->string(PreferencesService::localeKey).value_or(QString())));
+            if (catalogue)
+                QCoreApplication::installTranslator(catalogue.get());
+            const auto removeCatalogue = qScopeGuard([&catalogue] {
+                if (catalogue)
+                    QCoreApplication::removeTranslator(catalogue.get());
+            });
+            data.store = LocalStore::open(*options.dataFile);
+        }
+        overrides.push_back(Override::value(localData, std::move(data)));
     }
     if (options.client) {
         options.client->auth().startRestore();

@@ -29,12 +29,18 @@ struct StartupOptions {
     // The hosted service's client; null makes one from the build settings when the remote
     // backend is chosen.
     std::shared_ptr<SupabaseClient> client;
+    // The local backend's data file (opened, and made when missing); none keeps the data in
+    // memory only. Ignored with the remote backend.
+    std::optional<QString> dataFile;
+    // Whether new local data starts with the demonstration company, accounts and rows.
+    bool demoData = true;
     // Runs once the registry exists, before the root view is loaded.
     std::function<void(Registry&)> beforeLoad;
 };
 
-// Starts the application after the toolkit is up: locale data, preferences, the backend
-// client when the remote backend is chosen, the registry, and the root view.
+// Starts the application after the toolkit is up: locale data, preferences, the local data
+// file or the backend client, the registry, and the root view. A data file that cannot be
+// used throws its LocalStoreFailure before anything is shown.
 class Startup {
 public:
     explicit Startup(StartupOptions options = {});
@@ -53,5 +59,9 @@ private:
 
 // The store on disk: QSettings in INI form under the user's configuration folder.
 std::shared_ptr<PreferenceStore> openPreferenceStore();
+
+// Where the application keeps its local data unless told otherwise: "ostrelo.db" in the
+// platform's application-data folder.
+QString defaultDataFile();
 
 } // namespace ostrelo

@@ -37,6 +37,8 @@ private slots:
             << "upsert a" << QStringList{"a=new", "b=2"};
         QTest::newRow("upsert of an unknown id appends")
             << "upsert z" << QStringList{"a=1", "b=2", "z=new"};
+        QTest::newRow("upsert of several replaces in place and appends, in one write")
+            << "upsertEach b z" << QStringList{"a=1", "b=new", "z=new"};
         QTest::newRow("delete removes every match") << "delete a" << QStringList{"b=2"};
         QTest::newRow("delete of nothing keeps the rows")
             << "delete q" << QStringList{"a=1", "b=2"};
@@ -51,6 +53,9 @@ private slots:
         const auto [verb, id] = std::pair(operation.section(' ', 0, 0), operation.section(' ', 1));
         if (verb == "insert")
             table.insert({id, "new"});
+        else if (verb == "upsertEach")
+            table.upsertEach({{id.section(' ', 0, 0), "new"}, {id.section(' ', 1), "new"}},
+                             [](const Row& a, const Row& b) { return a.id == b.id; });
         else if (verb == "upsert")
             table.upsert(withId(id), {id, "new"});
         else

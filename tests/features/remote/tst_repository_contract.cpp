@@ -1,8 +1,9 @@
-// The same repository tests against both backends: the local one in memory, and the remote
-// one over the fake hosted service (real HTTP and WebSocket on the loopback interface). Then
+// The same repository tests against both backends: the local one in memory and over a data
+// file, and the remote one over the fake hosted service (real HTTP and WebSocket on the loopback interface). Then
 // what only the remote backend can meet: a change by another client, a dropped connection,
 // failing and hanging requests, an expired token.
 #include "core/data/ids.h"
+#include "core/data/store/local_data.h"
 #include "core/data/service/service_error.h"
 #include "core/data/service/supabase_client.h"
 #include "core/data/service/write_aware_client.h"
@@ -26,6 +27,7 @@
 
 #include <QDeadlineTimer>
 #include <QLoggingCategory>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace ostrelo;
@@ -61,6 +63,34 @@ struct LocalBackend : Repositories {
         company = std::make_shared<LocalCompanyRepository>();
         customers = std::make_shared<LocalCustomersRepository>();
         await(auth->signIn(foreman, password));
+    }
+};
+
+// The local backend over a data file, as the application runs it.
+struct StoredLocalBackend : Repositories {
+    QTemporaryDir dir;
+    StoredLocalBackend() {
+        password = QStringLiteral("contract-pass-1");
+        const LocalData data{LocalStore::open(dir.filePath(QStringLiteral("ostrelo.db"))), true};
+        auth = std::make_shared<LocalAuthRepository>(clock, password, std::chrono::milliseconds(0),
+                                                     data);
+        sites = std::make_shared<LocalSitesRepository>(*clock, data);
+        entries = std::make_shared<LocalEntriesRepository>(clock, data);
+        columns = std::make_shared<LocalCustomColumnsRepository>(data);
+        employees = std::make_shared<LocalEmployeesRepository>(data);
+        company = std::make_shared<LocalCompanyRepository>(data);
+        customers = std::make_shared<LocalCustomersRepository>(data);
+        await(auth->signIn(foreman, password));
+    }
+    ~StoredLocalBackend() override {
+        // The repositories hold the store; they go before the folder does.
+        auth.reset();
+        sites.reset();
+        entries.reset();
+        columns.reset();
+        employees.reset();
+        company.reset();
+        customers.reset();
     }
 };
 
@@ -613,6 +643,10 @@ int main(int argc, char** argv) {
     {
         TestRepositoryContract local([] { return std::make_unique<LocalBackend>(); });
         status |= QTest::qExec(&local, argc, argv);
+    }
+    {
+        TestRepositoryContract stored([] { return std::make_unique<StoredLocalBackend>(); });
+        status |= QTest::qExec(&stored, argc, argv);
     }
     {
         TestRepositoryContract remote([] { return std::make_unique<RemoteBackend>(); });

@@ -1,5 +1,6 @@
 #include "features/auth/data/auth_sources.h"
 
+#include "core/data/store/local_data.h"
 #include "build_config.h"
 #include "core/data/repository_source.h"
 #include "core/preferences/preferences_sources.h"
@@ -14,8 +15,9 @@ namespace ostrelo {
 const SourceDef<std::shared_ptr<AuthRepository>> authRepository = repositorySource<AuthRepository>(
     QStringLiteral("authRepository"),
     [](Ref& ref) {
-        return std::make_shared<LocalAuthRepository>(ref.watch(appClock),
-                                                     QStringLiteral(OSTRELO_DEMO_PASSWORD));
+        return std::make_shared<LocalAuthRepository>(
+            ref.watch(appClock), QStringLiteral(OSTRELO_DEMO_PASSWORD),
+            LocalAuthRepository::defaultDelay, ref.watch(localData));
     },
     [](Ref& ref) {
         return std::make_shared<SupabaseAuthRepository>(ref.watch(supabaseClient),

@@ -1,6 +1,8 @@
 #include "features/auth/data/local_auth_repository.h"
 
 #include "core/data/ids.h"
+#include "core/data/row_reading.h"
+#include "features/auth/data/account_rows.h"
 #include "features/auth/domain/auth_failure.h"
 
 #include <QCryptographicHash>
@@ -54,12 +56,61 @@ LocalAuthRepository::demoAccounts(const QString& demoPassword) {
 
 LocalAuthRepository::LocalAuthRepository(std::shared_ptr<const Clock> clock,
                                          const QString& demoPassword,
-                                         std::chrono::milliseconds delay)
+                                         std::chrono::milliseconds delay, const LocalData& data)
     : m_clock(std::move(clock))
     , m_delay(delay)
-    , m_session(std::nullopt) {
-    for (const DemoAccount& demo : demoAccounts(demoPassword))
-        m_accounts.insert(makeAccount(demo.user, demo.password));
+    , m_accounts(seedAccounts(data, demoPassword), data.store, accountRecords())
+    , m_session(std::nullopt) {}
+
+QList<LocalAuthRepository::Account>
+LocalAuthRepository::seedAccounts(const LocalData& data, const QString& demoPassword) {
+    QList<Account> accounts;
+    // A store that already holds the accounts needs no new digests.
+    if (data.demo && !(data.store && data.store->load(accountRecords().kind)))
+        for (const DemoAccount& demo : demoAccounts(demoPassword))
+            accounts.append(makeAccount(demo.user, demo.password));
+    return accounts;
+}
+
+// An account is stored as its profile row with the ownership, the foreman's name and the
+// password's salt and digest (never the password).
+RecordCodec<LocalAuthRepository::Account> LocalAuthRepository::accountRecords() {
+    const auto encode = [](const Account& account) {
+        const AppUser& user = account.user;
+        return StoredRecord{
+            user.id,
+            QJsonObject{
+                {QStringLiteral("id"), user.id},
+                {QStringLiteral("full_name"), user.fullName},
+                {QStringLiteral("email"), user.email},
+                {QStringLiteral("role"), toName(user.role)},
+                {QStringLiteral("status"), toName(user.status)},
+                {QStringLiteral("foreman_id"), row::textOrNull(user.foremanId)},
+                {QStringLiteral("foreman_name"), row::textOrNull(user.foremanName)},
+                {QStringLiteral("is_platform"), user.isPlatform},
+                {QStringLiteral("is_company_owner"), user.isCompanyOwner},
+                {QStringLiteral("password_salt"), QString::fromLatin1(account.salt.toBase64())},
+                {QStringLiteral("password_digest"),
+                 QString::fromLatin1(account.passwordDigest.toBase64())},
+            },
+            {}};
+    };
+    const auto decode = [](const StoredRecord& record) {
+        Account account;
+        account.user = accountFromProfileRow(record.data);
+        account.user.foremanName = row::optionalText(record.data, QStringLiteral("foreman_name"));
+        account.user.isCompanyOwner =
+            row::flag(record.data, QStringLiteral("is_company_owner"), false);
+        account.salt = QByteArray::fromBase64(
+            row::requiredText(record.data, QStringLiteral("password_salt"), "accounts").toLatin1());
+        account.passwordDigest = QByteArray::fromBase64(
+            row::requiredText(record.data, QStringLiteral("password_digest"), "accounts")
+                .toLatin1());
+        return account;
+    };
+    return RecordCodec<Account>{QStringLiteral("accounts"),
+                                [](const Account& account) { return account.user.id; }, encode,
+                                decode};
 }
 
 LocalAuthRepository::Account LocalAuthRepository::makeAccount(const AppUser& user,

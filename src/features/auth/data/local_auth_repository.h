@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/in_memory_table.h"
+#include "core/data/store/local_data.h"
 #include "core/data/watched_value.h"
 #include "core/utils/clock.h"
 #include "features/auth/data/auth_repository.h"
@@ -11,9 +12,10 @@
 
 namespace ostrelo {
 
-// Accounts in memory, seeded with an administrator, a foreman who owns the company and a
-// worker of his crew. Operations wait a simulated network delay first. Passwords are kept
-// only as salted PBKDF2 digests; codes come from the system's secure generator.
+// Accounts in memory (and in the local store when there is one), seeded with an
+// administrator, a foreman who owns the company and a worker of his crew. Operations wait a
+// simulated network delay first. Passwords are kept only as salted PBKDF2 digests, also in
+// the store; codes come from the system's secure generator. Nobody is signed in at start.
 class LocalAuthRepository final : public AuthRepository {
 public:
     static constexpr std::chrono::milliseconds defaultDelay{250};
@@ -28,7 +30,8 @@ public:
     static QList<DemoAccount> demoAccounts(const QString& demoPassword);
 
     LocalAuthRepository(std::shared_ptr<const Clock> clock, const QString& demoPassword,
-                        std::chrono::milliseconds delay = defaultDelay);
+                        std::chrono::milliseconds delay = defaultDelay,
+                        const LocalData& data = {});
 
     Stream<std::optional<AppUser>> authStateChanges() override;
     Stream<QList<AppUser>> watchAccounts() override;
@@ -58,6 +61,8 @@ private:
 
     QCoro::Task<void> simulateNetwork() const;
     static Account makeAccount(const AppUser& user, const QString& password);
+    static QList<Account> seedAccounts(const LocalData& data, const QString& demoPassword);
+    static RecordCodec<Account> accountRecords();
     static bool passwordMatches(const Account& account, const QString& password);
     std::optional<Account> findByEmail(const QString& normalizedEmail) const;
     std::optional<Account> findById(const QString& id) const;

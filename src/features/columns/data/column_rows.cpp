@@ -23,4 +23,8 @@ CustomColumn columnFromRow(const QJsonObject& data) {
     };
 }
 
+RecordCodec<CustomColumn> columnRecords() {
+    return rowCodec<CustomColumn>(QStringLiteral("custom_columns"), columnToRow, columnFromRow);
+}
+
 } // namespace ostrelo

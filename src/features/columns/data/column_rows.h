@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/store/stored_record.h"
 #include "features/columns/domain/custom_column.h"
 
 #include <QJsonObject>
@@ -10,5 +11,8 @@ namespace ostrelo {
 QJsonObject columnToRow(const CustomColumn& column);
 // An unknown type reads as text, a missing position as 0.
 CustomColumn columnFromRow(const QJsonObject& row);
+
+// Columns as the local store keeps them: their rows.
+RecordCodec<CustomColumn> columnRecords();
 
 } // namespace ostrelo

@@ -1,5 +1,6 @@
 #include "features/columns/data/columns_sources.h"
 
+#include "core/data/store/local_data.h"
 #include "core/data/repository_source.h"
 #include "features/columns/data/local_custom_columns_repository.h"
 #include "features/columns/data/supabase_custom_columns_repository.h"
@@ -9,7 +10,9 @@ namespace ostrelo {
 const SourceDef<std::shared_ptr<CustomColumnsRepository>> customColumnsRepository =
     repositorySource<CustomColumnsRepository>(
         QStringLiteral("customColumnsRepository"),
-        [](Ref&) { return std::make_shared<LocalCustomColumnsRepository>(); },
+        [](Ref& ref) {
+            return std::make_shared<LocalCustomColumnsRepository>(ref.watch(localData));
+        },
         [](Ref& ref) {
             return std::make_shared<SupabaseCustomColumnsRepository>(ref.watch(supabaseClient));
         });

@@ -1,6 +1,11 @@
 #include "features/columns/data/local_custom_columns_repository.h"
 
+#include "features/columns/data/column_rows.h"
+
 namespace ostrelo {
+
+LocalCustomColumnsRepository::LocalCustomColumnsRepository(const LocalData& data)
+    : m_table({}, data.store, columnRecords()) {}
 
 Stream<QList<CustomColumn>> LocalCustomColumnsRepository::watchColumns() {
     return m_table.watch().map(
@@ -17,8 +22,8 @@ QCoro::Task<void> LocalCustomColumnsRepository::save(CustomColumn column) {
 }
 
 QCoro::Task<void> LocalCustomColumnsRepository::saveAll(QList<CustomColumn> columns) {
-    for (const CustomColumn& column : columns)
-        m_table.upsert([id = column.id](const CustomColumn& row) { return row.id == id; }, column);
+    m_table.upsertEach(columns,
+                       [](const CustomColumn& a, const CustomColumn& b) { return a.id == b.id; });
     co_return;
 }
 

@@ -1,14 +1,16 @@
 #pragma once
 
 #include "core/data/in_memory_table.h"
+#include "core/data/store/local_data.h"
 #include "features/columns/data/custom_columns_repository.h"
 
 namespace ostrelo {
 
-// Custom columns in memory; the local backend starts without any.
+// Custom columns in memory (and in the local store when there is one); the local backend
+// starts without any.
 class LocalCustomColumnsRepository final : public CustomColumnsRepository {
 public:
-    LocalCustomColumnsRepository() = default;
+    explicit LocalCustomColumnsRepository(const LocalData& data = {});
 
     Stream<QList<CustomColumn>> watchColumns() override;
     QCoro::Task<QList<CustomColumn>> fetchColumns() override;

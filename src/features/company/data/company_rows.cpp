@@ -2,6 +2,8 @@
 
 #include "core/data/row_reading.h"
 
+#include <QCryptographicHash>
+
 namespace ostrelo {
 
 namespace {
@@ -54,6 +56,35 @@ Company companyFromRow(const QJsonObject& data) {
     company.notificationEmail = row::text(data, QStringLiteral("notification_email"));
     company.notificationsEnabled = row::flag(data, QStringLiteral("notifications_enabled"), true);
     return company;
+}
+
+RecordCodec<Company> companyRecords() {
+    const auto encode = [](const Company& company) {
+        StoredRecord record{QStringLiteral("company"), companyProfileRow(company), {}};
+        record.data.insert(QStringLiteral("notification_email"), company.notificationEmail);
+        record.data.insert(QStringLiteral("notifications_enabled"), company.notificationsEnabled);
+        record.data.insert(QStringLiteral("logo_path"), row::textOrNull(company.logoPath));
+        if (company.hasLogo()) {
+            const QString name =
+                QStringLiteral("logo-") +
+                QString::fromLatin1(
+                    QCryptographicHash::hash(*company.logo, QCryptographicHash::Sha256).toHex());
+            record.data.insert(QStringLiteral("logo"), name);
+            record.blobs.insert(name, *company.logo);
+        }
+        return record;
+    };
+    const auto decode = [](const StoredRecord& record) {
+        Company company = companyFromRow(record.data);
+        const QString logo = row::text(record.data, QStringLiteral("logo"));
+        const auto bytes = record.blobs.constFind(logo);
+        if (!logo.isEmpty() && bytes != record.blobs.constEnd())
+            company.logo = *bytes;
+        return company;
+    };
+    return RecordCodec<Company>{QStringLiteral("company"),
+                                [](const Company&) { return QStringLiteral("company"); }, encode,
+                                decode};
 }
 
 } // namespace ostrelo

@@ -1,5 +1,7 @@
 #include "features/company/data/local_company_repository.h"
 
+#include "features/company/data/company_rows.h"
+
 namespace ostrelo {
 
 Company LocalCompanyRepository::demoCompany() {
@@ -14,22 +16,51 @@ Company LocalCompanyRepository::demoCompany() {
     return company;
 }
 
-LocalCompanyRepository::LocalCompanyRepository(Company initial)
-    : m_company(std::move(initial)) {}
+namespace {
+Company loadOrSeed(Company initial, LocalStore* store) {
+    if (!store)
+        return initial;
+    const RecordCodec<Company> codec = companyRecords();
+    if (const auto records = store->load(codec.kind); records && !records->isEmpty()) {
+        try {
+            return codec.decode(records->first());
+        } catch (const Failure& unreadable) {
+            throw store->unreadable(codec.kind, records->first().key, unreadable.message());
+        }
+    }
+    store->write(codec.kind, {codec.encode(initial)});
+    return initial;
+}
+} // namespace
+
+LocalCompanyRepository::LocalCompanyRepository(Company initial, std::shared_ptr<LocalStore> store)
+    : m_store(std::move(store))
+    , m_company(loadOrSeed(std::move(initial), m_store.get())) {}
+
+LocalCompanyRepository::LocalCompanyRepository(const LocalData& data)
+    : LocalCompanyRepository(data.demo ? demoCompany() : Company::empty(), data.store) {}
+
+void LocalCompanyRepository::put(Company company) {
+    if (m_company.isDisposed())
+        throw Failure(QStringLiteral("write after dispose"));
+    if (m_store)
+        m_store->write(companyRecords().kind, {companyRecords().encode(company)});
+    m_company.set(std::move(company));
+}
 
 Stream<Company> LocalCompanyRepository::watchCompany() {
     return m_company.watch();
 }
 
 QCoro::Task<void> LocalCompanyRepository::saveProfile(Company company) {
-    m_company.set(std::move(company));
+    put(std::move(company));
     co_return;
 }
 
 QCoro::Task<void> LocalCompanyRepository::saveName(QString name) {
     Company company = m_company.value();
     company.name = name.trimmed();
-    m_company.set(std::move(company));
+    put(std::move(company));
     co_return;
 }
 
@@ -37,13 +68,13 @@ QCoro::Task<void> LocalCompanyRepository::saveNotifications(QString email, bool 
     Company company = m_company.value();
     company.notificationEmail = email.trimmed();
     company.notificationsEnabled = enabled;
-    m_company.set(std::move(company));
+    put(std::move(company));
     co_return;
 }
 
 QCoro::Task<void> LocalCompanyRepository::saveLogo(std::optional<QByteArray> bytes) {
     const Company& current = m_company.value();
-    m_company.set(bytes ? current.withLogo(*bytes) : current.withoutLogo());
+    put(bytes ? current.withLogo(*bytes) : current.withoutLogo());
     co_return;
 }
 
@@ -55,7 +86,7 @@ QCoro::Task<void> LocalCompanyRepository::saveOnboarding(QString industry, QStri
     company.industry = industry;
     company.teamSize = teamSize;
     company.setupDone = true;
-    m_company.set(std::move(company));
+    put(std::move(company));
     co_return;
 }
 

@@ -1,6 +1,7 @@
 #include "features/customers/data/customers_sources.h"
 
 #include "core/data/repository_source.h"
+#include "core/data/store/local_data.h"
 #include "features/customers/data/local_customers_repository.h"
 #include "features/customers/data/supabase_customers_repository.h"
 
@@ -9,7 +10,7 @@ namespace ostrelo {
 const SourceDef<std::shared_ptr<CustomersRepository>> customersRepository =
     repositorySource<CustomersRepository>(
         QStringLiteral("customersRepository"),
-        [](Ref&) { return std::make_shared<LocalCustomersRepository>(); },
+        [](Ref& ref) { return std::make_shared<LocalCustomersRepository>(ref.watch(localData)); },
         [](Ref& ref) {
             return std::make_shared<SupabaseCustomersRepository>(ref.watch(supabaseClient));
         });

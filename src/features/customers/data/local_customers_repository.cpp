@@ -1,11 +1,13 @@
 #include "features/customers/data/local_customers_repository.h"
 
+#include "features/customers/data/customer_records.h"
+
 #include <algorithm>
 
 namespace ostrelo {
 
-LocalCustomersRepository::LocalCustomersRepository()
-    : LocalCustomersRepository(demoCustomers()) {}
+LocalCustomersRepository::LocalCustomersRepository(const LocalData& data)
+    : m_table(data.seed(demoCustomers()), data.store, customerRecords()) {}
 
 LocalCustomersRepository::LocalCustomersRepository(QList<Customer> initial)
     : m_table(std::move(initial)) {}

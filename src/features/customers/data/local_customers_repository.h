@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/in_memory_table.h"
+#include "core/data/store/local_data.h"
 #include "features/customers/data/customers_repository.h"
 
 namespace ostrelo {
@@ -9,7 +10,8 @@ namespace ostrelo {
 // compared lower-cased; texts are kept exactly as given.
 class LocalCustomersRepository final : public CustomersRepository {
 public:
-    LocalCustomersRepository();
+    // The demo customers, or none; kept in the local store when there is one.
+    explicit LocalCustomersRepository(const LocalData& data = {});
     explicit LocalCustomersRepository(QList<Customer> initial);
 
     Stream<QList<Customer>> watchAll() override;

@@ -24,4 +24,18 @@ Employee employeeFromRow(const QJsonObject& data) {
     };
 }
 
+RecordCodec<Employee> employeeRecords() {
+    return rowCodec<Employee>(
+        QStringLiteral("employees"),
+        [](const Employee& employee) {
+            QJsonObject data = employeeToRow(employee);
+            data.insert(QStringLiteral("has_account"), employee.hasAccount);
+            return data;
+        },
+        [](const QJsonObject& data) {
+            return employeeFromRow(data).withAccount(
+                row::flag(data, QStringLiteral("has_account"), false));
+        });
+}
+
 } // namespace ostrelo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/store/stored_record.h"
 #include "features/employees/domain/employee.h"
 
 #include <QJsonObject>
@@ -10,5 +11,8 @@ namespace ostrelo {
 QJsonObject employeeToRow(const Employee& employee);
 // Any `user_id` marks an account; a missing `is_active` counts as active.
 Employee employeeFromRow(const QJsonObject& row);
+
+// Employees as the local store keeps them: their rows, with a flag for a linked account.
+RecordCodec<Employee> employeeRecords();
 
 } // namespace ostrelo

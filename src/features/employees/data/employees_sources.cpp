@@ -1,5 +1,6 @@
 #include "features/employees/data/employees_sources.h"
 
+#include "core/data/store/local_data.h"
 #include "core/data/repository_source.h"
 #include "core/preferences/preferences_sources.h"
 #include "features/auth/data/auth_sources.h"
@@ -12,7 +13,9 @@ namespace ostrelo {
 const SourceDef<std::shared_ptr<EmployeesRepository>> employeesRepository =
     repositorySource<EmployeesRepository>(
         QStringLiteral("employeesRepository"),
-        [](Ref&) { return std::make_shared<LocalEmployeesRepository>(); },
+        [](Ref& ref) {
+            return std::make_shared<LocalEmployeesRepository>(ref.watch(localData));
+        },
         [](Ref& ref) {
             return std::make_shared<SupabaseEmployeesRepository>(ref.watch(supabaseClient));
         });

@@ -3,6 +3,7 @@
 #include "core/data/ids.h"
 #include "features/auth/data/auth_repository.h"
 #include "features/employees/data/demo_employees.h"
+#include "features/employees/data/employee_rows.h"
 
 #include <algorithm>
 
@@ -14,8 +15,8 @@ Employee plainEmployee(const QString& name) {
 }
 } // namespace
 
-LocalEmployeesRepository::LocalEmployeesRepository()
-    : LocalEmployeesRepository(demoEmployees()) {}
+LocalEmployeesRepository::LocalEmployeesRepository(const LocalData& data)
+    : m_table(data.seed(demoEmployees()), data.store, employeeRecords()) {}
 
 LocalEmployeesRepository::LocalEmployeesRepository(QList<Employee> initial)
     : m_table(std::move(initial)) {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/in_memory_table.h"
+#include "core/data/store/local_data.h"
 #include "features/employees/data/employees_repository.h"
 
 namespace ostrelo {
@@ -9,7 +10,8 @@ namespace ostrelo {
 // lower-cased. Invitations are not sent anywhere.
 class LocalEmployeesRepository final : public EmployeesRepository {
 public:
-    LocalEmployeesRepository();
+    // The demo employees, or none; kept in the local store when there is one.
+    explicit LocalEmployeesRepository(const LocalData& data = {});
     explicit LocalEmployeesRepository(QList<Employee> initial);
 
     Stream<QList<Employee>> watchEmployees() override;

@@ -1,5 +1,6 @@
 #include "features/entries/data/entries_sources.h"
 
+#include "core/data/store/local_data.h"
 #include "core/data/repository_source.h"
 #include "core/utils/clock.h"
 #include "features/auth/data/auth_sources.h"
@@ -14,7 +15,10 @@ namespace ostrelo {
 const SourceDef<std::shared_ptr<EntriesRepository>> entriesRepository =
     repositorySource<EntriesRepository>(
         QStringLiteral("entriesRepository"),
-        [](Ref& ref) { return std::make_shared<LocalEntriesRepository>(ref.watch(appClock)); },
+        [](Ref& ref) {
+            return std::make_shared<LocalEntriesRepository>(ref.watch(appClock),
+                                                            ref.watch(localData));
+        },
         [](Ref& ref) {
             return std::make_shared<SupabaseEntriesRepository>(ref.watch(supabaseClient),
                                                                ref.watch(appClock));

@@ -114,4 +114,42 @@ WorkEntry entryFromRow(const QJsonObject& data, const QHash<QString, QUrl>& link
     return entry;
 }
 
+RecordCodec<WorkEntry> entryRecords() {
+    const auto encode = [](const WorkEntry& entry) {
+        StoredRecord record{entry.id, entryToRow(entry, std::nullopt), {}};
+        record.data.remove(QStringLiteral("created_by"));
+        if (entry.updatedAt)
+            record.data.insert(QStringLiteral("updated_at"), row::timestampText(*entry.updatedAt));
+        record.data.insert(QStringLiteral("entry_shifts"), shiftRows(entry));
+        QJsonArray photos;
+        for (const Attachment& photo : entry.photos) {
+            QJsonObject data{
+                {QStringLiteral("id"), photo.id},
+                {QStringLiteral("captured_at"), row::timestampText(photo.capturedAt)},
+                {QStringLiteral("caption"), photo.caption},
+                {QStringLiteral("storage_path"), row::textOrNull(photo.storagePath)},
+            };
+            photos.append(data);
+            if (photo.bytes)
+                record.blobs.insert(photo.id, *photo.bytes);
+        }
+        record.data.insert(QStringLiteral("entry_photos"), photos);
+        return record;
+    };
+    const auto decode = [](const StoredRecord& record) {
+        WorkEntry entry = entryFromRow(record.data, {}, QDateTime::currentDateTime());
+        const QJsonArray photos = record.data.value(QLatin1String("entry_photos")).toArray();
+        for (qsizetype i = 0; i < entry.photos.size() && i < photos.size(); ++i) {
+            Attachment& photo = entry.photos[i];
+            photo.caption = row::text(photos.at(i).toObject(), QStringLiteral("caption"));
+            const auto bytes = record.blobs.constFind(photo.id);
+            if (bytes != record.blobs.constEnd())
+                photo.bytes = *bytes;
+        }
+        return entry;
+    };
+    return RecordCodec<WorkEntry>{QStringLiteral("entries"),
+                                  [](const WorkEntry& entry) { return entry.id; }, encode, decode};
+}
+
 } // namespace ostrelo

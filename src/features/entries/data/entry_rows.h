@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/store/stored_record.h"
 #include "features/entries/domain/work_entry.h"
 
 #include <QHash>
@@ -23,5 +24,10 @@ QStringList photoPaths(const QJsonArray& entryRows);
 // `now` as their time when the stored one is unreadable. Shifts come in their stored order.
 WorkEntry entryFromRow(const QJsonObject& row, const QHash<QString, QUrl>& links,
                        const QDateTime& now);
+
+// Entries as the local store keeps them: the entry's row with its shifts and photos embedded
+// as the service's select gives them, the change time, the photos' captions, and each
+// photo's bytes as a part named by the photo's id.
+RecordCodec<WorkEntry> entryRecords();
 
 } // namespace ostrelo

@@ -1,14 +1,16 @@
 #include "features/entries/data/local_entries_repository.h"
 
 #include "features/entries/data/demo_entries.h"
+#include "features/entries/data/entry_rows.h"
 
 #include <algorithm>
 
 namespace ostrelo {
 
-LocalEntriesRepository::LocalEntriesRepository(std::shared_ptr<const Clock> clock)
+LocalEntriesRepository::LocalEntriesRepository(std::shared_ptr<const Clock> clock,
+                                               const LocalData& data)
     : m_clock(std::move(clock))
-    , m_table(demoEntries(m_clock->today())) {}
+    , m_table(data.seed(demoEntries(m_clock->today())), data.store, entryRecords()) {}
 
 Stream<QList<WorkEntry>> LocalEntriesRepository::watchAll() {
     return m_table.watch();

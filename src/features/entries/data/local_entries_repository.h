@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/in_memory_table.h"
+#include "core/data/store/local_data.h"
 #include "core/utils/clock.h"
 #include "features/entries/data/entries_repository.h"
 
@@ -8,11 +9,12 @@
 
 namespace ostrelo {
 
-// Work entries in memory, starting with the demo entries around the clock's today. A site's
-// entries come oldest first.
+// Work entries in memory (and in the local store when there is one), starting with the demo
+// entries around the clock's today. A site's entries come oldest first.
 class LocalEntriesRepository final : public EntriesRepository {
 public:
-    explicit LocalEntriesRepository(std::shared_ptr<const Clock> clock);
+    explicit LocalEntriesRepository(std::shared_ptr<const Clock> clock,
+                                    const LocalData& data = {});
 
     Stream<QList<WorkEntry>> watchAll() override;
     Stream<QList<WorkEntry>> watchEntriesForSite(const QString& siteId) override;

@@ -1,5 +1,7 @@
 #include "features/sites/data/local_sites_repository.h"
 
+#include "features/sites/data/site_rows.h"
+
 namespace ostrelo {
 
 QList<Site> LocalSitesRepository::demoSites(QDate today) {
@@ -12,8 +14,8 @@ QList<Site> LocalSitesRepository::demoSites(QDate today) {
     };
 }
 
-LocalSitesRepository::LocalSitesRepository(const Clock& clock)
-    : m_table(demoSites(clock.today())) {}
+LocalSitesRepository::LocalSitesRepository(const Clock& clock, const LocalData& data)
+    : m_table(data.seed(demoSites(clock.today())), data.store, siteRecords()) {}
 
 Stream<QList<Site>> LocalSitesRepository::watchAll() {
     return m_table.watch();

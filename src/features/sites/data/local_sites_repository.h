@@ -1,15 +1,17 @@
 #pragma once
 
 #include "core/data/in_memory_table.h"
+#include "core/data/store/local_data.h"
 #include "core/utils/clock.h"
 #include "features/sites/data/sites_repository.h"
 
 namespace ostrelo {
 
-// Sites in memory, starting with two demo sites in the current month of `clock`.
+// Sites in memory (and in the local store when there is one), starting with two demo sites
+// in the current month of `clock`.
 class LocalSitesRepository final : public SitesRepository {
 public:
-    explicit LocalSitesRepository(const Clock& clock);
+    explicit LocalSitesRepository(const Clock& clock, const LocalData& data = {});
     static QList<Site> demoSites(QDate today);
 
     Stream<QList<Site>> watchAll() override;

@@ -21,4 +21,10 @@ Site siteFromRow(const QJsonObject& data) {
                 row::requiredInt(data, QStringLiteral("month"), "sites")};
 }
 
+RecordCodec<Site> siteRecords() {
+    return rowCodec<Site>(
+        QStringLiteral("sites"), [](const Site& site) { return siteToRow(site, std::nullopt); },
+        siteFromRow);
+}
+
 } // namespace ostrelo

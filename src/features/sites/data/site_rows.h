@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/store/stored_record.h"
 #include "features/sites/domain/site.h"
 
 #include <QJsonObject>
@@ -12,5 +13,8 @@ namespace ostrelo {
 QJsonObject siteToRow(const Site& site, const std::optional<QString>& createdBy);
 // Fails when a required column is missing or of another type.
 Site siteFromRow(const QJsonObject& row);
+
+// Sites as the local store keeps them: their rows.
+RecordCodec<Site> siteRecords();
 
 } // namespace ostrelo

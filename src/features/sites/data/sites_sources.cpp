@@ -1,5 +1,6 @@
 #include "features/sites/data/sites_sources.h"
 
+#include "core/data/store/local_data.h"
 #include "core/data/repository_source.h"
 #include "core/utils/clock.h"
 #include "features/entries/data/entries_sources.h"
@@ -11,7 +12,10 @@ namespace ostrelo {
 const SourceDef<std::shared_ptr<SitesRepository>> sitesRepository =
     repositorySource<SitesRepository>(
         QStringLiteral("sitesRepository"),
-        [](Ref& ref) { return std::make_shared<LocalSitesRepository>(*ref.watch(appClock)); },
+        [](Ref& ref) {
+            return std::make_shared<LocalSitesRepository>(*ref.watch(appClock),
+                                                          ref.watch(localData));
+        },
         [](Ref& ref) {
             return std::make_shared<SupabaseSitesRepository>(ref.watch(supabaseClient));
         });

@@ -1,0 +1,447 @@
+#include "core/data/store/local_store.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+#include <atomic>
+#include <sys/file.h>
+
+namespace ostrelo {
+
+namespace {
+
+// "OSTL" in the file header marks the file as ours.
+constexpr int kApplicationId = 0x4F53544C;
+
+// A failed statement, turned into a LocalStoreFailure (which needs the path) by the caller.
+struct SqlError {
+    QSqlError error;
+};
+
+// The catalogue's text in the current language (texts are marked for lupdate where used).
+QString storeText(const char* text) {
+    return QCoreApplication::translate("LocalStore", text);
+}
+
+QString shown(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+// SQLite's primary result code of a failed statement (the driver may hand out extended ones).
+int resultCode(const QSqlError& error) {
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    return ok ? (code & 0xff) : -1;
+}
+
+LocalStoreFailure failureFor(const QString& path, const QSqlError& error) {
+    using Kind = LocalStoreFailure::Kind;
+    const QString reason = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    switch (resultCode(error)) {
+    case 13: // SQLITE_FULL
+        return LocalStoreFailure(
+            Kind::DiskFull,
+            storeText(
+                QT_TRANSLATE_NOOP("LocalStore",
+                                  "The disk holding %1 is full, so the last change was not saved. "
+                                  "Free some space and try again."))
+                .arg(shown(path)));
+    case 8:  // SQLITE_READONLY
+    case 14: // SQLITE_CANTOPEN
+        return LocalStoreFailure(
+            Kind::ReadOnly,
+            storeText(QT_TRANSLATE_NOOP("LocalStore",
+                                        "Ostrelo cannot write to %1 (%2). Make the file and its "
+                                        "folder writable, or choose another place with --data."))
+                .arg(shown(path), reason));
+    case 11: // SQLITE_CORRUPT
+    case 26: // SQLITE_NOTADB
+        return LocalStoreFailure(
+            Kind::Damaged,
+            storeText(
+                QT_TRANSLATE_NOOP("LocalStore",
+                                  "%1 is damaged or not an Ostrelo database (%2). Ostrelo did "
+                                  "not change it. Restore a copy of it, or move it away to "
+                                  "start with a new file."))
+                .arg(shown(path), reason));
+    case 5: // SQLITE_BUSY
+    case 6: // SQLITE_LOCKED
+        return LocalStoreFailure(
+            Kind::Locked,
+            storeText(QT_TRANSLATE_NOOP("LocalStore",
+                                        "%1 is in use by another program (%2). Close it and start "
+                                        "Ostrelo again."))
+                .arg(shown(path), reason));
+    default:
+        return LocalStoreFailure(
+            Kind::Other, storeText(QT_TRANSLATE_NOOP("LocalStore", "Ostrelo could not use %1: %2"))
+                             .arg(shown(path), reason));
+    }
+}
+
+QSqlQuery run(const QSqlDatabase& db, const QString& sql, const QVariantList& args = {}) {
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        throw SqlError{query.lastError()};
+    for (const QVariant& arg : args)
+        query.addBindValue(arg);
+    if (!query.exec())
+        throw SqlError{query.lastError()};
+    return query;
+}
+
+QVariant scalar(const QSqlDatabase& db, const QString& sql, const QVariantList& args = {}) {
+    QSqlQuery query = run(db, sql, args);
+    if (!query.next()) {
+        if (query.lastError().isValid())
+            throw SqlError{query.lastError()};
+        return {};
+    }
+    return query.value(0);
+}
+
+// Runs `body` in one immediate transaction, rolled back when it throws.
+template <typename F> void inTransaction(const QSqlDatabase& db, F&& body) {
+    run(db, QStringLiteral("BEGIN IMMEDIATE"));
+    try {
+        body();
+        run(db, QStringLiteral("COMMIT"));
+    } catch (...) {
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        throw;
+    }
+}
+
+void createFirstLayout(QSqlDatabase& db) {
+    const char* statements[] = {
+        "CREATE TABLE kinds (kind TEXT PRIMARY KEY) WITHOUT ROWID",
+        "CREATE TABLE records ("
+        " kind TEXT NOT NULL REFERENCES kinds (kind),"
+        " key TEXT NOT NULL,"
+        " seq INTEGER NOT NULL,"
+        " data TEXT NOT NULL,"
+        " PRIMARY KEY (kind, key))",
+        "CREATE INDEX records_in_order ON records (kind, seq)",
+        "CREATE TABLE blobs ("
+        " kind TEXT NOT NULL,"
+        " key TEXT NOT NULL,"
+        " name TEXT NOT NULL,"
+        " bytes BLOB NOT NULL,"
+        " PRIMARY KEY (kind, key, name),"
+        " FOREIGN KEY (kind, key) REFERENCES records (kind, key) ON DELETE CASCADE)",
+    };
+    for (const char* sql : statements)
+        run(db, QString::fromLatin1(sql));
+}
+
+std::atomic<int> g_connections{0};
+
+} // namespace
+
+QList<StoreMigration> LocalStore::migrations() {
+    return {createFirstLayout};
+}
+
+LocalStore::LocalStore(QString path, QString connection, std::unique_ptr<QFile> lock)
+    : m_path(std::move(path))
+    , m_connection(std::move(connection))
+    , m_lock(std::move(lock)) {}
+
+LocalStore::~LocalStore() {
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+        if (db.isOpen())
+            db.close();
+    }
+    QSqlDatabase::removeDatabase(m_connection);
+}
+
+QSqlDatabase LocalStore::database() const {
+    return QSqlDatabase::database(m_connection, false);
+}
+
+std::shared_ptr<LocalStore> LocalStore::open(const QString& requested,
+                                             QList<StoreMigration> steps) {
+    using Kind = LocalStoreFailure::Kind;
+    const QFileInfo info(requested);
+    const QString path = info.absoluteFilePath();
+    const QString folder = info.absolutePath();
+    if (!QDir().mkpath(folder))
+        throw LocalStoreFailure(
+            Kind::ReadOnly,
+            storeText(QT_TRANSLATE_NOOP("LocalStore",
+                                        "Ostrelo cannot create the folder %1 for its data. Choose "
+                                        "another place with --data."))
+                .arg(shown(folder)));
+    if (info.isDir())
+        throw LocalStoreFailure(
+            Kind::Other,
+            storeText(QT_TRANSLATE_NOOP("LocalStore", "%1 is a folder. Name a file with --data."))
+                .arg(shown(path)));
+
+    // The lock: a file beside the data file, held with an advisory lock that the system
+    // drops when the process ends, however it ends; it holds the owner's process id.
+    auto lock = std::make_unique<QFile>(path + QStringLiteral(".lock"));
+    if (!lock->open(QIODevice::ReadWrite))
+        throw LocalStoreFailure(
+            Kind::ReadOnly,
+            storeText(QT_TRANSLATE_NOOP("LocalStore",
+                                        "Ostrelo cannot write in the folder %1. Make it writable, "
+                                        "or choose another place with --data."))
+                .arg(shown(folder)));
+    if (::flock(lock->handle(), LOCK_EX | LOCK_NB) != 0) {
+        const QByteArray owner = lock->readAll().trimmed();
+        throw LocalStoreFailure(
+            Kind::Locked,
+            storeText(QT_TRANSLATE_NOOP("LocalStore",
+                                        "%1 is already open in another Ostrelo (process "
+                                        "%2). Close that one first, or choose another "
+                                        "file with --data."))
+                .arg(shown(path), QString::fromLatin1(owner)));
+    }
+    lock->resize(0);
+    lock->write(QByteArray::number(QCoreApplication::applicationPid()));
+    lock->flush();
+
+    if (info.exists()) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            throw LocalStoreFailure(
+                Kind::ReadOnly,
+                storeText(QT_TRANSLATE_NOOP("LocalStore",
+                                            "Ostrelo cannot read %1 (%2). Check its permissions."))
+                    .arg(shown(path), file.errorString()));
+        if (!info.isWritable())
+            throw LocalStoreFailure(
+                Kind::ReadOnly,
+                storeText(
+                    QT_TRANSLATE_NOOP("LocalStore",
+                                      "Ostrelo cannot write to %1 (%2). Make the file and its "
+                                      "folder writable, or choose another place with --data."))
+                    .arg(shown(path),
+                         storeText(QT_TRANSLATE_NOOP("LocalStore", "the file is read-only"))));
+        const QByteArray head = file.read(100);
+        if (!head.isEmpty() &&
+            (head.size() < 100 || !head.startsWith(QByteArrayLiteral("SQLite format 3\0"))))
+            throw LocalStoreFailure(
+                Kind::Damaged,
+                storeText(
+                    QT_TRANSLATE_NOOP("LocalStore",
+                                      "%1 is damaged or not an Ostrelo database (it does not "
+                                      "start like one). Ostrelo did not change it. Restore a "
+                                      "copy of it, or move it away to start with a new file."))
+                    .arg(shown(path)));
+    }
+
+    const QString connection =
+        QStringLiteral("ostrelo-store-%1").arg(g_connections.fetch_add(1) + 1);
+    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection).setDatabaseName(path);
+    std::shared_ptr<LocalStore> store(new LocalStore(path, connection, std::move(lock)));
+    QSqlDatabase db = store->database();
+    if (!db.open())
+        throw failureFor(path, db.lastError());
+    store->migrate(steps);
+    return store;
+}
+
+void LocalStore::migrate(const QList<StoreMigration>& steps) {
+    using Kind = LocalStoreFailure::Kind;
+    QSqlDatabase db = database();
+    const int target = int(steps.size());
+    int version = 0;
+    try {
+        version = scalar(db, QStringLiteral("PRAGMA user_version")).toInt();
+        const int application = scalar(db, QStringLiteral("PRAGMA application_id")).toInt();
+        const int tables = scalar(db, QStringLiteral("SELECT count(*) FROM sqlite_schema")).toInt();
+        if (application != kApplicationId && (tables > 0 || version > 0))
+            throw LocalStoreFailure(
+                Kind::NotOurs,
+                storeText(
+                    QT_TRANSLATE_NOOP("LocalStore",
+                                      "%1 is a database of another application. Ostrelo did not "
+                                      "change it; choose another file with --data."))
+                    .arg(shown(m_path)));
+        if (version > target)
+            throw LocalStoreFailure(
+                Kind::NewerVersion,
+                storeText(
+                    QT_TRANSLATE_NOOP("LocalStore",
+                                      "%1 was written by a newer Ostrelo (data version %2; this "
+                                      "one reads up to %3). Update Ostrelo to open it. The file "
+                                      "was not changed."))
+                    .arg(shown(m_path))
+                    .arg(version)
+                    .arg(target));
+        if (version > 0) {
+            const QString check = scalar(db, QStringLiteral("PRAGMA quick_check(1)")).toString();
+            if (check != QLatin1String("ok"))
+                throw LocalStoreFailure(
+                    Kind::Damaged,
+                    storeText(
+                        QT_TRANSLATE_NOOP("LocalStore",
+                                          "%1 is damaged (%2). Ostrelo did not change it. "
+                                          "Restore a copy of it, or move it away to start with "
+                                          "a new file."))
+                        .arg(shown(m_path), check));
+        }
+        const QString journal = scalar(db, QStringLiteral("PRAGMA journal_mode=WAL")).toString();
+        if (journal.compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
+            throw LocalStoreFailure(
+                Kind::ReadOnly,
+                storeText(
+                    QT_TRANSLATE_NOOP("LocalStore",
+                                      "Ostrelo cannot keep a journal beside %1. Make its folder "
+                                      "writable, or choose another place with --data."))
+                    .arg(shown(m_path)));
+        run(db, QStringLiteral("PRAGMA synchronous=FULL"));
+        run(db, QStringLiteral("PRAGMA foreign_keys=ON"));
+        if (version > 0 && version < target) {
+            m_backupPath =
+                QStringLiteral("%1.v%2-%3.bak")
+                    .arg(m_path)
+                    .arg(version)
+                    .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+            QFile::remove(m_backupPath);
+            run(db, QStringLiteral("VACUUM INTO ?"), {m_backupPath});
+        }
+    } catch (const SqlError& e) {
+        throw failureFor(m_path, e.error);
+    }
+
+    for (int step = version; step < target; ++step) {
+        try {
+            inTransaction(db, [&] {
+                steps.at(step)(db);
+                if (step == 0)
+                    run(db, QStringLiteral("PRAGMA application_id=%1").arg(kApplicationId));
+                run(db, QStringLiteral("PRAGMA user_version=%1").arg(step + 1));
+            });
+        } catch (const SqlError& e) {
+            const LocalStoreFailure cause = failureFor(m_path, e.error);
+            if (cause.kind() == Kind::DiskFull || cause.kind() == Kind::ReadOnly)
+                throw cause;
+            throw migrationFailed(step, e.error.text());
+        } catch (const std::exception& e) {
+            throw migrationFailed(step, QString::fromUtf8(e.what()));
+        }
+    }
+}
+
+LocalStoreFailure LocalStore::migrationFailed(int step, const QString& reason) const {
+    QString message =
+        storeText(
+            QT_TRANSLATE_NOOP("LocalStore",
+                              "Ostrelo could not update %1 from data version %2 to %3 (%4). The "
+                              "file was not changed."))
+            .arg(shown(m_path))
+            .arg(step)
+            .arg(step + 1)
+            .arg(reason);
+    if (!m_backupPath.isEmpty())
+        message +=
+            QLatin1Char(' ') + storeText(QT_TRANSLATE_NOOP("LocalStore", "A copy of it is at %1."))
+                                   .arg(shown(m_backupPath));
+    return LocalStoreFailure(LocalStoreFailure::Kind::Other, message);
+}
+
+std::optional<QList<StoredRecord>> LocalStore::load(const QString& kind) const {
+    const QSqlDatabase db = database();
+    try {
+        if (scalar(db, QStringLiteral("SELECT count(*) FROM kinds WHERE kind = ?"), {kind})
+                .toInt() == 0)
+            return std::nullopt;
+        QList<StoredRecord> records;
+        QHash<QString, qsizetype> index;
+        QSqlQuery rows =
+            run(db, QStringLiteral("SELECT key, data FROM records WHERE kind = ? ORDER BY seq"),
+                {kind});
+        while (rows.next()) {
+            StoredRecord record;
+            record.key = rows.value(0).toString();
+            QJsonParseError error;
+            const QJsonDocument data = QJsonDocument::fromJson(rows.value(1).toByteArray(), &error);
+            if (!data.isObject())
+                throw unreadable(kind, record.key, error.errorString());
+            record.data = data.object();
+            index.insert(record.key, records.size());
+            records.append(std::move(record));
+        }
+        if (rows.lastError().isValid())
+            throw SqlError{rows.lastError()};
+        QSqlQuery blobs =
+            run(db, QStringLiteral("SELECT key, name, bytes FROM blobs WHERE kind = ?"), {kind});
+        while (blobs.next()) {
+            const auto at = index.constFind(blobs.value(0).toString());
+            if (at != index.constEnd())
+                records[*at].blobs.insert(blobs.value(1).toString(), blobs.value(2).toByteArray());
+        }
+        if (blobs.lastError().isValid())
+            throw SqlError{blobs.lastError()};
+        return records;
+    } catch (const SqlError& e) {
+        throw failureFor(m_path, e.error);
+    }
+}
+
+LocalStoreFailure LocalStore::unreadable(const QString& kind, const QString& key,
+                                         const QString& reason) const {
+    return LocalStoreFailure(
+        LocalStoreFailure::Kind::Damaged,
+        storeText(QT_TRANSLATE_NOOP("LocalStore",
+                                    "The stored %1 '%2' in %3 cannot be read (%4). Ostrelo did not "
+                                    "change the file. Restore a copy of it."))
+            .arg(kind, key, shown(m_path), reason));
+}
+
+void LocalStore::write(const QString& kind, const QList<StoredRecord>& put,
+                       const QStringList& removedKeys) {
+    const QSqlDatabase db = database();
+    try {
+        inTransaction(db, [&] {
+            run(db, QStringLiteral("INSERT OR IGNORE INTO kinds (kind) VALUES (?)"), {kind});
+            for (const QString& key : removedKeys)
+                run(db, QStringLiteral("DELETE FROM records WHERE kind = ? AND key = ?"),
+                    {kind, key});
+            for (const StoredRecord& record : put) {
+                const QByteArray data = QJsonDocument(record.data).toJson(QJsonDocument::Compact);
+                run(db,
+                    QStringLiteral(
+                        "INSERT INTO records (kind, key, seq, data) VALUES (?, ?, "
+                        "(SELECT coalesce(max(seq), 0) + 1 FROM records WHERE kind = ?), ?) "
+                        "ON CONFLICT (kind, key) DO UPDATE SET data = excluded.data"),
+                    {kind, record.key, kind, QString::fromUtf8(data)});
+                // The bytes under a name never change: only new names are written.
+                QStringList stored;
+                QSqlQuery names =
+                    run(db, QStringLiteral("SELECT name FROM blobs WHERE kind = ? AND key = ?"),
+                        {kind, record.key});
+                while (names.next())
+                    stored << names.value(0).toString();
+                for (const QString& name : stored)
+                    if (!record.blobs.contains(name))
+                        run(db,
+                            QStringLiteral(
+                                "DELETE FROM blobs WHERE kind = ? AND key = ? AND name = ?"),
+                            {kind, record.key, name});
+                for (auto it = record.blobs.cbegin(); it != record.blobs.cend(); ++it)
+                    if (!stored.contains(it.key()))
+                        run(db,
+                            QStringLiteral("INSERT INTO blobs (kind, key, name, bytes) "
+                                           "VALUES (?, ?, ?, ?)"),
+                            {kind, record.key, it.key(), it.value()});
+            }
+        });
+    } catch (const SqlError& e) {
+        throw failureFor(m_path, e.error);
+    }
+}
+
+} // namespace ostrelo

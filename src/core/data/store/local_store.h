@@ -1,0 +1,88 @@
+#pragma once
+
+#include "core/data/store/stored_record.h"
+#include "core/reactive/error_info.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QFile;
+class QSqlDatabase;
+
+namespace ostrelo {
+
+// Why the local store refused to open or to write. The message names the file and says
+// what the user can do; the file itself is left as it was.
+class LocalStoreFailure : public Failure {
+public:
+    enum class Kind { Locked, NewerVersion, NotOurs, Damaged, ReadOnly, DiskFull, Other };
+    LocalStoreFailure(Kind kind, const QString& message)
+        : Failure(message)
+        , m_kind(kind) {}
+    Kind kind() const { return m_kind; }
+
+private:
+    Kind m_kind;
+};
+
+// One step of the file's layout: run inside the transaction that moves the file from
+// version n to n + 1 (n is the step's place in the list). A step throws when it fails; the
+// transaction is then rolled back.
+using StoreMigration = std::function<void(QSqlDatabase&)>;
+
+// The local backend's data in one SQLite file: records of every kind, in the order they
+// were first written, with their binary parts. WAL journal, full sync, one transaction per
+// write. The file is locked against a second process (and a second store in this one) for
+// as long as the store is open.
+class LocalStore {
+public:
+    // The layout this build writes: the steps from an empty file up to `currentVersion()`.
+    static QList<StoreMigration> migrations();
+    static int currentVersion() { return int(migrations().size()); }
+
+    // Opens `path` (made when missing, folders included), refusing a file of a newer build,
+    // of another application, a damaged one, and one in use. Before a file of an older
+    // layout is changed, a copy of it is kept beside it (see `backupPath`).
+    static std::shared_ptr<LocalStore> open(const QString& path,
+                                            QList<StoreMigration> steps = migrations());
+    ~LocalStore();
+    LocalStore(const LocalStore&) = delete;
+    LocalStore& operator=(const LocalStore&) = delete;
+
+    QString path() const { return m_path; }
+    // The copy kept before the last migration, empty when none was needed.
+    QString backupPath() const { return m_backupPath; }
+    // The name of the store's connection (QSqlDatabase::database), for tools and tests.
+    QString connectionName() const { return m_connection; }
+
+    // The records of `kind` in the order they were first written; nothing when the kind
+    // was never written (a new file, or a kind added since), so the caller can seed it.
+    std::optional<QList<StoredRecord>> load(const QString& kind) const;
+    // One transaction: removes the records of `removedKeys` with their parts, then stores
+    // `put` — a record of a known key keeps its place, a new one comes last. Afterwards the
+    // kind counts as written even when both lists are empty. Throws LocalStoreFailure and
+    // leaves the file as it was when anything fails.
+    void write(const QString& kind, const QList<StoredRecord>& put,
+               const QStringList& removedKeys = {});
+
+    // The failure for a record that is stored but cannot be read back.
+    LocalStoreFailure unreadable(const QString& kind, const QString& key,
+                                 const QString& reason) const;
+
+private:
+    LocalStore(QString path, QString connection, std::unique_ptr<QFile> lock);
+    void migrate(const QList<StoreMigration>& steps);
+    LocalStoreFailure migrationFailed(int step, const QString& reason) const;
+    QSqlDatabase database() const;
+
+    QString m_path;
+    QString m_connection;
+    QString m_backupPath;
+    std::unique_ptr<QFile> m_lock;
+};
+
+} // namespace ostrelo

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QJsonObject>
+#include <QString>
+#include <functional>
+
+namespace ostrelo {
+
+// One record of a local table as it is kept on disk: its key (the row's id), its columns as
+// a JSON object, and its binary parts (photos, logos) by name. The bytes under a name never
+// change: a new picture gets a new name.
+struct StoredRecord {
+    QString key;
+    QJsonObject data;
+    QHash<QString, QByteArray> blobs;
+};
+
+// How the rows of one kind become stored records and back. `decode` fails (throws Failure)
+// on a record it cannot read.
+template <typename T> struct RecordCodec {
+    QString kind;
+    std::function<QString(const T&)> key;
+    std::function<StoredRecord(const T&)> encode;
+    std::function<T(const StoredRecord&)> decode;
+};
+
+// The codec of a record kept as its row alone, keyed by its `id`.
+template <typename T>
+RecordCodec<T> rowCodec(QString kind, std::function<QJsonObject(const T&)> toRow,
+                        std::function<T(const QJsonObject&)> fromRow) {
+    return RecordCodec<T>{
+        std::move(kind),
+        [](const T& row) { return row.id; },
+        [toRow = std::move(toRow)](const T& row) {
+            return StoredRecord{row.id, toRow(row), {}};
+        },
+        [fromRow = std::move(fromRow)](const StoredRecord& record) { return fromRow(record.data); },
+    };
+}
+
+} // namespace ostrelo
