@@ -5,6 +5,8 @@
 //    only and with 10,000 more entries; once on the sign-in screen and once signed in on the
 //    month's work log, which reads every entry. The demo-only file is the yardstick of the
 //    full one (target: within 1.3×).
+//  - loading 10,000 entries into the repository, beside a bare query and JSON parse of the
+//    same rows;
 //  - one entry save (3 shifts) through the local repository over the file, beside the same
 //    save in memory and a bare QSqlQuery insert of the same record in its own transaction,
 //    on a file with the same journal and sync settings (target: ≤ 5 ms).
@@ -60,12 +62,6 @@ WorkEntry benchEntry(int n) {
 }
 
 // A data file as a first start leaves it (demo data), plus `extra` entries.
-// Lets the objects the view left for deletion go, and with them their hold on the store.
-void finishTeardown() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
 QString dataFile(const QString& name, int extra) {
     const QString path = folder().filePath(name);
     if (QFile::exists(path))
@@ -77,7 +73,6 @@ QString dataFile(const QString& name, int extra) {
         Startup first(std::move(options));
         first.window()->grabWindow();
     }
-    finishTeardown();
     auto store = LocalStore::open(path);
     const RecordCodec<WorkEntry> codec = entryRecords();
     QList<StoredRecord> records;
@@ -89,9 +84,6 @@ QString dataFile(const QString& name, int extra) {
 
 void startToFirstFrame(benchmark::State& state, const QString& path, bool signedIn) {
     for (auto _ : state) {
-        state.PauseTiming();
-        finishTeardown();
-        state.ResumeTiming();
         StartupOptions options;
         options.preferences = std::make_shared<MemoryPreferenceStore>();
         options.dataFile = path;
@@ -123,6 +115,37 @@ void BM_StartToWorkLog_10000Entries(benchmark::State& state) {
     startToFirstFrame(state, dataFile(QStringLiteral("big.db"), 10000), true);
 }
 
+// Loading the 10,000 entries of the full file into the repository, beside its yardstick:
+// reading the same rows with a bare QSqlQuery and parsing each with QJsonDocument.
+void BM_LoadEntries_10000(benchmark::State& state) {
+    const QString path = dataFile(QStringLiteral("big.db"), 10000);
+    for (auto _ : state) {
+        LocalEntriesRepository entries(std::make_shared<SystemClock>(),
+                                       LocalData{LocalStore::open(path), true});
+        entries.dispose();
+    }
+}
+void BM_LoadEntries_10000_BareQueryAndParse(benchmark::State& state) {
+    const QString path = dataFile(QStringLiteral("big.db"), 10000);
+    for (auto _ : state) {
+        {
+            QSqlDatabase db =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("read"));
+            db.setDatabaseName(path);
+            db.open();
+            QSqlQuery query(db);
+            query.setForwardOnly(true);
+            query.exec(QStringLiteral(
+                "SELECT key, data FROM records WHERE kind = 'entries' ORDER BY seq"));
+            int rows = 0;
+            while (query.next())
+                rows += QJsonDocument::fromJson(query.value(1).toByteArray()).isObject();
+            benchmark::DoNotOptimize(rows);
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("read"));
+    }
+}
+
 void saveEntries(benchmark::State& state, const LocalData& data) {
     LocalEntriesRepository entries(std::make_shared<SystemClock>(), data);
     int n = 0;
@@ -133,8 +156,8 @@ void saveEntries(benchmark::State& state, const LocalData& data) {
 
 void BM_SaveEntry_DataFile(benchmark::State& state) {
     QFile::remove(folder().filePath(QStringLiteral("save.db")));
-    saveEntries(state, LocalData{LocalStore::open(folder().filePath(QStringLiteral("save.db"))),
-                                 true});
+    saveEntries(state,
+                LocalData{LocalStore::open(folder().filePath(QStringLiteral("save.db"))), true});
 }
 void BM_SaveEntry_InMemory(benchmark::State& state) {
     saveEntries(state, LocalData{});
@@ -145,7 +168,8 @@ void BM_SaveEntry_BareSqlInsert(benchmark::State& state) {
     const QString path = folder().filePath(QStringLiteral("bare.db"));
     QFile::remove(path);
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bare"));
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bare"));
         db.setDatabaseName(path);
         db.open();
         QSqlQuery query(db);
@@ -155,8 +179,8 @@ void BM_SaveEntry_BareSqlInsert(benchmark::State& state) {
         const RecordCodec<WorkEntry> codec = entryRecords();
         int n = 0;
         for (auto _ : state) {
-            const QByteArray data = QJsonDocument(codec.encode(benchEntry(n)).data).toJson(
-                QJsonDocument::Compact);
+            const QByteArray data =
+                QJsonDocument(codec.encode(benchEntry(n)).data).toJson(QJsonDocument::Compact);
             query.exec(QStringLiteral("BEGIN IMMEDIATE"));
             query.prepare(QStringLiteral("INSERT INTO records (key, data) VALUES (?, ?)"));
             query.addBindValue(QStringLiteral("bench-entry-%1").arg(n++));
@@ -175,6 +199,8 @@ BENCHMARK(BM_StartToFirstFrame_DemoOnly)->Unit(benchmark::kMillisecond)->Iterati
 BENCHMARK(BM_StartToFirstFrame_10000Entries)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_StartToWorkLog_DemoOnly)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_StartToWorkLog_10000Entries)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LoadEntries_10000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LoadEntries_10000_BareQueryAndParse)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SaveEntry_DataFile)->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(BM_SaveEntry_InMemory)->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(BM_SaveEntry_BareSqlInsert)->Unit(benchmark::kMillisecond)->Iterations(300);

@@ -12,6 +12,7 @@
 #include "core/preferences/preferences_sources.h"
 #include "core/utils/formatting.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -104,10 +105,13 @@ Startup::Startup(StartupOptions options) {
 }
 
 Startup::~Startup() {
-    // The view goes before the sources it watches.
+    // The view goes before the sources it watches, with the objects it left for deletion:
+    // they may still hold repositories, and with them the local data file.
     m_engine.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_languages.reset();
     m_registry.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QQuickWindow* Startup::window() const {

@@ -103,8 +103,8 @@ StartupOptions startupWith(const QString& path, bool demo = true) {
     StartupOptions options;
     options.preferences = std::make_shared<MemoryPreferenceStore>();
     options.overrides = {
-        Override::value(appClock,
-                        std::shared_ptr<const Clock>(std::make_shared<FixedClock>(test::pinnedNow()))),
+        Override::value(appClock, std::shared_ptr<const Clock>(
+                                      std::make_shared<FixedClock>(test::pinnedNow()))),
         Override::value(initialLocation, QStringLiteral("/")),
     };
     options.dataFile = path;
@@ -207,9 +207,8 @@ private slots:
         QCOMPARE(totalMinutesOf(all), totalMinutesOf(written));
         QCOMPARE(totalMinutesBySite(all), totalMinutesBySite(written));
         const QList<WorkEntry> ofSite = current(entries.watchEntriesForSite("site-3"));
-        QVERIFY(std::is_sorted(ofSite.begin(), ofSite.end(), [](const auto& a, const auto& b) {
-            return a.date < b.date;
-        }));
+        QVERIFY(std::is_sorted(ofSite.begin(), ofSite.end(),
+                               [](const auto& a, const auto& b) { return a.date < b.date; }));
         QCOMPARE(ofSite.size(), 1429);
         entries.dispose();
     }
@@ -299,8 +298,10 @@ private slots:
     void aRefusedFileIsExplainedInTheUsersLanguage_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("says");
-        QTest::newRow("de") << "de" << "ist beschädigt oder keine Ostrelo-Datenbank";
-        QTest::newRow("sq") << "sq" << "është i dëmtuar";
+        QTest::newRow("de") << "de"
+                            << "ist beschädigt oder keine Ostrelo-Datenbank";
+        QTest::newRow("sq") << "sq"
+                            << "është i dëmtuar";
     }
     void aRefusedFileIsExplainedInTheUsersLanguage() {
         QFETCH(QString, language);

@@ -33,10 +33,10 @@ RecordCodec<Thing> thingRecords() {
         QStringLiteral("things"),
         [](const Thing& thing) { return thing.id; },
         [](const Thing& thing) {
-            StoredRecord record{thing.id,
-                                QJsonObject{{QStringLiteral("id"), thing.id},
-                                            {QStringLiteral("name"), thing.name}},
-                                {}};
+            StoredRecord record{
+                thing.id,
+                QJsonObject{{QStringLiteral("id"), thing.id}, {QStringLiteral("name"), thing.name}},
+                {}};
             if (!thing.picture.isEmpty())
                 record.blobs.insert(QStringLiteral("picture"), thing.picture);
             return record;
@@ -58,7 +58,8 @@ auto byId(const QString& id) {
 // would leave them).
 void onRawConnection(const QString& path, const QStringList& statements) {
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
         db.setDatabaseName(path);
         QVERIFY(db.open());
         for (const QString& sql : statements) {
@@ -79,14 +80,14 @@ QHash<QString, QByteArray> folderContents(const QString& folder) {
         if (file.fileName().endsWith(QLatin1String(".lock")))
             continue;
         if (file.open(QIODevice::ReadOnly))
-            contents.insert(file.fileName(), QCryptographicHash::hash(file.readAll(),
-                                                                       QCryptographicHash::Sha256));
+            contents.insert(file.fileName(),
+                            QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256));
     }
     return contents;
 }
 
-std::optional<LocalStoreFailure> openFailure(const QString& path,
-                                             QList<StoreMigration> steps = LocalStore::migrations()) {
+std::optional<LocalStoreFailure>
+openFailure(const QString& path, QList<StoreMigration> steps = LocalStore::migrations()) {
     try {
         LocalStore::open(path, std::move(steps));
     } catch (const LocalStoreFailure& failure) {
@@ -166,8 +167,9 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("data.db"));
         {
             auto store = LocalStore::open(path);
-            store->write(QStringLiteral("things"),
-                         {StoredRecord{QStringLiteral("x"), QJsonObject{{QStringLiteral("id"), 1}}, {}}});
+            store->write(
+                QStringLiteral("things"),
+                {StoredRecord{QStringLiteral("x"), QJsonObject{{QStringLiteral("id"), 1}}, {}}});
         }
         auto store = LocalStore::open(path);
         try {
@@ -187,9 +189,10 @@ private slots:
         QTest::addColumn<QString>("says");
         QTest::newRow("garbage") << "garbage" << int(Kind::Damaged) << "damaged";
         QTest::newRow("truncated") << "truncated" << int(Kind::Damaged) << "damaged";
-        QTest::newRow("from a newer build") << "newer" << int(Kind::NewerVersion) << "newer Ostrelo";
-        QTest::newRow("another application's") << "other" << int(Kind::NotOurs)
-                                               << "another application";
+        QTest::newRow("from a newer build")
+            << "newer" << int(Kind::NewerVersion) << "newer Ostrelo";
+        QTest::newRow("another application's")
+            << "other" << int(Kind::NotOurs) << "another application";
         QTest::newRow("open elsewhere") << "locked" << int(Kind::Locked) << "already open";
     }
     void unusableFilesAreRefusedAndLeftAlone() {
@@ -281,8 +284,8 @@ private slots:
             QSqlQuery limit(QSqlDatabase::database(store->connectionName()));
             QVERIFY(limit.exec(QStringLiteral("PRAGMA max_page_count = 1")));
             try {
-                table.insert(Thing{QStringLiteral("big"), QStringLiteral("Big"),
-                                   QByteArray(1 << 20, 'b')});
+                table.insert(
+                    Thing{QStringLiteral("big"), QStringLiteral("Big"), QByteArray(1 << 20, 'b')});
                 QFAIL("a write that did not fit was reported as done");
             } catch (const LocalStoreFailure& failure) {
                 QCOMPARE(failure.kind(), Kind::DiskFull);
@@ -307,8 +310,9 @@ private slots:
         steps.append([](QSqlDatabase& db) {
             QSqlQuery query(db);
             if (!query.exec(QStringLiteral(
-                    "UPDATE records SET data = json_set(data, '$.name', upper(json_extract(data, "
-                    "'$.name'))) WHERE kind = 'things'")))
+                    "UPDATE records SET data = CAST(json_set(CAST(data AS TEXT), '$.name', "
+                    "upper(json_extract(CAST(data AS TEXT), '$.name'))) AS BLOB) "
+                    "WHERE kind = 'things'")))
                 throw Failure(QStringLiteral("cannot rename"));
         });
         auto store = LocalStore::open(path, steps);
@@ -319,9 +323,11 @@ private slots:
         table.dispose();
         store.reset();
         // The copy is the file as it was: the old layout and the old names.
-        InMemoryTable<Thing> old({}, LocalStore::open(QDir(dir.path()).entryInfoList({"*.bak"}).first().absoluteFilePath(),
-                                                     LocalStore::migrations()),
-                                 thingRecords());
+        InMemoryTable<Thing> old(
+            {},
+            LocalStore::open(QDir(dir.path()).entryInfoList({"*.bak"}).first().absoluteFilePath(),
+                             LocalStore::migrations()),
+            thingRecords());
         QCOMPARE(old.rows().first().name, QStringLiteral("Thing 0"));
         old.dispose();
     }
@@ -370,10 +376,9 @@ private slots:
         const auto everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                               QFile::ReadOther | QFile::ExeOther;
         QFile::setPermissions(dir.path(), everyone);
-        QFile::setPermissions(folder, folderWritable
-                                          ? everyone | QFile::WriteOther
-                                          : QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
-                                                QFile::ExeOther);
+        QFile::setPermissions(folder, folderWritable ? everyone | QFile::WriteOther
+                                                     : QFile::ReadOwner | QFile::ExeOwner |
+                                                           QFile::ReadOther | QFile::ExeOther);
         if (existing)
             QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadOther);
         const auto before = folderContents(folder);
@@ -386,7 +391,8 @@ private slots:
         if (child.error() == QProcess::FailedToStart)
             QSKIP("cannot run the check as another user here");
         QCOMPARE(child.exitCode(), 3);
-        QVERIFY2(said.startsWith(QStringLiteral("failed %1 ").arg(int(Kind::ReadOnly))), qPrintable(said));
+        QVERIFY2(said.startsWith(QStringLiteral("failed %1 ").arg(int(Kind::ReadOnly))),
+                 qPrintable(said));
         QVERIFY2(said.contains(QDir::toNativeSeparators(folder)), qPrintable(said));
         QCOMPARE(folderContents(folder), before);
     }

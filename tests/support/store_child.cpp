@@ -32,7 +32,8 @@ void say(const QString& line) {
 }
 
 StoredRecord item(int n) {
-    return StoredRecord{QStringLiteral("item-%1").arg(n), QJsonObject{{QStringLiteral("n"), n}},
+    return StoredRecord{QStringLiteral("item-%1").arg(n),
+                        QJsonObject{{QStringLiteral("n"), n}},
                         {{QStringLiteral("part"), QByteArray(4096, char('a' + n % 26))}}};
 }
 
@@ -65,7 +66,8 @@ int main(int argc, char** argv) {
                 QThread::sleep(1);
         }
         if (args.at(0) == QLatin1String("save-entries")) {
-            LocalEntriesRepository entries(std::make_shared<SystemClock>(), LocalData{store, false});
+            LocalEntriesRepository entries(std::make_shared<SystemClock>(),
+                                           LocalData{store, false});
             for (int n = 0;; ++n) {
                 waitForTask(entries.save(childEntry(n)));
                 say(QStringLiteral("saved %1").arg(n));

@@ -98,6 +98,27 @@ QSqlQuery run(const QSqlDatabase& db, const QString& sql, const QVariantList& ar
     return query;
 }
 
+// A statement prepared once and run with new values each time.
+class Statement {
+public:
+    Statement(const QSqlDatabase& db, const QString& sql)
+        : m_query(db) {
+        m_query.setForwardOnly(true);
+        if (!m_query.prepare(sql))
+            throw SqlError{m_query.lastError()};
+    }
+    QSqlQuery& run(const QVariantList& values) {
+        for (qsizetype i = 0; i < values.size(); ++i)
+            m_query.bindValue(int(i), values.at(i));
+        if (!m_query.exec())
+            throw SqlError{m_query.lastError()};
+        return m_query;
+    }
+
+private:
+    QSqlQuery m_query;
+};
+
 QVariant scalar(const QSqlDatabase& db, const QString& sql, const QVariantList& args = {}) {
     QSqlQuery query = run(db, sql, args);
     if (!query.next()) {
@@ -407,36 +428,42 @@ void LocalStore::write(const QString& kind, const QList<StoredRecord>& put,
     try {
         inTransaction(db, [&] {
             run(db, QStringLiteral("INSERT OR IGNORE INTO kinds (kind) VALUES (?)"), {kind});
-            for (const QString& key : removedKeys)
-                run(db, QStringLiteral("DELETE FROM records WHERE kind = ? AND key = ?"),
-                    {kind, key});
+            if (!removedKeys.isEmpty()) {
+                Statement remove(db,
+                                 QStringLiteral("DELETE FROM records WHERE kind = ? AND key = ?"));
+                for (const QString& key : removedKeys)
+                    remove.run({kind, key});
+            }
+            if (put.isEmpty())
+                return;
+            // The data is kept as UTF-8 JSON in a blob, read back without conversion.
+            Statement upsert(
+                db,
+                QStringLiteral("INSERT INTO records (kind, key, seq, data) VALUES (?, ?, "
+                               "(SELECT coalesce(max(seq), 0) + 1 FROM records WHERE kind = ?), "
+                               "?) ON CONFLICT (kind, key) DO UPDATE SET data = excluded.data"));
+            Statement partNames(
+                db, QStringLiteral("SELECT name FROM blobs WHERE kind = ? AND key = ?"));
+            Statement removePart(
+                db, QStringLiteral("DELETE FROM blobs WHERE kind = ? AND key = ? AND name = ?"));
+            Statement addPart(
+                db,
+                QStringLiteral("INSERT INTO blobs (kind, key, name, bytes) VALUES (?, ?, ?, ?)"));
             for (const StoredRecord& record : put) {
-                const QByteArray data = QJsonDocument(record.data).toJson(QJsonDocument::Compact);
-                run(db,
-                    QStringLiteral(
-                        "INSERT INTO records (kind, key, seq, data) VALUES (?, ?, "
-                        "(SELECT coalesce(max(seq), 0) + 1 FROM records WHERE kind = ?), ?) "
-                        "ON CONFLICT (kind, key) DO UPDATE SET data = excluded.data"),
-                    {kind, record.key, kind, QString::fromUtf8(data)});
+                upsert.run({kind, record.key, kind,
+                            QJsonDocument(record.data).toJson(QJsonDocument::Compact)});
                 // The bytes under a name never change: only new names are written.
                 QStringList stored;
-                QSqlQuery names =
-                    run(db, QStringLiteral("SELECT name FROM blobs WHERE kind = ? AND key = ?"),
-                        {kind, record.key});
+                QSqlQuery& names = partNames.run({kind, record.key});
                 while (names.next())
                     stored << names.value(0).toString();
+                names.finish();
                 for (const QString& name : stored)
                     if (!record.blobs.contains(name))
-                        run(db,
-                            QStringLiteral(
-                                "DELETE FROM blobs WHERE kind = ? AND key = ? AND name = ?"),
-                            {kind, record.key, name});
+                        removePart.run({kind, record.key, name});
                 for (auto it = record.blobs.cbegin(); it != record.blobs.cend(); ++it)
                     if (!stored.contains(it.key()))
-                        run(db,
-                            QStringLiteral("INSERT INTO blobs (kind, key, name, bytes) "
-                                           "VALUES (?, ?, ?, ?)"),
-                            {kind, record.key, it.key(), it.value()});
+                        addPart.run({kind, record.key, it.key(), it.value()});
             }
         });
     } catch (const SqlError& e) {

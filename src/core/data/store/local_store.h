@@ -31,7 +31,9 @@ private:
 
 // One step of the file's layout: run inside the transaction that moves the file from
 // version n to n + 1 (n is the step's place in the list). A step throws when it fails; the
-// transaction is then rolled back.
+// transaction is then rolled back. Records are rows of `records (kind, key, seq, data)`
+// with `data` the record's JSON in UTF-8 as a blob (CAST it to TEXT for SQLite's JSON
+// functions), and their parts rows of `blobs (kind, key, name, bytes)`.
 using StoreMigration = std::function<void(QSqlDatabase&)>;
 
 // The local backend's data in one SQLite file: records of every kind, in the order they

@@ -136,8 +136,9 @@ RecordCodec<WorkEntry> entryRecords() {
         record.data.insert(QStringLiteral("entry_photos"), photos);
         return record;
     };
-    const auto decode = [](const StoredRecord& record) {
-        WorkEntry entry = entryFromRow(record.data, {}, QDateTime::currentDateTime());
+    // The time of a photo whose stored time cannot be read: when the entries were loaded.
+    const auto decode = [loaded = QDateTime::currentDateTime()](const StoredRecord& record) {
+        WorkEntry entry = entryFromRow(record.data, {}, loaded);
         const QJsonArray photos = record.data.value(QLatin1String("entry_photos")).toArray();
         for (qsizetype i = 0; i < entry.photos.size() && i < photos.size(); ++i) {
             Attachment& photo = entry.photos[i];
