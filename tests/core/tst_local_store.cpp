@@ -388,7 +388,10 @@ private slots:
         QVERIFY(child.waitForFinished(10000));
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         const QString said = QString::fromUtf8(child.readAllStandardOutput()).trimmed();
-        if (child.error() == QProcess::FailedToStart)
+        // setpriv says 126 or 127 when "nobody" cannot reach the test program at all (a
+        // checkout in a private folder); that is no refusal of ours to judge.
+        if (child.error() == QProcess::FailedToStart ||
+            (said.isEmpty() && (child.exitCode() == 126 || child.exitCode() == 127)))
             QSKIP("cannot run the check as another user here");
         QCOMPARE(child.exitCode(), 3);
         QVERIFY2(said.startsWith(QStringLiteral("failed %1 ").arg(int(Kind::ReadOnly))),

@@ -1,12 +1,12 @@
 // The same repository tests against both backends: the local one in memory and over a data
-// file, and the remote one over the fake hosted service (real HTTP and WebSocket on the loopback interface). Then
-// what only the remote backend can meet: a change by another client, a dropped connection,
-// failing and hanging requests, an expired token.
+// file, and the remote one over the fake hosted service (real HTTP and WebSocket on the
+// loopback interface). Then what only the remote backend can meet: a change by another client, a
+// dropped connection, failing and hanging requests, an expired token.
 #include "core/data/ids.h"
-#include "core/data/store/local_data.h"
 #include "core/data/service/service_error.h"
 #include "core/data/service/supabase_client.h"
 #include "core/data/service/write_aware_client.h"
+#include "core/data/store/local_data.h"
 #include "core/utils/clock.h"
 #include "features/auth/data/local_auth_repository.h"
 #include "features/auth/data/supabase_auth_repository.h"

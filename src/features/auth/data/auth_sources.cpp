@@ -1,8 +1,8 @@
 #include "features/auth/data/auth_sources.h"
 
-#include "core/data/store/local_data.h"
 #include "build_config.h"
 #include "core/data/repository_source.h"
+#include "core/data/store/local_data.h"
 #include "core/preferences/preferences_sources.h"
 #include "core/utils/clock.h"
 #include "features/auth/data/local_auth_repository.h"

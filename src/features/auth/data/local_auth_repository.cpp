@@ -62,8 +62,8 @@ LocalAuthRepository::LocalAuthRepository(std::shared_ptr<const Clock> clock,
     , m_accounts(seedAccounts(data, demoPassword), data.store, accountRecords())
     , m_session(std::nullopt) {}
 
-QList<LocalAuthRepository::Account>
-LocalAuthRepository::seedAccounts(const LocalData& data, const QString& demoPassword) {
+QList<LocalAuthRepository::Account> LocalAuthRepository::seedAccounts(const LocalData& data,
+                                                                      const QString& demoPassword) {
     QList<Account> accounts;
     // A store that already holds the accounts needs no new digests.
     if (data.demo && !(data.store && data.store->load(accountRecords().kind)))

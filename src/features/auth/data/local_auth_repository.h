@@ -30,8 +30,7 @@ public:
     static QList<DemoAccount> demoAccounts(const QString& demoPassword);
 
     LocalAuthRepository(std::shared_ptr<const Clock> clock, const QString& demoPassword,
-                        std::chrono::milliseconds delay = defaultDelay,
-                        const LocalData& data = {});
+                        std::chrono::milliseconds delay = defaultDelay, const LocalData& data = {});
 
     Stream<std::optional<AppUser>> authStateChanges() override;
     Stream<QList<AppUser>> watchAccounts() override;

@@ -1,7 +1,7 @@
 #include "features/columns/data/columns_sources.h"
 
-#include "core/data/store/local_data.h"
 #include "core/data/repository_source.h"
+#include "core/data/store/local_data.h"
 #include "features/columns/data/local_custom_columns_repository.h"
 #include "features/columns/data/supabase_custom_columns_repository.h"
 

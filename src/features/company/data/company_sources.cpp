@@ -1,7 +1,7 @@
 #include "features/company/data/company_sources.h"
 
-#include "core/data/store/local_data.h"
 #include "core/data/repository_source.h"
+#include "core/data/store/local_data.h"
 #include "features/auth/data/auth_sources.h"
 #include "features/company/data/local_company_repository.h"
 #include "features/company/data/supabase_company_repository.h"
@@ -11,9 +11,7 @@ namespace ostrelo {
 const SourceDef<std::shared_ptr<CompanyRepository>> companyRepository =
     repositorySource<CompanyRepository>(
         QStringLiteral("companyRepository"),
-        [](Ref& ref) {
-            return std::make_shared<LocalCompanyRepository>(ref.watch(localData));
-        },
+        [](Ref& ref) { return std::make_shared<LocalCompanyRepository>(ref.watch(localData)); },
         [](Ref& ref) {
             return std::make_shared<SupabaseCompanyRepository>(ref.watch(supabaseClient));
         });

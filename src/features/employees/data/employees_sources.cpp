@@ -1,7 +1,7 @@
 #include "features/employees/data/employees_sources.h"
 
-#include "core/data/store/local_data.h"
 #include "core/data/repository_source.h"
+#include "core/data/store/local_data.h"
 #include "core/preferences/preferences_sources.h"
 #include "features/auth/data/auth_sources.h"
 #include "features/employees/data/local_employees_repository.h"
@@ -13,9 +13,7 @@ namespace ostrelo {
 const SourceDef<std::shared_ptr<EmployeesRepository>> employeesRepository =
     repositorySource<EmployeesRepository>(
         QStringLiteral("employeesRepository"),
-        [](Ref& ref) {
-            return std::make_shared<LocalEmployeesRepository>(ref.watch(localData));
-        },
+        [](Ref& ref) { return std::make_shared<LocalEmployeesRepository>(ref.watch(localData)); },
         [](Ref& ref) {
             return std::make_shared<SupabaseEmployeesRepository>(ref.watch(supabaseClient));
         });

@@ -1,7 +1,7 @@
 #include "features/entries/data/entries_sources.h"
 
-#include "core/data/store/local_data.h"
 #include "core/data/repository_source.h"
+#include "core/data/store/local_data.h"
 #include "core/utils/clock.h"
 #include "features/auth/data/auth_sources.h"
 #include "features/entries/data/local_entries_repository.h"

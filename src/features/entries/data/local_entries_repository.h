@@ -13,8 +13,7 @@ namespace ostrelo {
 // entries around the clock's today. A site's entries come oldest first.
 class LocalEntriesRepository final : public EntriesRepository {
 public:
-    explicit LocalEntriesRepository(std::shared_ptr<const Clock> clock,
-                                    const LocalData& data = {});
+    explicit LocalEntriesRepository(std::shared_ptr<const Clock> clock, const LocalData& data = {});
 
     Stream<QList<WorkEntry>> watchAll() override;
     Stream<QList<WorkEntry>> watchEntriesForSite(const QString& siteId) override;
