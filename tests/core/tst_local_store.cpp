@@ -316,18 +316,15 @@ private slots:
                 throw Failure(QStringLiteral("cannot rename"));
         });
         auto store = LocalStore::open(path, steps);
-        QVERIFY(!store->backupPath().isEmpty());
-        QVERIFY(QFile::exists(store->backupPath()));
+        const QString backup = store->backupPath();
+        QVERIFY(!backup.isEmpty());
+        QVERIFY(QFile::exists(backup));
         InMemoryTable<Thing> table({}, store, thingRecords());
         QCOMPARE(table.rows().first().name, QStringLiteral("THING 0"));
         table.dispose();
         store.reset();
         // The copy is the file as it was: the old layout and the old names.
-        InMemoryTable<Thing> old(
-            {},
-            LocalStore::open(QDir(dir.path()).entryInfoList({"*.bak"}).first().absoluteFilePath(),
-                             LocalStore::migrations()),
-            thingRecords());
+        InMemoryTable<Thing> old({}, LocalStore::open(backup), thingRecords());
         QCOMPARE(old.rows().first().name, QStringLiteral("Thing 0"));
         old.dispose();
     }

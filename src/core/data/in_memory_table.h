@@ -30,7 +30,7 @@ public:
     // The rows stored under `codec.kind`; a kind never written before starts with
     // `initialRows`, which are stored at once.
     InMemoryTable(QList<T> initialRows, std::shared_ptr<LocalStore> store, RecordCodec<T> codec)
-        : m_rows(loadOrSeed(std::move(initialRows), store, codec))
+        : m_rows(store ? loadOrSeed(*store, codec, std::move(initialRows)) : std::move(initialRows))
         , m_store(std::move(store))
         , m_codec(std::move(codec)) {}
 
@@ -121,30 +121,6 @@ public:
     bool isDisposed() const { return m_rows.isDisposed(); }
 
 private:
-    static QList<T> loadOrSeed(QList<T> initialRows, const std::shared_ptr<LocalStore>& store,
-                               const RecordCodec<T>& codec) {
-        if (!store)
-            return initialRows;
-        if (const auto records = store->load(codec.kind)) {
-            QList<T> rows;
-            rows.reserve(records->size());
-            for (const StoredRecord& record : *records) {
-                try {
-                    rows.append(codec.decode(record));
-                } catch (const Failure& unreadable) {
-                    throw store->unreadable(codec.kind, record.key, unreadable.message());
-                }
-            }
-            return rows;
-        }
-        QList<StoredRecord> records;
-        records.reserve(initialRows.size());
-        for (const T& row : initialRows)
-            records.append(codec.encode(row));
-        store->write(codec.kind, records);
-        return initialRows;
-    }
-
     void checkOpen() const {
         if (m_rows.isDisposed())
             throw Failure(QStringLiteral("write to a disposed table"));

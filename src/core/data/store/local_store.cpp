@@ -373,11 +373,20 @@ LocalStoreFailure LocalStore::migrationFailed(int step, const QString& reason) c
     return LocalStoreFailure(LocalStoreFailure::Kind::Other, message);
 }
 
+bool LocalStore::holds(const QString& kind) const {
+    try {
+        return scalar(database(), QStringLiteral("SELECT count(*) FROM kinds WHERE kind = ?"),
+                      {kind})
+                   .toInt() > 0;
+    } catch (const SqlError& e) {
+        throw failureFor(m_path, e.error);
+    }
+}
+
 std::optional<QList<StoredRecord>> LocalStore::load(const QString& kind) const {
     const QSqlDatabase db = database();
     try {
-        if (scalar(db, QStringLiteral("SELECT count(*) FROM kinds WHERE kind = ?"), {kind})
-                .toInt() == 0)
+        if (!holds(kind))
             return std::nullopt;
         QList<StoredRecord> records;
         QHash<QString, qsizetype> index;

@@ -64,6 +64,8 @@ public:
     // The records of `kind` in the order they were first written; nothing when the kind
     // was never written (a new file, or a kind added since), so the caller can seed it.
     std::optional<QList<StoredRecord>> load(const QString& kind) const;
+    // Whether `kind` was ever written.
+    bool holds(const QString& kind) const;
     // One transaction: removes the records of `removedKeys` with their parts, then stores
     // `put` — a record of a known key keeps its place, a new one comes last. Afterwards the
     // kind counts as written even when both lists are empty. Throws LocalStoreFailure and
@@ -86,5 +88,30 @@ private:
     QString m_backupPath;
     std::unique_ptr<QFile> m_lock;
 };
+
+// The rows of `codec.kind` decoded; a kind never written before is given `seed`, which is
+// stored at once. A record that cannot be decoded fails the load (it is never dropped).
+template <typename T>
+QList<T> loadOrSeed(LocalStore& store, const RecordCodec<T>& codec, QList<T> seed) {
+    const auto records = store.load(codec.kind);
+    if (!records) {
+        QList<StoredRecord> encoded;
+        encoded.reserve(seed.size());
+        for (const T& row : seed)
+            encoded.append(codec.encode(row));
+        store.write(codec.kind, encoded);
+        return seed;
+    }
+    QList<T> rows;
+    rows.reserve(records->size());
+    for (const StoredRecord& record : *records) {
+        try {
+            rows.append(codec.decode(record));
+        } catch (const Failure& unreadable) {
+            throw store.unreadable(codec.kind, record.key, unreadable.message());
+        }
+    }
+    return rows;
+}
 
 } // namespace ostrelo

@@ -66,7 +66,7 @@ QList<LocalAuthRepository::Account> LocalAuthRepository::seedAccounts(const Loca
                                                                       const QString& demoPassword) {
     QList<Account> accounts;
     // A store that already holds the accounts needs no new digests.
-    if (data.demo && !(data.store && data.store->load(accountRecords().kind)))
+    if (data.demo && !(data.store && data.store->holds(accountRecords().kind)))
         for (const DemoAccount& demo : demoAccounts(demoPassword))
             accounts.append(makeAccount(demo.user, demo.password));
     return accounts;

@@ -17,25 +17,16 @@ Company LocalCompanyRepository::demoCompany() {
 }
 
 namespace {
-Company loadOrSeed(Company initial, LocalStore* store) {
+Company loadedOrSeeded(Company initial, LocalStore* store) {
     if (!store)
         return initial;
-    const RecordCodec<Company> codec = companyRecords();
-    if (const auto records = store->load(codec.kind); records && !records->isEmpty()) {
-        try {
-            return codec.decode(records->first());
-        } catch (const Failure& unreadable) {
-            throw store->unreadable(codec.kind, records->first().key, unreadable.message());
-        }
-    }
-    store->write(codec.kind, {codec.encode(initial)});
-    return initial;
+    return loadOrSeed<Company>(*store, companyRecords(), {initial}).value(0, initial);
 }
 } // namespace
 
 LocalCompanyRepository::LocalCompanyRepository(Company initial, std::shared_ptr<LocalStore> store)
     : m_store(std::move(store))
-    , m_company(loadOrSeed(std::move(initial), m_store.get())) {}
+    , m_company(loadedOrSeeded(std::move(initial), m_store.get())) {}
 
 LocalCompanyRepository::LocalCompanyRepository(const LocalData& data)
     : LocalCompanyRepository(data.demo ? demoCompany() : Company::empty(), data.store) {}
