@@ -171,6 +171,43 @@ private slots:
                                  QStringLiteral("neues-passwort-9")));
     }
 
+    // The local backend keeps a customer's texts as typed, also across a restart: blanks
+    // around a field and a note's line breaks come back as they were.
+    void aCustomerComesBackExactlyAsTyped() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("ostrelo.db"));
+        Customer customer;
+        customer.id = QStringLiteral("customer-typed");
+        customer.kind = CustomerKind::Person;
+        customer.customerNumber = QStringLiteral(" K-07 ");
+        customer.contactPerson = QStringLiteral("  ");
+        customer.salutation = QStringLiteral("Frau ");
+        customer.firstName = QStringLiteral("  Ana");
+        customer.lastName = QStringLiteral("Berisha  ");
+        customer.companyName = QStringLiteral(" Berisha Bau ");
+        customer.email = QStringLiteral(" ana@berisha.example");
+        customer.phone = QStringLiteral("+49 30 1234 ");
+        customer.street = QStringLiteral(" Hauptstraße 4");
+        customer.postalCode = QStringLiteral("10115 ");
+        customer.city = QStringLiteral(" Berlin ");
+        customer.country = QStringLiteral("\tDeutschland");
+        customer.vatId = QStringLiteral("DE123 ");
+        customer.note = QStringLiteral(" erste Zeile\nzweite Zeile \n");
+        {
+            LocalRepositories repos(path);
+            await(repos.customers->save(customer));
+        }
+        LocalRepositories again(path);
+        const QList<Customer> customers = current(again.customers->watchAll());
+        const auto stored = std::find_if(customers.begin(), customers.end(), [](const Customer& c) {
+            return c.id == "customer-typed";
+        });
+        QVERIFY(stored != customers.end());
+        QCOMPARE(*stored, customer);
+        QCOMPARE(stored->firstName, QStringLiteral("  Ana"));
+        QCOMPARE(stored->note, QStringLiteral(" erste Zeile\nzweite Zeile \n"));
+    }
+
     void withoutDemoDataANewFileStartsEmpty() {
         QTemporaryDir dir;
         LocalRepositories repos(dir.filePath(QStringLiteral("empty.db")), false);

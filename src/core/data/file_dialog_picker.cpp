@@ -35,7 +35,8 @@ QCoro::Task<QList<PickedImage>> FileDialogImagePicker::pickImages(bool multiple)
     if (QWindow* handle = dialog->windowHandle())
         handle->setTransientParent(QGuiApplication::focusWindow());
     dialog->open();
-    const int result = co_await qCoro(dialog.data(), &QFileDialog::finished);
+    auto finished = qCoro(dialog.data(), &QFileDialog::finished);
+    const int result = co_await std::move(finished);
     QList<PickedImage> picked;
     if (dialog && result == QDialog::Accepted)
         for (const QString& path : dialog->selectedFiles())

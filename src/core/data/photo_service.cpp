@@ -39,10 +39,12 @@ PhotoService::PhotoService(std::shared_ptr<ImagePicker> picker, std::shared_ptr<
 
 QCoro::Task<QList<PickedImage>> PhotoService::choose(PhotoSource source, bool multiple) {
     if (source == PhotoSource::Gallery) {
-        QList<PickedImage> chosen = co_await m_picker->pickImages(multiple);
+        QCoro::Task<QList<PickedImage>> picking = m_picker->pickImages(multiple);
+        QList<PickedImage> chosen = co_await std::move(picking);
         co_return chosen;
     }
-    std::optional<PickedImage> photo = co_await m_camera->takePhoto();
+    QCoro::Task<std::optional<PickedImage>> taking = m_camera->takePhoto();
+    std::optional<PickedImage> photo = co_await std::move(taking);
     QList<PickedImage> one;
     if (photo)
         one.push_back(std::move(*photo));
@@ -50,7 +52,8 @@ QCoro::Task<QList<PickedImage>> PhotoService::choose(PhotoSource source, bool mu
 }
 
 QCoro::Task<PhotoPick> PhotoService::pickFrom(PhotoSource source) {
-    QList<PickedImage> images = co_await choose(source, true);
+    QCoro::Task<QList<PickedImage>> choosing = choose(source, true);
+    QList<PickedImage> images = co_await std::move(choosing);
     QCoro::Task<PhotoPick> preparation = prepareAll(std::move(images));
     co_return co_await std::move(preparation);
 }
@@ -74,7 +77,8 @@ QCoro::Task<PhotoPick> PhotoService::prepareAll(QList<PickedImage> images) {
 }
 
 QCoro::Task<std::optional<QByteArray>> PhotoService::pickImageBytes(PhotoSource source) {
-    QList<PickedImage> images = co_await choose(source, false);
+    QCoro::Task<QList<PickedImage>> choosing = choose(source, false);
+    QList<PickedImage> images = co_await std::move(choosing);
     if (images.isEmpty())
         co_return std::nullopt;
     const PickedImage image = images.first();

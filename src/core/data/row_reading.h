@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QDateTime>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -30,6 +31,11 @@ std::optional<QDateTime> timestamp(const QJsonObject& row, const QString& column
 // A point in time as the service stores it: ISO 8601 with milliseconds and the offset from
 // UTC, so that a local time keeps its meaning on a server in another zone.
 QString timestampText(const QDateTime& time);
+// A calendar date as the service stores it ("2027-03-06").
+QString dateToWire(QDate date);
+// A calendar date from its text form (a date, or the date part of a point in time);
+// nothing when the value is no text or no date.
+std::optional<QDate> dateFromWire(const QJsonValue& value);
 // Text, or null for an absent value.
 QJsonValue textOrNull(const std::optional<QString>& value);
 // The text form of any JSON value inside a stored object (numbers without a trailing ".0").

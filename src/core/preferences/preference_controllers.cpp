@@ -19,7 +19,8 @@ QCoro::Task<void> LocaleController::set(QString language) {
         m_language = language;
         emit languageChanged();
     }
-    co_await m_preferences->writeLocale(language);
+    QCoro::Task<void> writing = m_preferences->writeLocale(language);
+    co_await std::move(writing);
 }
 
 void LocaleController::setLanguage(const QString& language) {
@@ -35,7 +36,8 @@ QCoro::Task<void> ThemeModeController::set(ThemeMode mode) {
         m_mode = mode;
         emit modeChanged();
     }
-    co_await m_preferences->writeThemeMode(mode);
+    QCoro::Task<void> writing = m_preferences->writeThemeMode(mode);
+    co_await std::move(writing);
 }
 
 void ThemeModeController::setMode(const QString& name) {

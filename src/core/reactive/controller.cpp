@@ -21,7 +21,8 @@ QCoro::Task<bool> Controller::run(std::function<QCoro::Task<void>()> action) {
         setState(Status::Busy, {});
     ErrorInfo failure;
     try {
-        co_await action();
+        QCoro::Task<void> running = action();
+        co_await std::move(running);
     } catch (...) {
         failure = ErrorInfo::fromCurrent();
     }

@@ -1,5 +1,5 @@
 #include "features/customers/data/customers_sources.h"
-#include "features/print/domain/document_design.h"
+#include "features/documents/domain/document_design.h"
 #include "support/app_harness.h"
 
 #include <QSignalSpy>

@@ -1,9 +1,10 @@
 #include "core/l10n/texts.h"
+#include "features/customers/data/customer_rows.h"
 #include "features/customers/data/customers_sources.h"
 #include "features/customers/data/local_customers_repository.h"
 #include "features/customers/presentation/customer_editor_view_model.h"
+#include "features/customers/presentation/customer_list_items.h"
 #include "features/customers/presentation/customer_picker_model.h"
-#include "features/customers/presentation/customer_rows.h"
 #include "features/customers/presentation/customers_view_model.h"
 #include "support/test_support.h"
 

@@ -1,6 +1,8 @@
 #include "core/utils/document_number.h"
+#include "features/invoices/data/invoice_rows.h"
 #include "features/invoices/domain/invoice.h"
 #include "features/invoices/domain/invoice_totals.h"
+#include "features/offers/data/offer_rows.h"
 #include "features/offers/domain/offer.h"
 
 #include <QJsonArray>

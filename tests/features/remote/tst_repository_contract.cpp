@@ -4,6 +4,7 @@
 // dropped connection, failing and hanging requests, an expired token.
 #include "core/data/ids.h"
 #include "core/data/service/service_error.h"
+#include "features/employees/data/employees_controller.h"
 #include "features/remote/contract_backends.h"
 
 #include <QDeadlineTimer>
@@ -269,6 +270,33 @@ private slots:
         QVERIFY(
             waitFor<QList<Employee>>(backend->employees->watchEmployees(),
                                      [&](const QList<Employee>& l) { return !byId(l, first.id); }));
+    }
+
+    // The address an employee is added or edited with is kept trimmed and in lower case.
+    void anEmployeesAddressIsStoredInLowerCase() {
+        auto backend = m_factory();
+        EmployeesController controller(backend->employees, backend->auth,
+                                       [] { return QStringLiteral("de"); });
+        QVERIFY(await(controller.addWorker(" Mia.Berg@Example.COM ", "Mia Berg",
+                                           QStringLiteral("temporary-1"))));
+        const auto added = waitFor<QList<Employee>>(
+            backend->employees->watchEmployees(), [](const QList<Employee>& l) {
+                return std::any_of(l.begin(), l.end(),
+                                   [](const Employee& e) { return e.name == "Mia Berg"; });
+            });
+        QVERIFY(added);
+        const Employee mia = *std::find_if(added->begin(), added->end(),
+                                           [](const Employee& e) { return e.name == "Mia Berg"; });
+        QCOMPARE(mia.email, QStringLiteral("mia.berg@example.com"));
+
+        QVERIFY(await(controller.save(mia.withEmail(" Mia.Neu@Example.COM "))));
+        const auto edited = waitFor<QList<Employee>>(
+            backend->employees->watchEmployees(), [&](const QList<Employee>& l) {
+                const auto e = byId(l, mia.id);
+                return e && e->email.compare("mia.berg@example.com") != 0;
+            });
+        QVERIFY(edited);
+        QCOMPARE(byId(*edited, mia.id)->email, QStringLiteral("mia.neu@example.com"));
     }
 
     void theCompanyProfileFollowsItsWrites() {

@@ -165,8 +165,8 @@ private slots:
         QCOMPARE(all.value().requireValue().size(), 2);
         QCOMPARE(one.value().requireValue()->id, QStringLiteral("site-1"));
 
-        auto controller = registry->read(sitesController);
-        QVERIFY(await(controller->remove("site-1")));
+        auto controller = registry->read(entriesController);
+        QVERIFY(await(controller->removeSite("site-1")));
         drainEvents();
         QCOMPARE(all.value().requireValue().size(), 1);
         QCOMPARE(one.value().requireValue(), std::nullopt);
@@ -198,8 +198,8 @@ private slots:
              Override::value(entriesRepository,
                              std::shared_ptr<EntriesRepository>(
                                  std::make_shared<RecordingEntriesRepository>(log)))});
-        auto handle = registry->watch(sitesController);
-        QCOMPARE(await(handle.value()->remove("s1")), succeeded);
+        auto handle = registry->watch(entriesController);
+        QCOMPARE(await(handle.value()->removeSite("s1")), succeeded);
         QCOMPARE(log->calls, calls);
         QCOMPARE(handle.value()->hasFailed(), !succeeded);
     }
@@ -213,7 +213,9 @@ private slots:
         QVERIFY(!await(controller->save(Site{"x", "X", 2027, 3})));
         QVERIFY(controller->hasFailed());
         QCOMPARE(controller->errorText(), QStringLiteral("service unavailable"));
-        QVERIFY(!await(controller->remove("x")));
+        auto entries = registry->watch(entriesController);
+        QVERIFY(!await(entries.value()->removeSite("x")));
+        QVERIFY(entries.value()->hasFailed());
     }
 
     void siteStreamIsKeptOncePerSite() {

@@ -171,8 +171,10 @@ void AuthClient::startRestore() {
 }
 
 QCoro::Task<void> AuthClient::whenRestored() {
-    if (m_restoring)
-        co_await qCoro(this, &AuthClient::restoreFinished);
+    if (m_restoring) {
+        auto restored = qCoro(this, &AuthClient::restoreFinished);
+        co_await std::move(restored);
+    }
 }
 
 QCoro::Task<AuthSession> AuthClient::signInWithPassword(QString email, QString password) {

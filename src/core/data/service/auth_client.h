@@ -53,7 +53,6 @@ public:
     QCoro::Task<bool> restore();
     // Restores in the background; readers wait for it with `whenRestored`.
     void startRestore();
-    bool isRestoring() const { return m_restoring; }
     // Finishes once no restore is running.
     QCoro::Task<void> whenRestored();
     QCoro::Task<AuthSession> signInWithPassword(QString email, QString password);

@@ -345,8 +345,10 @@ QCoro::Task<void> RealtimeClient::removeChannel(std::shared_ptr<RealtimeChannel>
         m_replies.insert(ref, [latch](const QJsonObject&) { latch->release(); });
         QTimer::singleShot(m_timing.pushTimeout, latch.get(), [latch] { latch->release(); });
         QPointer<RealtimeClient> self(this);
-        if (!latch->isReleased())
-            co_await qCoro(latch.get(), &Latch::released);
+        if (!latch->isReleased()) {
+            auto released = qCoro(latch.get(), &Latch::released);
+            co_await std::move(released);
+        }
         if (!self) // the client went away while the channel was being left
             co_return;
         m_replies.remove(ref);

@@ -22,7 +22,8 @@ template <typename Job> QCoro::Task<QKeychain::Error> run(Job* job) {
     job->setInsecureFallback(false);
     std::unique_ptr<Job, void (*)(Job*)> owned(job, [](Job* j) { j->deleteLater(); });
     job->start();
-    co_await qCoro(job, &QKeychain::Job::finished);
+    auto finished = qCoro(job, &QKeychain::Job::finished);
+    co_await std::move(finished);
     co_return job->error();
 }
 

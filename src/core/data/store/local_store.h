@@ -42,9 +42,9 @@ using StoreMigration = std::function<void(QSqlDatabase&)>;
 // as long as the store is open.
 class LocalStore {
 public:
-    // The layout this build writes: the steps from an empty file up to `currentVersion()`.
+    // The layout this build writes: the steps from an empty file up to the newest data
+    // version (the number of steps).
     static QList<StoreMigration> migrations();
-    static int currentVersion() { return int(migrations().size()); }
 
     // Opens `path` (made when missing, folders included), refusing a file of a newer build,
     // of another application, a damaged one, and one in use. Before a file of an older

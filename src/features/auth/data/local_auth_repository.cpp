@@ -131,8 +131,10 @@ bool LocalAuthRepository::passwordMatches(const Account& account, const QString&
 }
 
 QCoro::Task<void> LocalAuthRepository::simulateNetwork() const {
-    if (m_delay.count() > 0)
-        co_await QCoro::sleepFor(m_delay);
+    if (m_delay.count() > 0) {
+        QCoro::Task<void> waiting = QCoro::sleepFor(m_delay);
+        co_await std::move(waiting);
+    }
 }
 
 std::optional<LocalAuthRepository::Account>
@@ -178,7 +180,8 @@ Stream<QList<AppUser>> LocalAuthRepository::watchAccounts() {
 
 QCoro::Task<SignInCode> LocalAuthRepository::requestSignInCode(QString email,
                                                                QString /*language*/) {
-    co_await simulateNetwork();
+    QCoro::Task<void> network = simulateNetwork();
+    co_await std::move(network);
     const QString normalized = normalizeEmail(email);
     if (!findByEmail(normalized))
         fail(AuthFailure::UnknownEmail);
@@ -207,17 +210,20 @@ AppUser LocalAuthRepository::verifyCode(const QString& code, const QString& emai
 }
 
 QCoro::Task<AppUser> LocalAuthRepository::verifySignInCode(QString code, QString email) {
-    co_await simulateNetwork();
+    QCoro::Task<void> network = simulateNetwork();
+    co_await std::move(network);
     co_return verifyCode(code, email);
 }
 
 QCoro::Task<AppUser> LocalAuthRepository::verifySignUpCode(QString code, QString email) {
-    co_await simulateNetwork();
+    QCoro::Task<void> network = simulateNetwork();
+    co_await std::move(network);
     co_return verifyCode(code, email);
 }
 
 QCoro::Task<AppUser> LocalAuthRepository::signIn(QString email, QString password) {
-    co_await simulateNetwork();
+    QCoro::Task<void> network = simulateNetwork();
+    co_await std::move(network);
     const auto account = findByEmail(normalizeEmail(email));
     if (!account || !passwordMatches(*account, password))
         fail(AuthFailure::InvalidCredentials);
@@ -238,14 +244,16 @@ AppUser LocalAuthRepository::insertAccount(const QString& email, const QString& 
 
 QCoro::Task<AppUser> LocalAuthRepository::createAccount(QString email, QString fullName,
                                                         QString password, UserRole role) {
-    co_await simulateNetwork();
+    QCoro::Task<void> network = simulateNetwork();
+    co_await std::move(network);
     requireManager();
     co_return insertAccount(email, fullName, password, role);
 }
 
 QCoro::Task<std::optional<AppUser>> LocalAuthRepository::signUp(QString email, QString fullName,
                                                                 QString password, UserRole) {
-    co_await simulateNetwork();
+    QCoro::Task<void> network = simulateNetwork();
+    co_await std::move(network);
     const AppUser created = insertAccount(email, fullName, password, UserRole::Foreman);
     auto account = *findById(created.id);
     account.user = created.copyWith(std::nullopt, true, MembershipStatus::Active);
@@ -254,16 +262,19 @@ QCoro::Task<std::optional<AppUser>> LocalAuthRepository::signUp(QString email, Q
 }
 
 QCoro::Task<void> LocalAuthRepository::sendWelcomeMail(QString) {
-    co_await simulateNetwork(); // no mail facility here
+    QCoro::Task<void> network = simulateNetwork(); // no mail facility here
+    co_await std::move(network);
 }
 
 QCoro::Task<void> LocalAuthRepository::signOut() {
-    co_await simulateNetwork();
+    QCoro::Task<void> network = simulateNetwork();
+    co_await std::move(network);
     m_session.set(std::nullopt);
 }
 
 QCoro::Task<void> LocalAuthRepository::setStatus(QString userId, MembershipStatus status) {
-    co_await simulateNetwork();
+    QCoro::Task<void> network = simulateNetwork();
+    co_await std::move(network);
     requireManager();
     auto account = findById(userId);
     if (!account)
@@ -276,7 +287,8 @@ QCoro::Task<void> LocalAuthRepository::setStatus(QString userId, MembershipStatu
 }
 
 QCoro::Task<void> LocalAuthRepository::updateRole(QString userId, UserRole role) {
-    co_await simulateNetwork();
+    QCoro::Task<void> network = simulateNetwork();
+    co_await std::move(network);
     const auto& session = m_session.value();
     if (!session || !session->canManageRoles() || session->id == userId || role == UserRole::Admin)
         fail(AuthFailure::NotAllowed);
@@ -288,7 +300,8 @@ QCoro::Task<void> LocalAuthRepository::updateRole(QString userId, UserRole role)
 }
 
 QCoro::Task<void> LocalAuthRepository::setPassword(QString userId, QString password) {
-    co_await simulateNetwork();
+    QCoro::Task<void> network = simulateNetwork();
+    co_await std::move(network);
     requireManager();
     const auto account = findById(userId);
     if (!account)
@@ -298,7 +311,8 @@ QCoro::Task<void> LocalAuthRepository::setPassword(QString userId, QString passw
 }
 
 QCoro::Task<void> LocalAuthRepository::deleteAccount(QString userId) {
-    co_await simulateNetwork();
+    QCoro::Task<void> network = simulateNetwork();
+    co_await std::move(network);
     const AppUser& manager = requireManager();
     if (manager.id == userId)
         fail(AuthFailure::NotAllowed);
@@ -306,7 +320,8 @@ QCoro::Task<void> LocalAuthRepository::deleteAccount(QString userId) {
 }
 
 QCoro::Task<void> LocalAuthRepository::deleteOwnAccount() {
-    co_await simulateNetwork();
+    QCoro::Task<void> network = simulateNetwork();
+    co_await std::move(network);
     const auto session = m_session.value();
     if (!session)
         fail(AuthFailure::Unknown);

@@ -103,7 +103,8 @@ QCoro::Task<void> SignInViewModel::doSendCode(QString email) {
     QPointer<SignInViewModel> self(this);
     auto controller = m_controller.shared();
     const QString language = m_locale->language();
-    const bool ok = co_await controller->requestSignInCode(email, language);
+    QCoro::Task<bool> requesting = controller->requestSignInCode(email, language);
+    const bool ok = co_await std::move(requesting);
     if (!self || !ok)
         co_return;
     setPendingEmail(email.trimmed());
@@ -120,7 +121,8 @@ QCoro::Task<void> SignInViewModel::doVerify(QString code) {
     QPointer<SignInViewModel> self(this);
     auto controller = m_controller.shared();
     const QString email = m_pendingEmail;
-    const bool ok = co_await controller->verifySignInCode(code, email);
+    QCoro::Task<bool> verifying = controller->verifySignInCode(code, email);
+    const bool ok = co_await std::move(verifying);
     if (self && !ok)
         emit codeRejected();
 }
@@ -135,7 +137,8 @@ QCoro::Task<void> SignInViewModel::doResendCode(QString email) {
     QPointer<SignInViewModel> self(this);
     auto controller = m_controller.shared();
     const QString language = m_locale->language();
-    co_await controller->requestSignInCode(email, language);
+    QCoro::Task<bool> requesting = controller->requestSignInCode(email, language);
+    co_await std::move(requesting);
     // A failure is shown as a message; the button stays locked all the same, so a failing
     // backend is not asked again at once.
     if (self)

@@ -46,7 +46,8 @@ QCoro::Task<QString> SupabaseCompanyRepository::companyId() {
             if (attempt >= m_attempts)
                 throw;
         }
-        co_await QCoro::sleepFor(m_retryDelay);
+        QCoro::Task<void> waiting = QCoro::sleepFor(m_retryDelay);
+        co_await std::move(waiting);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "features/customers/data/local_customers_repository.h"
 
-#include "features/customers/data/customer_records.h"
+#include "features/customers/data/customer_rows.h"
 
 #include <algorithm>
 

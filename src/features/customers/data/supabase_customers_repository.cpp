@@ -1,6 +1,7 @@
 #include "features/customers/data/supabase_customers_repository.h"
 
 #include "core/data/service/watch_query.h"
+#include "features/customers/data/customer_rows.h"
 
 namespace ostrelo {
 

@@ -79,11 +79,6 @@ public:
 // filled, and "customer-2", a person.
 QList<Customer> demoCustomers();
 
-// The wire form of the service's `customers` rows: the 16 keys, texts trimmed on writing;
-// missing or null texts read as empty. The service's own `display_name` is never written.
-Customer customerFromRow(const QJsonObject& row);
-QJsonObject customerToRow(const Customer& customer);
-
 } // namespace ostrelo
 
 Q_DECLARE_METATYPE(ostrelo::Customer)

@@ -2,7 +2,7 @@
 
 #include "core/l10n/texts.h"
 #include "features/customers/data/customers_sources.h"
-#include "features/customers/presentation/customer_rows.h"
+#include "features/customers/presentation/customer_list_items.h"
 
 namespace ostrelo {
 

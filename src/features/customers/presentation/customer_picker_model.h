@@ -4,7 +4,7 @@
 #include "core/widgets/value_list_model.h"
 #include "core/widgets/view_model.h"
 #include "features/customers/data/customers_controller.h"
-#include "features/customers/presentation/customer_rows.h"
+#include "features/customers/presentation/customer_list_items.h"
 
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>

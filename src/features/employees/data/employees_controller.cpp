@@ -9,7 +9,8 @@ namespace {
 QCoro::Task<bool> sendInvitation(std::shared_ptr<EmployeesRepository> employees, QString email,
                                  QString language, QString name) {
     try {
-        const bool sent = co_await employees->sendInvitation(email, language, name);
+        QCoro::Task<bool> sending = employees->sendInvitation(email, language, name);
+        const bool sent = co_await std::move(sending);
         co_return sent;
     } catch (...) {
         co_return false;
@@ -32,22 +33,29 @@ QCoro::Task<bool> EmployeesController::addWorker(QString email, QString name,
         const QString trimmedEmail = email.trimmed();
         if (trimmedEmail.isEmpty()) {
             const Employee employee{newId(), name.trimmed(), QString(), true, false};
-            co_await employees->save(employee);
+            QCoro::Task<void> saving = employees->save(employee);
+            co_await std::move(saving);
             co_return;
         }
         const QString secret = password.value_or(QString());
-        const AppUser account =
-            co_await accounts->createAccount(trimmedEmail, name, secret, UserRole::Worker);
+        QCoro::Task<AppUser> creating =
+            accounts->createAccount(trimmedEmail, name, secret, UserRole::Worker);
+        const AppUser account = co_await std::move(creating);
         const std::optional<QString> userId = account.id;
-        co_await employees->ensureAccountEmployee(trimmedEmail, name, userId);
+        QCoro::Task<Employee> linking =
+            employees->ensureAccountEmployee(trimmedEmail, name, userId);
+        co_await std::move(linking);
         const QString code = language();
         const QString trimmedName = name.trimmed();
-        co_await sendInvitation(employees, trimmedEmail, code, trimmedName);
+        QCoro::Task<bool> inviting = sendInvitation(employees, trimmedEmail, code, trimmedName);
+        co_await std::move(inviting);
     });
 }
 
 QCoro::Task<bool> EmployeesController::save(Employee employee) {
-    return runOn(m_employees, &EmployeesRepository::save, employee);
+    // Addresses are stored trimmed and in lower case, whichever backend keeps them.
+    const Employee stored = employee.withEmail(normalizeEmail(employee.email));
+    return runOn(m_employees, &EmployeesRepository::save, stored);
 }
 
 QCoro::Task<bool> EmployeesController::remove(QString id) {

@@ -23,6 +23,7 @@ public:
     // With an e-mail: a worker account (password or none), its linked employee and an
     // invitation. Without: a plain active employee of that name.
     QCoro::Task<bool> addWorker(QString email, QString name, std::optional<QString> password);
+    // Stores the employee with the e-mail address trimmed and in lower case.
     QCoro::Task<bool> save(Employee employee);
     QCoro::Task<bool> remove(QString id);
     QCoro::Task<bool> setActive(Employee employee, bool active);

@@ -101,7 +101,8 @@ void EmployeesViewModel::invite(const QString& id) {
 QCoro::Task<void> EmployeesViewModel::doInvite(Employee employee) {
     QPointer<EmployeesViewModel> self(this);
     auto controller = m_controller.shared();
-    const bool sent = co_await controller->invite(employee.email, employee.name);
+    QCoro::Task<bool> inviting = controller->invite(employee.email, employee.name);
+    const bool sent = co_await std::move(inviting);
     if (self)
         emit message(sent ? text(QT_TRANSLATE_NOOP("Texts", "Invitation sent"))
                           : text(QT_TRANSLATE_NOOP("Texts", "Something went wrong")));
@@ -121,7 +122,8 @@ QCoro::Task<void> EmployeesViewModel::doChangeRole(EmployeeCard card) {
                                       : text(QT_TRANSLATE_NOOP("Texts", "Make worker"));
     const UserRole role = makeForeman ? UserRole::Foreman : UserRole::Worker;
     const QString accountId = card.accountId;
-    const bool ok = co_await controller->updateRole(accountId, role);
+    QCoro::Task<bool> updating = controller->updateRole(accountId, role);
+    const bool ok = co_await std::move(updating);
     if (!self)
         co_return;
     if (ok)

@@ -3,8 +3,10 @@
 namespace ostrelo {
 
 EntriesController::EntriesController(std::shared_ptr<EntriesRepository> repository,
+                                     std::shared_ptr<SitesRepository> sites,
                                      std::function<QString()> authorName)
     : m_repository(std::move(repository))
+    , m_sites(std::move(sites))
     , m_authorName(std::move(authorName)) {}
 
 QString EntriesController::authorFor(const QString& identityName, const QString& userFullName) {
@@ -14,6 +16,16 @@ QString EntriesController::authorFor(const QString& identityName, const QString&
 
 QCoro::Task<bool> EntriesController::remove(QString entryId) {
     return runOn(m_repository, &EntriesRepository::remove, entryId);
+}
+
+QCoro::Task<bool> EntriesController::removeSite(QString siteId) {
+    // The entries go first: a site is never deleted while entries still point to it.
+    return run([entries = m_repository, sites = m_sites, siteId]() -> QCoro::Task<void> {
+        QCoro::Task<void> clearing = entries->deleteForSite(siteId);
+        co_await std::move(clearing);
+        QCoro::Task<void> removing = sites->remove(siteId);
+        co_await std::move(removing);
+    });
 }
 
 QCoro::Task<std::optional<WorkEntry>> EntriesController::duplicate(WorkEntry entry, QDate day) {

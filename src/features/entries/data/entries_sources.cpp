@@ -7,6 +7,7 @@
 #include "features/entries/data/local_entries_repository.h"
 #include "features/entries/data/supabase_entries_repository.h"
 #include "features/entries/domain/entry_totals.h"
+#include "features/sites/data/sites_sources.h"
 
 #include <QPointer>
 
@@ -54,7 +55,8 @@ const SourceDef<std::shared_ptr<EntriesController>> entriesController =
             return EntriesController::authorFor(registry->read(myIdentity).name,
                                                 user ? user->fullName : QString());
         };
-        return makeController<EntriesController>(ref.watch(entriesRepository), author);
+        return makeController<EntriesController>(ref.watch(entriesRepository),
+                                                 ref.watch(sitesRepository), author);
     });
 
 } // namespace ostrelo

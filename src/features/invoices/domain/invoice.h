@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/print/domain/document_design.h"
+#include "features/documents/domain/document_design.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -95,18 +95,6 @@ QString invoiceNumberPrefix(const QString& companyPrefix);
 // company's prefix.
 QString proposedInvoiceNumber(const QList<Invoice>& invoices, const QString& companyPrefix,
                               int year);
-
-// The wire form of the service's `invoices` and `invoice_positions` rows. Reading is lenient:
-// numbers may come as JSON numbers or as decimal texts; missing values take their defaults.
-// The customer name comes from the embedded `customers(display_name)`, the positions from the
-// embedded `invoice_positions`, sorted by `position`.
-QString dateToWire(QDate date);
-std::optional<QDate> dateFromWire(const QJsonValue& value);
-Invoice invoiceFromRow(const QJsonObject& row);
-QJsonObject invoiceToRow(const Invoice& invoice);
-InvoicePosition invoicePositionFromRow(const QJsonObject& row);
-QJsonObject invoicePositionToRow(const InvoicePosition& position, const QString& invoiceId,
-                                 int index);
 
 } // namespace ostrelo
 

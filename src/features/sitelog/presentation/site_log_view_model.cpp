@@ -304,7 +304,9 @@ void SiteLogViewModel::duplicateEntry(const QString& entryId, const QString& iso
 QCoro::Task<void> SiteLogViewModel::doDuplicate(WorkEntry entry, QDate day) {
     QPointer<SiteLogViewModel> self(this);
     auto controller = m_handles->entriesController.shared();
-    const auto stored = co_await controller->duplicate(std::move(entry), day);
+    QCoro::Task<std::optional<WorkEntry>> duplicating =
+        controller->duplicate(std::move(entry), day);
+    const auto stored = co_await std::move(duplicating);
     if (self && stored)
         emit self->message(text(QT_TRANSLATE_NOOP("Texts", "Saved")));
 }
@@ -315,15 +317,16 @@ void SiteLogViewModel::deleteEntry(const QString& entryId) {
 }
 
 void SiteLogViewModel::deleteSite() {
-    if (!m_handles->sitesController || m_siteId.isEmpty())
+    if (!m_handles->entriesController || m_siteId.isEmpty())
         return;
     doDeleteSite(m_siteId);
 }
 
 QCoro::Task<void> SiteLogViewModel::doDeleteSite(QString siteId) {
     QPointer<SiteLogViewModel> self(this);
-    auto controller = m_handles->sitesController.shared();
-    const bool deleted = co_await controller->remove(std::move(siteId));
+    auto controller = m_handles->entriesController.shared();
+    QCoro::Task<bool> removing = controller->removeSite(std::move(siteId));
+    const bool deleted = co_await std::move(removing);
     if (self && deleted)
         emit self->siteDeleted();
 }

@@ -4,8 +4,8 @@
 
 namespace ostrelo {
 
-// Arguments of awaited calls are built as named locals first: g++ 12 may destroy a temporary
-// that is created inside a co_await expression twice.
+// Awaited tasks and their arguments are named locals: g++ 12 may destroy a temporary that is
+// created inside a co_await expression twice.
 QCoro::Task<Site> resolveEntrySite(std::shared_ptr<SitesRepository> repository,
                                    EntrySiteRequest request) {
     const QString name = request.typedName.trimmed();
@@ -16,15 +16,18 @@ QCoro::Task<Site> resolveEntrySite(std::shared_ptr<SitesRepository> repository,
         if (site.name.compare(name, Qt::CaseInsensitive) == 0)
             co_return site;
         const Site renamed = site.copyWith(name);
-        const Site saved = co_await repository->save(renamed);
+        QCoro::Task<Site> saving = repository->save(renamed);
+        const Site saved = co_await std::move(saving);
         co_return saved;
     }
-    const std::optional<Site> found =
-        co_await repository->findByName(name, request.year, request.month);
+    QCoro::Task<std::optional<Site>> finding =
+        repository->findByName(name, request.year, request.month);
+    const std::optional<Site> found = co_await std::move(finding);
     if (found)
         co_return *found;
     const Site created{newId(), name, request.year, request.month};
-    const Site saved = co_await repository->save(created);
+    QCoro::Task<Site> saving = repository->save(created);
+    const Site saved = co_await std::move(saving);
     co_return saved;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/reactive/controller.h"
-#include "features/entries/data/entries_repository.h"
 #include "features/sites/data/sites_repository.h"
 #include "features/sites/domain/site.h"
 
@@ -9,20 +8,17 @@
 
 namespace ostrelo {
 
-// The site actions of the screens (save from the site menu, delete).
+// The site actions of the screens (save from the site menu). Deleting a site takes its
+// entries with it, so it is an action of the entries (`EntriesController::removeSite`).
 class SitesController : public Controller {
     Q_OBJECT
 public:
-    SitesController(std::shared_ptr<SitesRepository> repository,
-                    std::shared_ptr<EntriesRepository> entries);
+    explicit SitesController(std::shared_ptr<SitesRepository> repository);
 
     QCoro::Task<bool> save(Site site);
-    // Deletes every entry of the site first, then the site.
-    QCoro::Task<bool> remove(QString siteId);
 
 private:
     std::shared_ptr<SitesRepository> m_repository;
-    std::shared_ptr<EntriesRepository> m_entries;
 };
 
 } // namespace ostrelo

@@ -3,7 +3,6 @@
 #include "core/data/repository_source.h"
 #include "core/data/store/local_data.h"
 #include "core/utils/clock.h"
-#include "features/entries/data/entries_sources.h"
 #include "features/sites/data/local_sites_repository.h"
 #include "features/sites/data/supabase_sites_repository.h"
 
@@ -32,8 +31,7 @@ const SourceFamily<AsyncValue<std::optional<Site>>, QString> siteStream =
 
 const SourceDef<std::shared_ptr<SitesController>> sitesController =
     controllerSource<SitesController>(QStringLiteral("sitesController"), [](Ref& ref) {
-        return makeController<SitesController>(ref.watch(sitesRepository),
-                                               ref.watch(entriesRepository));
+        return makeController<SitesController>(ref.watch(sitesRepository));
     });
 
 } // namespace ostrelo

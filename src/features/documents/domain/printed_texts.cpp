@@ -1,4 +1,4 @@
-#include "features/print/domain/printed_texts.h"
+#include "features/documents/domain/printed_texts.h"
 
 namespace ostrelo {
 

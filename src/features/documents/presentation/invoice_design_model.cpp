@@ -1,4 +1,4 @@
-#include "features/print/presentation/invoice_design_model.h"
+#include "features/documents/presentation/invoice_design_model.h"
 
 #include <QColor>
 #include <cmath>

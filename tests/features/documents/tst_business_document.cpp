@@ -1,5 +1,7 @@
 #include "core/utils/formatting.h"
-#include "features/print/domain/business_document.h"
+#include "features/documents/domain/business_document.h"
+#include "features/invoices/domain/invoice_document.h"
+#include "features/offers/domain/offer_document.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,4 +1,4 @@
-#include "features/print/domain/document_design.h"
+#include "features/documents/domain/document_design.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "features/customers/domain/customer.h"
-#include "features/invoices/domain/invoice.h"
-#include "features/offers/domain/offer.h"
-#include "features/print/domain/document_design.h"
+#include "features/documents/domain/document_design.h"
 
 #include <QList>
 #include <QString>
@@ -59,13 +57,16 @@ struct BusinessDocument {
     QString recipientName; // printed when no customer record is given
 };
 
-// The documents in `language` (de, en or sq; German for anything else).
-BusinessDocument invoiceDocument(const QString& language, const Invoice& invoice,
-                                 const std::optional<Customer>& customer);
-// `closingText` is the company's invoice footer.
-BusinessDocument offerDocument(const QString& language, const Offer& offer,
-                               const std::optional<Customer>& customer, const QString& closingText);
+// The column headings in `language` (de, en or sq; German for anything else). Each feature
+// builds its own documents (`invoiceDocument`, `offerDocument`) from the parts below.
 DocumentColumns documentColumns(const QString& language);
+
+// A document's title: the document word, a blank and the number, trimmed (so a missing
+// number leaves just the word).
+QString documentTitle(const QString& word, const QString& number);
+
+// The customer's trimmed customer number, empty without a customer.
+QString printedCustomerNumber(const std::optional<Customer>& customer);
 
 // A percentage as printed in a label: without decimals when whole ("10"), else with two
 // ("7.50").

@@ -1,4 +1,4 @@
-#include "features/customers/presentation/customer_rows.h"
+#include "features/customers/presentation/customer_list_items.h"
 
 namespace ostrelo {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/print/domain/document_design.h"
+#include "features/documents/domain/document_design.h"
 
 #include <QObject>
 #include <QStringList>
