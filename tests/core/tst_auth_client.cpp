@@ -44,7 +44,8 @@ struct Fixture {
 
     Fixture() {
         client->setAccessTokenProvider([this] { return auth.accessToken(); });
-        client->setUnauthorizedHandler([this] { return auth.refresh(); });
+        client->setUnauthorizedHandler(
+            [this](QString refused) { return auth.renewAfterRefusal(std::move(refused)); });
         server.handler = [this](const Recorded& r) {
             if (r.path == QLatin1String("/auth/v1/token") &&
                 r.param("grant_type") == QLatin1String("refresh_token")) {

@@ -112,6 +112,25 @@ private slots:
         QCOMPARE(server.connections, 1);
     }
 
+    // A list closed right after it opened: the service still joins the channel, so it is
+    // left once the join is answered rather than kept on the service for good.
+    void aChannelRemovedWhileJoiningIsLeft() {
+        test::FakeRealtimeServer server;
+        RealtimeClient client(server.serviceUrl(), QStringLiteral("key"), quickTiming());
+        auto kept = client.channel(QStringLiteral("kept"));
+        kept->subscribe();
+        QTRY_COMPARE(kept->state(), RealtimeChannel::State::Joined);
+        auto brief = client.channel(QStringLiteral("brief"));
+        brief->onChanges(QStringLiteral("sites"), [](const RealtimeChange&) {});
+        brief->subscribe();
+        QCOMPARE(brief->state(), RealtimeChannel::State::Joining);
+        test::await(client.removeChannel(brief));
+        QCOMPARE(server.leaves, QStringList{QStringLiteral("realtime:brief")});
+        QTRY_COMPARE(server.joined.size(), size_t(1));
+        QCOMPARE(server.joined.front().topic, QStringLiteral("realtime:kept"));
+        QVERIFY(client.isConnected());
+    }
+
     void removingLeavesAndClosesTheSocket() {
         test::FakeRealtimeServer server;
         RealtimeClient client(server.serviceUrl(), QStringLiteral("key"), quickTiming());

@@ -43,6 +43,8 @@ private slots:
         QTest::newRow("a second filter smuggled in") << "x&role=eq.admin";
         QTest::newRow("umlauts") << "Musterstraße 12, Wien";
         QTest::newRow("time zone") << "2025-03-01T00:00:00+00:00";
+        QTest::newRow("every special character") << R"(,()%_*"'&?#/\)";
+        QTest::newRow("line break") << "Haus\nrole=eq.admin\r\n&x=1";
     }
     void filterValuesArriveVerbatim() {
         QFETCH(QString, value);
@@ -297,6 +299,55 @@ private slots:
                      "/storage/v1/object/sign/entry-photos/c-1/a%20b.jpg?token=t1");
         QCOMPARE(f.server.requests.last().body,
                  QByteArray(R"({"expiresIn":3600,"paths":["c-1/a b.jpg","c-1/gone.jpg"]})"));
+    }
+
+    // No part of a name moves an object elsewhere or adds a query to the request.
+    void objectPathsStayOnePath_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("blank") << "a b.jpg";
+        QTest::newRow("every special character") << R"(,()%_*"'&?#\.jpg)";
+        QTest::newRow("query and fragment") << "a.jpg?token=x#y";
+        QTest::newRow("line break") << "a\r\nX-Upsert: false.jpg";
+        QTest::newRow("percent escapes") << "a%2F..%2Fb.jpg";
+    }
+    void objectPathsStayOnePath() {
+        QFETCH(QString, name);
+        Fixture f;
+        auto client = std::make_shared<ServiceClient>(f.client.settings(), f.http);
+        StorageClient storage(client);
+        f.server.handler = [](const auto&) { return Reply{200, R"({"Key":"k"})"}; };
+        await(storage.upload(QStringLiteral("entry-photos"), QStringLiteral("c-1/") + name,
+                             QByteArray("jpeg")));
+        const auto& upload = f.server.requests.last();
+        QCOMPARE(upload.rawQuery, QByteArray());
+        QCOMPARE(upload.path, QStringLiteral("/storage/v1/object/entry-photos/c-1/") + name);
+        QCOMPARE(upload.headers.value("x-upsert"), QByteArray("true"));
+    }
+
+    // A redirect would carry the key and the user's token to wherever it points.
+    void redirectsAreNotFollowedWithCredentials() {
+        Fixture f;
+        f.client.setAccessTokenProvider([] { return QStringLiteral("user-token"); });
+        const QUrl elsewhere = f.server.url().resolved(QUrl(QStringLiteral("/elsewhere")));
+        f.server.handler = [elsewhere](const test::FakeHttpServer::Recorded& r) {
+            if (r.path == QLatin1String("/elsewhere"))
+                return Reply{};
+            return Reply{302, "", "text/plain", {{"Location", elsewhere.toEncoded()}}};
+        };
+        try {
+            await(f.client.select(QStringLiteral("sites"), RestQuery()));
+            QFAIL("a redirect was taken as the answer");
+        } catch (const ServiceError& error) {
+            QCOMPARE(error.status(), 302);
+        }
+        try {
+            await(f.client.invoke(QStringLiteral("send-code"), {}));
+            QFAIL("a redirect was taken as the answer");
+        } catch (const ServiceError& error) {
+            QCOMPARE(error.status(), 302);
+        }
+        for (const auto& request : f.server.requests)
+            QVERIFY(request.path != QLatin1String("/elsewhere"));
     }
 
     void rpcResults_data() {

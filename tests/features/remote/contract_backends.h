@@ -16,6 +16,7 @@
 #include "features/customers/data/supabase_customers_repository.h"
 #include "features/employees/data/local_employees_repository.h"
 #include "features/employees/data/supabase_employees_repository.h"
+#include "features/entries/data/entry_rows.h"
 #include "features/entries/data/local_entries_repository.h"
 #include "features/entries/data/supabase_entries_repository.h"
 #include "features/sites/data/local_sites_repository.h"
@@ -44,6 +45,12 @@ struct Repositories {
     Qt::SortOrder customerOrder = Qt::AscendingOrder;
     QString foreman = QStringLiteral("vorarbeiter@ostrelo.example");
     QString password;
+
+    // Many entries at once, as if saved one by one (a backend may store them faster).
+    virtual void putEntries(const QList<WorkEntry>& entries) {
+        for (const WorkEntry& entry : entries)
+            await(this->entries->save(entry, false));
+    }
 };
 
 struct LocalBackend : Repositories {
@@ -115,6 +122,22 @@ struct RemoteBackend : Repositories {
         customers = std::make_shared<SupabaseCustomersRepository>(client);
         customerOrder = Qt::DescendingOrder;
         await(auth->signIn(foreman, password));
+    }
+
+    // The rows go in as the service's own writes: thousands of saves over HTTP would only
+    // make the test slow.
+    void putEntries(const QList<WorkEntry>& entries) override {
+        for (const WorkEntry& entry : entries) {
+            const QJsonValue company = service.row("sites", entry.siteId)->value("company_id");
+            QJsonObject row = entryToRow(entry, std::nullopt);
+            row.insert("company_id", company);
+            service.putRow("entries", row);
+            for (const QJsonValue& shift : shiftRows(entry)) {
+                QJsonObject shiftRow = shift.toObject();
+                shiftRow.insert("company_id", company);
+                service.putRow("entry_shifts", shiftRow);
+            }
+        }
     }
 };
 

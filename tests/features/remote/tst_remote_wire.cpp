@@ -185,6 +185,30 @@ WorkEntry twoShiftEntry() {
     return entry;
 }
 
+// Counts the log lines that contain a text while it lives, handing every message on (so
+// that QTest::ignoreMessage still sees them): a test waits for the line, not for time.
+class LogWatch {
+public:
+    explicit LogWatch(QString text) {
+        s_text = std::move(text);
+        s_seen = 0;
+        s_previous = qInstallMessageHandler(&LogWatch::handle);
+    }
+    ~LogWatch() { qInstallMessageHandler(s_previous); }
+    int seen() const { return s_seen; }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (text.contains(s_text))
+            ++s_seen;
+        if (s_previous)
+            s_previous(type, context, text);
+    }
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline QString s_text;
+    static inline int s_seen = 0;
+};
+
 } // namespace
 
 class TestRemoteWire : public QObject {
@@ -213,7 +237,7 @@ private slots:
         const Recorded select = wire.requestsTo("/rest/v1/entries").first();
         QCOMPARE(select.param("select"), entrySelect());
         QCOMPARE(select.param("site_id"), QStringLiteral("eq.s-1"));
-        QCOMPARE(select.param("order"), QStringLiteral("work_date.desc.nullslast"));
+        QCOMPARE(select.param("order"), QStringLiteral("work_date.desc.nullslast,id.asc"));
         const auto signing = wire.requestsTo("/storage/v1/object/sign/entry-photos");
         QCOMPARE(signing.size(), 1);
         QCOMPARE(bodyOf(signing.first())["paths"].toArray(),
@@ -238,6 +262,96 @@ private slots:
         QCOMPARE(entry.photos[0].capturedAt.toUTC(),
                  QDateTime(QDate(2027, 1, 4), QTime(8, 15), Qt::UTC));
         QCOMPARE(entry.photos[1].capturedAt, wire.clock->now());
+    }
+
+    // The service answers at most its configured maximum of rows per request and says
+    // nothing when it cuts: every full list is read page by page until the count is reached.
+    void fullListsAreReadPastTheRowCap_data() {
+        QTest::addColumn<int>("cap");
+        QTest::newRow("the default cap") << 1000;
+        QTest::newRow("a project with a lower cap") << 400;
+    }
+    void fullListsAreReadPastTheRowCap() {
+        QFETCH(int, cap);
+        constexpr int stored = 2500;
+        Wire wire;
+        wire.on("GET /rest/v1/", [cap](const Recorded& r) {
+            const int offset = r.param("offset").toInt();
+            const int limit = r.param("limit").isEmpty() ? stored : r.param("limit").toInt();
+            const int end = std::min({stored, offset + limit, offset + cap});
+            QJsonArray rows;
+            for (int i = offset; i < end; ++i)
+                rows.append(QJsonObject{{"id", QStringLiteral("r-%1").arg(i)},
+                                        {"name", QStringLiteral("Row %1").arg(i)},
+                                        {"full_name", QStringLiteral("Row %1").arg(i)},
+                                        {"year", 2027},
+                                        {"month", 3},
+                                        {"site_id", "s-1"},
+                                        {"work_date", "2027-03-01"},
+                                        {"kind", "person"}});
+            const QByteArray total =
+                r.headers.value("prefer").contains("count=exact") ? "2500" : "*";
+            const QByteArray range = rows.isEmpty() ? "*/" + total
+                                                    : QByteArray::number(offset) + '-' +
+                                                          QByteArray::number(end - 1) + '/' + total;
+            return Reply{200, json(rows), "application/json", {{"Content-Range", range}}};
+        });
+        SupabaseSitesRepository sites(wire.client);
+        QCOMPARE(firstValue(sites.watchAll()).size(), stored);
+        SupabaseEntriesRepository entries(wire.client, wire.clock);
+        QCOMPARE(firstValue(entries.watchAll()).size(), stored);
+        SupabaseCustomersRepository customers(wire.client);
+        QCOMPARE(firstValue(customers.watchAll()).size(), stored);
+        SupabaseEmployeesRepository employees(wire.client);
+        QCOMPARE(firstValue(employees.watchEmployees()).size(), stored);
+        SupabaseAuthRepository accounts(wire.client, wire.clock);
+        QCOMPARE(firstValue(accounts.watchAccounts()).size(), stored);
+
+        const auto pages = wire.requestsTo("/rest/v1/sites");
+        QCOMPARE(pages.size(), (stored + cap - 1) / cap);
+        QVERIFY(pages.first().headers.value("prefer").contains("count=exact"));
+        for (qsizetype i = 0; i < pages.size(); ++i) {
+            QCOMPARE(pages[i].param("offset"), QString::number(i * cap));
+            QCOMPARE(pages[i].param("order"), QStringLiteral("name.desc.nullslast,id.asc"));
+        }
+    }
+
+    // Links are signed in requests of at most 1,000 paths; one that fails loses only its
+    // own links.
+    void photoLinksAreSignedInChunksThatFailApart() {
+        Wire wire;
+        QJsonArray photos;
+        for (int i = 0; i < 1500; ++i)
+            photos.append(QJsonObject{{"id", QStringLiteral("p-%1").arg(i)},
+                                      {"storage_path", QStringLiteral("e-1/p-%1.jpg").arg(i)},
+                                      {"captured_at", "2027-01-04T09:15:00Z"}});
+        QJsonObject row = entryRow;
+        row["entry_photos"] = photos;
+        wire.on("GET /rest/v1/entries", Reply{200, json(QJsonArray{row})});
+        int signings = 0;
+        wire.on("POST /storage/v1/object/sign/entry-photos", [&signings](const Recorded& r) {
+            if (++signings == 1)
+                return Reply{500, R"({"message":"down"})"};
+            QJsonArray out;
+            for (const QJsonValue& path : bodyOf(r)["paths"].toArray())
+                out.append(QJsonObject{
+                    {"error", QJsonValue::Null},
+                    {"path", path},
+                    {"signedURL", "/object/sign/entry-photos/" + path.toString() + "?token=t"}});
+            return Reply{200, json(out)};
+        });
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("signing urls failed"));
+        SupabaseEntriesRepository repository(wire.client, wire.clock);
+        const QList<WorkEntry> entries = firstValue(repository.watchAll());
+        const auto requests = wire.requestsTo("/storage/v1/object/sign/entry-photos");
+        QCOMPARE(requests.size(), 2);
+        QCOMPARE(bodyOf(requests[0])["paths"].toArray().size(), 1000);
+        QCOMPARE(bodyOf(requests[1])["paths"].toArray().size(), 500);
+        const QList<Attachment>& signedPhotos = entries.first().photos;
+        QCOMPARE(signedPhotos.size(), 1500);
+        QCOMPARE(signedPhotos[999].urlText(), QString());
+        QVERIFY(signedPhotos[1000].urlText().endsWith("e-1/p-1000.jpg?token=t"));
+        QVERIFY(signedPhotos[1499].urlText().endsWith("e-1/p-1499.jpg?token=t"));
     }
 
     void withoutPhotosNothingIsSigned() {
@@ -302,11 +416,12 @@ private slots:
         Wire wire;
         wire.on("POST /functions/v1/notify-entry", Reply{500, R"({"error":"smtp down"})"});
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("protocol mail failed"));
+        LogWatch failure(QStringLiteral("protocol mail failed"));
         SupabaseEntriesRepository repository(wire.client, wire.clock);
         const WorkEntry saved = await(repository.save(twoShiftEntry(), true));
         QCOMPARE(saved.id, QStringLiteral("e-1"));
         QTRY_COMPARE(wire.requestsTo("/functions/v1/notify-entry").size(), 1);
-        drainEvents();
+        QTRY_COMPARE(failure.seen(), 1); // the answer arrives after the save is done
     }
 
     void anEditWithoutShiftsOnlyClearsThemAndAnnouncesNothing() {
@@ -365,13 +480,48 @@ private slots:
                                                 << "ilike.50\\% Rabatt\\_A";
         QTest::newRow("backslash") << "A\\B"
                                    << "ilike.A\\\\B";
+        QTest::newRow("star") << "Haus*"
+                              << "ilike.Haus_";
+        QTest::newRow("every special character") << R"(a,()%_*"'&?#/\b)"
+                                                 << R"(ilike.a,()\%\__"'&?#/\\b)";
+        QTest::newRow("line break") << "Haus\nNord"
+                                    << "ilike.Haus\nNord";
+    }
+
+    // The service's pattern only narrows the rows: the typed name must equal the site's name
+    // (ignoring case), or the entry is filed under another site.
+    void siteNamesAreMatchedLiterally_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("star is no wildcard") << "Haus*" << QStringList{"Haus Nord"} << "";
+        QTest::newRow("star among candidates") << "Haus*" << QStringList{"Haus!", "haus*"} << "s-2";
+        QTest::newRow("case and blanks") << " villa berg " << QStringList{"Villa Berg"} << "s-1";
+        QTest::newRow("percent narrowed wrongly") << "50%" << QStringList{"500"} << "";
+    }
+    void siteNamesAreMatchedLiterally() {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, stored);
+        QFETCH(QString, found);
+        Wire wire;
+        QJsonArray rows;
+        for (qsizetype i = 0; i < stored.size(); ++i)
+            rows.append(QJsonObject{{"id", QStringLiteral("s-%1").arg(i + 1)},
+                                    {"name", stored[i]},
+                                    {"year", 2027},
+                                    {"month", 3}});
+        wire.on("GET /rest/v1/sites", Reply{200, json(rows)});
+        SupabaseSitesRepository repository(wire.client);
+        const auto site = await(repository.findByName(typed, 2027, 3));
+        QCOMPARE(site ? site->id : QString(), found);
     }
     void siteQueries() {
         QFETCH(QString, typed);
         QFETCH(QString, sent);
         Wire wire;
-        wire.on("GET /rest/v1/sites",
-                Reply{200, R"([{"id":"s-1","name":"Villa Berg","year":2027,"month":3}])"});
+        const QJsonObject stored{
+            {"id", "s-1"}, {"name", typed.trimmed()}, {"year", 2027}, {"month", 3}};
+        wire.on("GET /rest/v1/sites", Reply{200, json(QJsonArray{stored})});
         SupabaseSitesRepository repository(wire.client);
         const auto found = await(repository.findByName(typed, 2027, 3));
         QCOMPARE(found->id, QStringLiteral("s-1"));
@@ -394,7 +544,8 @@ private slots:
                              }});
         SupabaseSitesRepository repository(wire.client);
         QCOMPARE(firstValue(repository.watchAll()).size(), 1);
-        QCOMPARE(wire.requests().first().param("order"), QStringLiteral("name.desc.nullslast"));
+        QCOMPARE(wire.requests().first().param("order"),
+                 QStringLiteral("name.desc.nullslast,id.asc"));
 
         wire.server.requests.clear();
         const Site saved = await(repository.save(Site{"s-1", " Villa Berg ", 2027, 3}));
@@ -419,7 +570,7 @@ private slots:
         SupabaseCustomColumnsRepository repository(wire.client);
         const auto columns = await(repository.fetchColumns());
         QCOMPARE(wire.requests().first().param("order"),
-                 QStringLiteral("sort_index.asc.nullslast"));
+                 QStringLiteral("sort_index.asc.nullslast,id.asc"));
         QCOMPARE(columns.first().type, CustomColumnType::Text);
         QCOMPARE(columns.first().sortIndex, 0);
 
@@ -449,22 +600,81 @@ private slots:
         QVERIFY(wire.requests().isEmpty());
     }
 
-    void anAccountEmployeeIsFoundByAddressAndLinked() {
+    // Adding an account's employee is one insert; when the address is already there (added
+    // by another device meanwhile, say), that employee is linked instead: no look-up first
+    // that two devices could both pass.
+    void anAccountEmployeeIsAddedOrLinkedByAddress() {
         Wire wire;
         wire.signIn("u-9");
-        wire.on("GET /rest/v1/employees", Reply{200, R"([{"id":"emp-3","full_name":"Old"}])"});
         wire.on("POST /rest/v1/employees", [](const Recorded& r) {
             return Reply{201, json(QJsonArray{bodyOf(r)})};
         });
         SupabaseEmployeesRepository repository(wire.client);
-        const Employee linked =
+        const Employee added =
             await(repository.ensureAccountEmployee(" Ann@Example.COM ", " Ann Berg ", {}));
-        QCOMPARE(wire.requests()[0].param("email"), QStringLiteral("eq.ann@example.com"));
-        const QJsonObject row = bodyOf(wire.requests()[1]).toObject();
-        QCOMPARE(row["id"].toString(), QStringLiteral("emp-3"));
-        QCOMPARE(row["user_id"].toString(), QStringLiteral("u-9"));
-        QCOMPARE(linked.name, QStringLiteral("Ann Berg"));
-        QVERIFY(linked.hasAccount);
+        QCOMPARE(wire.calls(), QStringList{"POST /rest/v1/employees"});
+        const Recorded insert = wire.requests().first();
+        QVERIFY(insert.headers.value("prefer").contains("return=representation"));
+        QVERIFY(!insert.headers.value("prefer").contains("resolution"));
+        QCOMPARE(bodyOf(insert)["email"].toString(), QStringLiteral("ann@example.com"));
+        QCOMPARE(bodyOf(insert)["user_id"].toString(), QStringLiteral("u-9"));
+        QCOMPARE(added.name, QStringLiteral("Ann Berg"));
+        QVERIFY(added.hasAccount);
+
+        wire.server.requests.clear();
+        wire.routes.prepend(
+            {"POST /rest/v1/employees", [](const Recorded&) {
+                 return Reply{409, R"({"code":"23505","message":"duplicate key value"})"};
+             }});
+        wire.on("PATCH /rest/v1/employees", [](const Recorded& r) {
+            QJsonObject row = bodyOf(r).toObject();
+            row.insert("id", "emp-3");
+            row.insert("email", "ann@example.com");
+            return Reply{200, json(QJsonArray{row})};
+        });
+        const Employee linked =
+            await(repository.ensureAccountEmployee("ANN@example.com", "Ann Berg", {}));
+        QCOMPARE(wire.calls(),
+                 (QStringList{"POST /rest/v1/employees", "PATCH /rest/v1/employees"}));
+        const Recorded update = wire.requests()[1];
+        QCOMPARE(update.param("email"), QStringLiteral("eq.ann@example.com"));
+        QVERIFY(!bodyOf(update).toObject().contains("id")); // the employee keeps his id
+        QCOMPARE(bodyOf(update)["user_id"].toString(), QStringLiteral("u-9"));
+        QCOMPARE(linked.id, QStringLiteral("emp-3"));
+    }
+
+    // A change that the service's row rules narrow to no row is answered with success; it
+    // must reach the screen as a refusal, not as "Saved".
+    void aWriteThatChangedNoRowIsRefused_data() {
+        QTest::addColumn<QString>("which");
+        QTest::newRow("company profile") << "company";
+        QTest::newRow("account status") << "status";
+    }
+    void aWriteThatChangedNoRowIsRefused() {
+        QFETCH(QString, which);
+        Wire wire;
+        wire.signIn();
+        wire.on("GET /rest/v1/companies", Reply{200, R"({"id":"co-1"})"});
+        wire.on("PATCH /rest/v1/", [](const Recorded& r) {
+            return r.headers.value("prefer").contains("return=representation") ? Reply{200, "[]"}
+                                                                               : Reply{204, ""};
+        });
+        try {
+            if (which == QLatin1String("company")) {
+                SupabaseCompanyRepository repository(wire.client, std::chrono::milliseconds(5));
+                await(repository.saveName("Bau GmbH"));
+            } else {
+                SupabaseAuthRepository repository(wire.client, wire.clock);
+                await(repository.setStatus("u-2", MembershipStatus::Blocked));
+            }
+            QFAIL("a change of no row was reported as saved");
+        } catch (const ServiceError& error) {
+            QCOMPARE(error.code(), QStringLiteral("42501"));
+            QCOMPARE(error.status(), 403);
+        }
+        const Recorded patch = wire.requests().last();
+        QCOMPARE(patch.method, QByteArray("PATCH"));
+        QVERIFY(patch.headers.value("prefer").contains("return=representation"));
     }
 
     void customersAreReadAsTheServiceOrdersThem() {
@@ -480,8 +690,10 @@ private slots:
         QCOMPARE(wire.calls(), QStringList{"GET /rest/v1/customers"});
         const Recorded select = wire.requests().first();
         QCOMPARE(select.param("select"), QStringLiteral("*"));
-        QCOMPARE(select.param("order"), QStringLiteral("display_name.desc.nullslast"));
-        QCOMPARE(paramCount(select), 2); // no company filter: the service scopes the rows
+        QCOMPARE(select.param("order"), QStringLiteral("display_name.desc.nullslast,id.asc"));
+        QCOMPARE(select.param("limit"), QStringLiteral("1000"));
+        QCOMPARE(select.param("offset"), QStringLiteral("0"));
+        QCOMPARE(paramCount(select), 4); // no company filter: the service scopes the rows
 
         QCOMPARE(customers.size(), 3);
         QCOMPARE(customers[0].id, QStringLiteral("c-2")); // kept in the order the service sent
@@ -614,6 +826,7 @@ private slots:
                                : Reply{200, R"({"id":"co-1"})"};
         });
         wire.on("POST /storage/v1/object/company/", Reply{200, R"({"Key":"k"})"});
+        wire.on("PATCH /rest/v1/companies", Reply{200, R"([{"id":"co-1"}])"});
         SupabaseCompanyRepository repository(wire.client, std::chrono::milliseconds(5));
         await(repository.saveLogo(QByteArray("logo")));
         QCOMPARE(reads, 4);

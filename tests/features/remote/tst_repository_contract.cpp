@@ -6,6 +6,7 @@
 #include "core/data/service/service_error.h"
 #include "features/employees/data/employees_controller.h"
 #include "features/remote/contract_backends.h"
+#include "features/sitelog/domain/month_summary.h"
 
 #include <QDeadlineTimer>
 #include <QLoggingCategory>
@@ -20,11 +21,12 @@ namespace {
 // Listens until a value meets `done` (5 s at most): that value, or nothing (with a warning
 // that says why) when the stream failed or never got there.
 template <typename T>
-std::optional<T> waitFor(Stream<T> stream, const std::function<bool(const T&)>& done) {
+std::optional<T> waitFor(Stream<T> stream, const std::function<bool(const T&)>& done,
+                         int timeoutMs = 5000) {
     std::optional<T> last;
     ErrorInfo error;
     auto sub = stream.listen([&](const T& v) { last = v; }, [&](const ErrorInfo& e) { error = e; });
-    QDeadlineTimer deadline(5000);
+    QDeadlineTimer deadline(timeoutMs);
     while (!(last && done(*last)) && error.isNull() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
     if (!error.isNull()) {
@@ -125,6 +127,46 @@ private slots:
         QCOMPARE(found->id, site.id);
         QVERIFY(!await(backend->sites->findByName("Haus 50%_A", 2027, 4)));
         QVERIFY(!await(backend->sites->findByName("Haus 50", 2027, 3)));
+        // A star is a character of the name, not "anything": the entry must not be filed
+        // under another site.
+        QVERIFY(!await(backend->sites->findByName("Haus*", 2027, 3)));
+        QVERIFY(!await(backend->sites->findByName("Haus 50*_A", 2027, 3)));
+        const Site starred{newId(), QStringLiteral("Haus*"), 2027, 3};
+        await(backend->sites->save(starred));
+        const auto exact = await(backend->sites->findByName("haus*", 2027, 3));
+        QVERIFY(exact);
+        QCOMPARE(exact->id, starred.id);
+    }
+
+    // More entries than the service answers in one request: every one of them counts in the
+    // month overview.
+    void everyEntryCountsInTheMonthOverview() {
+        auto backend = m_factory();
+        const Site site{newId(), QStringLiteral("Großbaustelle"), 2031, 2};
+        await(backend->sites->save(site));
+        constexpr int count = 2500;
+        QList<WorkEntry> many;
+        many.reserve(count);
+        for (int i = 0; i < count; ++i)
+            many.append(entryOn(site.id, QDate(2031, 2, 1 + i % 28), {QStringLiteral("Bo")}));
+        backend->putEntries(many);
+
+        const auto sites =
+            waitFor<QList<Site>>(backend->sites->watchAll(), [&](const QList<Site>& l) {
+                return byId(l, site.id).has_value();
+            });
+        QVERIFY(sites);
+        const auto entries = waitFor<QList<WorkEntry>>(
+            backend->entries->watchAll(), [](const QList<WorkEntry>& l) { return !l.isEmpty(); },
+            60000);
+        QVERIFY(entries);
+        const MonthSummaries months = summarizeMonths(2031, *sites, *entries);
+        QCOMPARE(months.value(2).entryCount, count);
+        QCOMPARE(months.value(2).minutes, count * (8 * 60 - 30));
+        QSet<QString> ids;
+        for (const WorkEntry& entry : *entries)
+            ids.insert(entry.id);
+        QCOMPARE(ids.size(), entries->size()); // no entry twice across the pages
     }
 
     void aSiteIsWatchedUntilItIsRemoved() {
@@ -462,6 +504,30 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(byId(*last, QStringLiteral("from-elsewhere-2")), 5000);
     }
 
+    // What changed while the live connection was down was never reported: the lists fetch
+    // again once their channels are joined anew.
+    void changesMadeWhileDisconnectedArriveAfterReconnecting() {
+        RemoteBackend backend;
+        const Site site = await(backend.sites->save(Site{newId(), "Bahnhof", 2027, 3}));
+        auto list = backend.entries->watchEntriesForSite(site.id);
+        std::optional<QList<WorkEntry>> last;
+        auto sub = list.listen([&](const QList<WorkEntry>& l) { last = l; });
+        QTRY_VERIFY(last.has_value());
+        QTRY_VERIFY(backend.service.joinedTopics().size() > 0);
+
+        backend.service.dropRealtime();
+        // Written by another device before this one is connected again.
+        backend.service.putRow(
+            "entries",
+            QJsonObject{{"id", "while-away"},
+                        {"company_id", backend.service.row("sites", site.id)->value("company_id")},
+                        {"site_id", site.id},
+                        {"work_date", "2027-03-04"},
+                        {"created_by_name", "Tablet"}});
+        QTRY_VERIFY_WITH_TIMEOUT(backend.service.joinedTopics().size() > 0, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(byId(*last, QStringLiteral("while-away")), 5000);
+    }
+
     void aFailingSaveSaysWhyAndSavingAgainCompletesIt() {
         RemoteBackend backend;
         const Site site = await(backend.sites->save(Site{newId(), "Kita", 2027, 3}));
@@ -516,6 +582,34 @@ private slots:
             if (r.path == "/auth/v1/token" && r.param("grant_type") == "refresh_token")
                 ++refreshes;
         QCOMPARE(refreshes, 1);
+    }
+
+    // Two devices add the same person by address at the same moment: one employee, linked
+    // to the account, whatever case the address was typed in.
+    void twoDevicesAddingOneAddressMakeOneEmployee() {
+        RemoteBackend backend;
+        auto other = std::make_shared<SupabaseClient>(
+            ServiceSettings{backend.service.url(), backend.service.publishableKey()},
+            std::make_shared<WriteAwareClient>(std::make_shared<NetworkHttpClient>()),
+            std::make_shared<MemorySessionStore>(), std::make_shared<SystemClock>());
+        SupabaseAuthRepository otherAuth(other, backend.clock);
+        await(otherAuth.signIn(backend.foreman, backend.password));
+        SupabaseEmployeesRepository otherEmployees(other);
+
+        auto first = backend.employees->ensureAccountEmployee("Neu@Example.com", "Nora Neu", {});
+        auto second = otherEmployees.ensureAccountEmployee("neu@example.COM ", "Nora Neu", {});
+        const Employee a = await(std::move(first));
+        const Employee b = await(std::move(second));
+        QCOMPARE(a.id, b.id);
+        int rows = 0;
+        for (const QJsonValue& row : backend.service.rows("employees"))
+            rows += row.toObject().value("email").toString().toLower() == "neu@example.com";
+        QCOMPARE(rows, 1);
+        QCOMPARE(backend.service.row("employees", a.id)->value("email").toString(),
+                 QStringLiteral("neu@example.com"));
+        // The service itself keeps one row per company and address.
+        Employee copy{newId(), "Nora Zwei", "NEU@example.com", true, false};
+        QVERIFY_THROWS_EXCEPTION(ServiceError, await(backend.employees->save(copy)));
     }
 
     void anotherCompanysRowsStayInvisible() {

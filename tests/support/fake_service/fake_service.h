@@ -90,6 +90,10 @@ public:
     QString addUser(const QString& email, const QString& password, const QString& fullName,
                     const QString& role, const QString& companyId,
                     const QString& status = QStringLiteral("active"));
+    // At most this many rows answer one read, as the service's configured maximum (1,000
+    // unless told otherwise); 0 lifts the cap.
+    void setMaxRows(int rows) { m_maxRows = rows; }
+    int maxRows() const { return m_maxRows; }
     // Every row of a table, unscoped.
     QJsonArray rows(const QString& table) const;
     std::optional<QJsonObject> row(const QString& table, const QString& id) const;
@@ -290,6 +294,7 @@ private:
     QHash<QString, Handler> m_rpcs;
     QList<Call> m_calls;
     QHash<QString, QString> m_adminView; // operator id -> company id
+    int m_maxRows = 1000;
 
     QHash<QString, AuthUser> m_users; // by id
     QHash<QString, AccessToken> m_accessTokens;

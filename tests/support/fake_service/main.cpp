@@ -22,12 +22,15 @@ int main(int argc, char** argv) {
                                  QStringLiteral("Write every request as a JSON line to FILE."),
                                  QStringLiteral("FILE"));
     const QCommandLineOption key(
-        QStringLiteral("key"), QStringLiteral("Use this publishable key instead of a random one."),
-        QStringLiteral("KEY"));
+        QStringLiteral("key"),
+        QStringLiteral("The publishable key to accept (default: the build setting "
+                       "OSTRELO_FAKE_SERVICE_KEY, " OSTRELO_FAKE_SERVICE_KEY ")."),
+        QStringLiteral("KEY"), QStringLiteral(OSTRELO_FAKE_SERVICE_KEY));
     const QCommandLineOption demoPassword(
         QStringLiteral("demo-password"),
-        QStringLiteral("Password of the demo accounts (default: a fixed test password)."),
-        QStringLiteral("PASSWORD"));
+        QStringLiteral("Password of the demo accounts (default: the build setting "
+                       "OSTRELO_DEMO_PASSWORD, as the application's demo accounts)."),
+        QStringLiteral("PASSWORD"), QStringLiteral(OSTRELO_FAKE_DEMO_PASSWORD));
     const QCommandLineOption schema(QStringLiteral("print-schema"),
                                     QStringLiteral("Print the tables and their columns and exit."));
     parser.addOptions({port, seed, log, key, demoPassword, schema});
@@ -41,8 +44,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     ostrelo::fake::FakeService service;
-    if (parser.isSet(key))
-        service.setPublishableKey(parser.value(key));
+    service.setPublishableKey(parser.value(key));
     if (parser.isSet(log) && !service.setLogFile(parser.value(log))) {
         std::fprintf(stderr, "cannot write the log file %s\n", qPrintable(parser.value(log)));
         return 1;

@@ -726,9 +726,15 @@ FakeService::Answer FakeService::rest(const LoggedRequest& request, const Caller
                     if (self && other == *self)
                         continue;
                     bool same = true;
-                    for (const QString& c : key)
-                        same = same && !row.value(c).isNull() &&
-                               valueText(other.value(c)) == valueText(row.value(c));
+                    for (const QString& part : key) {
+                        // "lower(column)": an index over the lower-case value
+                        const bool lower = part.startsWith(QLatin1String("lower("));
+                        const QString c = lower ? part.mid(6).chopped(1) : part;
+                        const QString mine = valueText(row.value(c));
+                        const QString theirs = valueText(other.value(c));
+                        same = same && !row.value(c).isNull() && !row.value(c).isUndefined() &&
+                               (lower ? mine.toLower() == theirs.toLower() : mine == theirs);
+                    }
                     if (same)
                         fail(409, "23505",
                              QStringLiteral("duplicate key value violates unique constraint "
@@ -758,8 +764,22 @@ FakeService::Answer FakeService::rest(const LoggedRequest& request, const Caller
         };
 
         if (request.method == "GET" || request.method == "HEAD") {
-            QList<QJsonObject> rows = shaper.limitAndOrder(selected(), {});
-            return respond(200, rows, true);
+            const QList<QJsonObject> matching = selected();
+            QList<QJsonObject> rows = shaper.limitAndOrder(matching, {});
+            // The service's cap: at most so many rows per request, whatever the limit said.
+            if (m_maxRows > 0 && rows.size() > m_maxRows)
+                rows = rows.mid(0, m_maxRows);
+            Answer answer = respond(200, rows, true);
+            const int first = query.offset.value(QString(), 0);
+            const QByteArray total = prefs.contains(QStringLiteral("count=exact"))
+                                         ? QByteArray::number(matching.size())
+                                         : QByteArray("*");
+            answer.headers.append(
+                {"Content-Range", rows.isEmpty() ? "*/" + total
+                                                 : QByteArray::number(first) + '-' +
+                                                       QByteArray::number(first + rows.size() - 1) +
+                                                       '/' + total});
+            return answer;
         }
 
         // Accounts and companies come from sign-up and the service's functions; people

@@ -29,7 +29,10 @@ QList<TableDef> makeTables() {
                                     "break_minutes,note,position");
     tables << bound("entry_photos", "entry_id,storage_path,captured_at");
     tables << bound("custom_columns", "label,type,sort_index");
-    tables << bound("employees", "full_name,email,is_active,user_id");
+    TableDef employees = bound("employees", "full_name,email,is_active,user_id");
+    // One employee per company and address, whatever the case of its letters.
+    employees.unique << QStringList{QStringLiteral("company_id"), QStringLiteral("lower(email)")};
+    tables << employees;
     TableDef profiles = bound("profiles", "full_name,email,role,status,foreman_id,is_platform,"
                                           "is_active");
     profiles.generatedId = false;

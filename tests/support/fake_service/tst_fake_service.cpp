@@ -38,7 +38,8 @@ struct App {
         , auth(rest, store, std::make_shared<SystemClock>())
         , storage(rest) {
         rest->setAccessTokenProvider([this] { return auth.accessToken(); });
-        rest->setUnauthorizedHandler([this] { return auth.refresh(); });
+        rest->setUnauthorizedHandler(
+            [this](QString refused) { return auth.renewAfterRefusal(std::move(refused)); });
     }
     void signIn(const QString& email, const QString& password = FakeService::demoPassword()) {
         await(auth.signInWithPassword(email, password));
@@ -543,6 +544,83 @@ private slots:
         const HttpResponse after = await(http.send(reuse));
         QCOMPARE(after.status, 400);
         QVERIFY(after.body.contains("refresh_token_not_found"));
+    }
+
+    // After a wake-up every open list fetches at once with the expired token; the refresh
+    // tokens rotate, so only one refresh may go out and every list must get its rows.
+    void concurrentRefusalsShareOneRefresh() {
+        TwoCompanies t;
+        App app(t.service);
+        app.signIn("owner@a.test", "secret-a");
+        t.service.expireTokens();
+        t.service.clearRequests();
+        t.service.delayNext("POST", "/auth/v1/token", 300);
+        QList<QCoro::Task<QJsonArray>> fetches;
+        for (int i = 0; i < 6; ++i)
+            fetches.append(app.rest->select("sites", RestQuery().select("id")));
+        for (auto& fetch : fetches)
+            QCOMPARE(await(std::move(fetch)).size(), 1);
+        QVERIFY(app.auth.session());
+        QVERIFY(await(app.store->load()));
+        int refreshes = 0;
+        for (const auto& request : t.service.requests())
+            refreshes += request.path == QLatin1String("/auth/v1/token") ? 1 : 0;
+        QCOMPARE(refreshes, 1);
+    }
+
+    // A refresh refused for a token the session no longer holds leaves the newer session.
+    void aStaleRefusalKeepsTheNewerSession() {
+        TwoCompanies t;
+        App app(t.service);
+        app.signIn("owner@a.test", "secret-a");
+        fake::Fault refused;
+        refused.method = "POST";
+        refused.pathPrefix = "/auth/v1/token";
+        refused.status = 400;
+        refused.body = obj({{"code", "refresh_token_already_used"},
+                            {"message", "Invalid Refresh Token: Already Used"}});
+        refused.delayMs = 300;
+        t.service.addFault(refused);
+        await(app.rest->invoke("send-code", {{"email", "worker@a.test"}, {"language", "de"}}));
+        auto refreshing = app.auth.refresh();
+        await(app.auth.verifyCode("worker@a.test", t.service.lastCode("worker@a.test")));
+        QVERIFY(!await(std::move(refreshing)));
+        QVERIFY(app.auth.session());
+        QCOMPARE(app.auth.session()->userId(), t.workerA);
+        QVERIFY(await(app.store->load()));
+    }
+
+    // A sign-out while a refresh is under way wins: nothing is stored again afterwards, and
+    // the session the late answer carried is ended on the service.
+    void signOutWinsOverARefreshInFlight() {
+        TwoCompanies t;
+        App app(t.service);
+        app.signIn("owner@a.test", "secret-a");
+        t.service.delayNext("POST", "/auth/v1/token", 300);
+        auto refreshing = app.auth.refresh();
+        await(app.auth.signOut());
+        QVERIFY(!await(std::move(refreshing)));
+        QVERIFY(!app.auth.session());
+        QVERIFY(!await(app.store->load()));
+        QCOMPARE(app.auth.accessToken(), QString());
+    }
+
+    // Storage and server functions refuse an expired token in their own words; the client
+    // renews it once and repeats the call there too.
+    void storageAndFunctionsRenewARefusedToken() {
+        TwoCompanies t;
+        App app(t.service);
+        app.signIn("owner@a.test", "secret-a");
+        t.service.onFunction("echo", [](const fake::Call& call) {
+            return fake::Reply{200, obj({{"user", call.userId}})};
+        });
+        t.service.expireTokens();
+        await(app.storage.upload("entry-photos", "entry-a/p.jpg", "bytes", "image/jpeg"));
+        QCOMPARE(t.service.objectPaths("entry-photos"), QStringList{"entry-a/p.jpg"});
+        t.service.expireTokens();
+        const QJsonValue answer = await(app.rest->invoke("echo", {}));
+        QCOMPARE(answer.toObject().value("user").toString(), t.ownerA);
+        QVERIFY(app.auth.session());
     }
 
     void logFileKeepsNoSecrets() {

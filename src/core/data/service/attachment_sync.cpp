@@ -1,7 +1,6 @@
 #include "core/data/service/attachment_sync.h"
 
 #include "core/data/row_reading.h"
-
 #include "core/data/service/service_error.h"
 #include "core/observers/logging.h"
 
@@ -54,11 +53,10 @@ QCoro::Task<QList<Attachment>> syncAttachments(QString bucket,
                 storage.upload(bucket, path, *attachment.bytes, QByteArrayLiteral("image/jpeg"));
             co_await uploading;
         }
-        QJsonObject row{
-            {QStringLiteral("id"), attachment.id},
-            {parentColumn, parentId},
-            {QStringLiteral("storage_path"), path},
-            {QStringLiteral("captured_at"), row::timestampText(attachment.capturedAt)}};
+        QJsonObject row{{QStringLiteral("id"), attachment.id},
+                        {parentColumn, parentId},
+                        {QStringLiteral("storage_path"), path},
+                        {QStringLiteral("captured_at"), row::timestampText(attachment.capturedAt)}};
         if (extraColumns) {
             const QJsonObject extra = extraColumns(attachment);
             for (auto it = extra.begin(); it != extra.end(); ++it)
@@ -75,16 +73,20 @@ QCoro::Task<QList<Attachment>> syncAttachments(QString bucket,
 
 QCoro::Task<QHash<QString, QUrl>> signedUrls(QString bucket, std::shared_ptr<ServiceClient> client,
                                              QStringList paths) {
-    if (paths.isEmpty())
-        co_return {};
-    try {
-        StorageClient storage(client);
-        QCoro::Task<QHash<QString, QUrl>> signing = storage.signedUrls(bucket, paths, 3600);
-        co_return co_await signing;
-    } catch (const std::exception&) {
-        qCWarning(lcDev) << "signing urls failed" << errorText(std::current_exception());
+    // One request per chunk the service accepts; a chunk that fails loses only its own links.
+    QHash<QString, QUrl> links;
+    StorageClient storage(client);
+    for (qsizetype start = 0; start < paths.size(); start += StorageClient::maxPathsPerRequest) {
+        const QStringList chunk = paths.mid(start, StorageClient::maxPathsPerRequest);
+        try {
+            QCoro::Task<QHash<QString, QUrl>> signing = storage.signedUrls(bucket, chunk, 3600);
+            const QHash<QString, QUrl> signedChunk = co_await signing;
+            links.insert(signedChunk);
+        } catch (const std::exception&) {
+            qCWarning(lcDev) << "signing urls failed" << errorText(std::current_exception());
+        }
     }
-    co_return {};
+    co_return links;
 }
 
 } // namespace ostrelo

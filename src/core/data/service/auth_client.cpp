@@ -111,6 +111,7 @@ QCoro::Task<AuthSession> AuthClient::takeSession(HttpRequest request) {
 }
 
 QCoro::Task<void> AuthClient::setSession(std::optional<AuthSession> session) {
+    ++m_epoch;
     m_session = std::move(session);
     if (m_session)
         m_ticker.start();
@@ -138,6 +139,7 @@ QCoro::Task<bool> AuthClient::restore() {
         co_await clearing;
         co_return false;
     }
+    ++m_epoch;
     m_session = session;
     m_ticker.start();
     if (m_session->expiresAt - nowSeconds() < expiryMarginSeconds) {
@@ -247,13 +249,65 @@ QCoro::Task<AuthSession> AuthClient::exchangeCode(QString authCode) {
 }
 
 QCoro::Task<bool> AuthClient::refresh() {
+    if (m_refreshRunning) {
+        co_await qCoro(this, &AuthClient::refreshFinished);
+        co_return m_lastRefreshOk;
+    }
     if (!m_session)
         co_return false;
-    const QJsonObject body{{QStringLiteral("refresh_token"), m_session->refreshToken}};
+    m_refreshRunning = true;
+    bool ok = false;
     try {
-        QCoro::Task<AuthSession> taking = takeSession(
+        QCoro::Task<bool> running = runRefresh();
+        ok = co_await running;
+    } catch (...) {
+        m_refreshRunning = false;
+        m_lastRefreshOk = false;
+        emit refreshFinished();
+        throw;
+    }
+    m_refreshRunning = false;
+    m_lastRefreshOk = ok;
+    emit refreshFinished();
+    co_return ok;
+}
+
+QCoro::Task<bool> AuthClient::renewAfterRefusal(QString refusedToken) {
+    if (!m_session)
+        co_return false;
+    if (m_session->accessToken != refusedToken && !m_refreshRunning)
+        co_return true; // renewed since the request went out
+    QCoro::Task<bool> refreshing = refresh();
+    const bool renewed = co_await refreshing;
+    co_return renewed&& m_session && m_session->accessToken != refusedToken;
+}
+
+QCoro::Task<bool> AuthClient::runRefresh() {
+    const QString usedToken = m_session->refreshToken;
+    const quint64 epoch = m_epoch;
+    const QJsonObject body{{QStringLiteral("refresh_token"), usedToken}};
+    // Still the session this refresh started from: no sign-out or sign-in came in between.
+    const auto unchanged = [this, epoch, usedToken] {
+        return epoch == m_epoch && m_session && m_session->refreshToken == usedToken;
+    };
+    try {
+        QCoro::Task<HttpResponse> sending = m_client->send(
             authRequest("POST", QStringLiteral("token"), "grant_type=refresh_token", body));
-        co_await taking;
+        const HttpResponse response = co_await sending;
+        std::optional<AuthSession> fresh =
+            AuthSession::fromJson(jsonBody(response.body).toObject(), nowSeconds());
+        if (!fresh)
+            throw ServiceError(response.status, QStringLiteral("no_session"),
+                               QStringLiteral("The service did not return a session."));
+        if (!unchanged()) {
+            // Signed out (or in as somebody else) meanwhile: that wins, and the session the
+            // late answer carries is ended rather than kept.
+            QCoro::Task<void> revoking = revoke(*fresh);
+            co_await revoking;
+            co_return false;
+        }
+        QCoro::Task<void> storing = setSession(fresh);
+        co_await storing;
         co_return true;
     } catch (const ServiceError& error) {
         if (error.status() == 0 || error.status() >= 500 || !endsSession(error)) {
@@ -262,12 +316,28 @@ QCoro::Task<bool> AuthClient::refresh() {
         }
         qCWarning(lcDev) << "auth: the session ended:" << error.code();
     }
-    QCoro::Task<void> clearing = setSession(std::nullopt);
-    co_await clearing;
+    // Only the session whose token was refused ends; a newer one stays.
+    if (unchanged()) {
+        QCoro::Task<void> clearing = setSession(std::nullopt);
+        co_await clearing;
+    }
     co_return false;
 }
 
+QCoro::Task<void> AuthClient::revoke(AuthSession session) {
+    HttpRequest request = authRequest("POST", QStringLiteral("logout"), "scope=local", {});
+    request.headers.removeIf([](const auto& h) { return h.first == "Authorization"; });
+    request.addHeader("Authorization", "Bearer " + session.accessToken.toUtf8());
+    try {
+        QCoro::Task<HttpResponse> sending = m_client->send(std::move(request));
+        co_await sending;
+    } catch (const ServiceError& error) {
+        qCWarning(lcDev) << "auth: a late session could not be ended:" << error.message();
+    }
+}
+
 QCoro::Task<void> AuthClient::signOut() {
+    ++m_epoch; // a refresh still under way no longer counts
     if (m_session) {
         HttpRequest request = authRequest("POST", QStringLiteral("logout"), "scope=global", {});
         request.headers.removeIf([](const auto& h) { return h.first == "Authorization"; });

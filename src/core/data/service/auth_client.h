@@ -63,8 +63,12 @@ public:
     QCoro::Task<SignUpOutcome> signUp(QString email, QString password, QJsonObject data);
     // Exchanges the code of a confirmation link for a session.
     QCoro::Task<AuthSession> exchangeCode(QString authCode);
-    // A new access token; a refusal that ends the session signs out locally.
+    // A new access token; a refusal that ends the session signs out locally. Callers that
+    // ask while a refresh runs share it: one refresh token is never sent twice.
     QCoro::Task<bool> refresh();
+    // After the service refused `refusedToken`: true when a newer access token is there
+    // (already, or after one shared refresh).
+    QCoro::Task<bool> renewAfterRefusal(QString refusedToken);
     // Ends the session on the service (all devices) and here, whatever the service says.
     QCoro::Task<void> signOut();
     // The access token, refreshed first when less than 90 seconds are left.
@@ -76,9 +80,13 @@ public:
 signals:
     void sessionChanged();
     void restoreFinished();
+    void refreshFinished();
 
 private:
     QCoro::Task<AuthSession> takeSession(HttpRequest request);
+    QCoro::Task<bool> runRefresh();
+    // Ends a session that nobody holds any more on the service; failures are only logged.
+    QCoro::Task<void> revoke(AuthSession session);
     QCoro::Task<void> setSession(std::optional<AuthSession> session);
     HttpRequest authRequest(const QByteArray& method, const QString& path, const QByteArray& query,
                             const QJsonObject& body) const;
@@ -94,6 +102,11 @@ private:
     QTimer m_ticker;
     bool m_refreshing = false;
     bool m_restoring = false;
+    bool m_refreshRunning = false;
+    bool m_lastRefreshOk = false;
+    // Counts every change of the session other than a refresh (sign-in, sign-out, restore);
+    // a refresh whose answer arrives after such a change is not taken up.
+    quint64 m_epoch = 0;
 };
 
 } // namespace ostrelo

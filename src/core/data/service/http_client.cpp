@@ -39,8 +39,13 @@ QCoro::Task<HttpResponse> NetworkHttpClient::send(HttpRequest request) {
     for (const auto& [name, value] : request.headers)
         networkRequest.setRawHeader(name, value);
     networkRequest.setTransferTimeout(static_cast<int>(request.timeout.count()));
+    // A redirect would carry the key and the user's token to wherever it points: requests
+    // with credentials are never redirected; the 3xx answer is theirs to handle.
+    const bool credentials =
+        !request.header("Authorization").isEmpty() || !request.header("apikey").isEmpty();
     networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                                QNetworkRequest::NoLessSafeRedirectPolicy);
+                                credentials ? QNetworkRequest::ManualRedirectPolicy
+                                            : QNetworkRequest::NoLessSafeRedirectPolicy);
 
     // The coroutine resumes inside the reply's own signal, so the reply is let go later.
     struct LaterDeleter {

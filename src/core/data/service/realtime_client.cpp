@@ -337,6 +337,25 @@ QCoro::Task<void> RealtimeClient::removeChannel(std::shared_ptr<RealtimeChannel>
         co_return;
     channel->m_wanted = false;
     channel->m_rejoinTimer.stop();
+    QPointer<RealtimeClient> self(this);
+    if (m_open && channel->m_state == RealtimeChannel::State::Joining) {
+        // The service joins it anyway: wait for its answer (or its timeout), then leave.
+        auto joined = std::make_shared<Latch>();
+        RealtimeChannel* raw = channel.get();
+        connect(raw, &RealtimeChannel::stateChanged, joined.get(), [joined, raw] {
+            if (raw->m_state != RealtimeChannel::State::Joining)
+                joined->release();
+        });
+        connect(this, &RealtimeClient::connectedChanged, joined.get(),
+                [joined] { joined->release(); });
+        QTimer::singleShot(m_timing.pushTimeout, joined.get(), [joined] { joined->release(); });
+        if (!joined->isReleased()) {
+            auto settled = qCoro(joined.get(), &Latch::released);
+            co_await std::move(settled);
+        }
+        if (!self)
+            co_return;
+    }
     if (m_open && channel->m_state == RealtimeChannel::State::Joined) {
         auto latch = std::make_shared<Latch>();
         channel->setState(RealtimeChannel::State::Leaving);
@@ -344,7 +363,6 @@ QCoro::Task<void> RealtimeClient::removeChannel(std::shared_ptr<RealtimeChannel>
             push(channel->topic(), QStringLiteral("phx_leave"), {}, channel->m_joinRef);
         m_replies.insert(ref, [latch](const QJsonObject&) { latch->release(); });
         QTimer::singleShot(m_timing.pushTimeout, latch.get(), [latch] { latch->release(); });
-        QPointer<RealtimeClient> self(this);
         if (!latch->isReleased()) {
             auto released = qCoro(latch.get(), &Latch::released);
             co_await std::move(released);

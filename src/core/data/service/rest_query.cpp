@@ -100,6 +100,12 @@ QString likeLiteral(const QString& text) {
     return out;
 }
 
+QString likeCandidates(const QString& text) {
+    QString out = likeLiteral(text);
+    out.replace(QLatin1Char('*'), QLatin1Char('_'));
+    return out;
+}
+
 QString quoteListValue(const QString& value) {
     QString out = QStringLiteral("\"");
     for (const QChar c : value) {

@@ -53,6 +53,10 @@ private:
 // text is matched literally; `*` cannot be matched literally and stays a wildcard.
 QString likeLiteral(const QString& text);
 
+// A pattern that matches the text itself and, because `*` cannot be matched literally, any
+// one character where the text has a `*`: compare the rows found with the text afterwards.
+QString likeCandidates(const QString& text);
+
 // A value quoted for an `in.(…)` list: `"a,b"`, with `"` and `\` escaped by a backslash.
 QString quoteListValue(const QString& value);
 

@@ -51,7 +51,7 @@ void ServiceClient::setAccessTokenProvider(std::function<QString()> provider) {
     m_accessToken = std::move(provider);
 }
 
-void ServiceClient::setUnauthorizedHandler(std::function<QCoro::Task<bool>()> handler) {
+void ServiceClient::setUnauthorizedHandler(std::function<QCoro::Task<bool>(QString)> handler) {
     m_onUnauthorized = std::move(handler);
 }
 
@@ -84,24 +84,69 @@ HttpRequest ServiceClient::request(const QByteArray& method, const QString& path
     return request;
 }
 
-QCoro::Task<HttpResponse> ServiceClient::send(HttpRequest request) {
-    const bool mayRetry =
-        m_onUnauthorized && request.url.path().contains(QLatin1String("/rest/v1/"));
+namespace {
+
+// The user token a request carries; empty when it carries the key only.
+QString userTokenOf(const HttpRequest& request, const QString& key) {
+    const QByteArray header = request.header("Authorization");
+    if (!header.startsWith("Bearer "))
+        return {};
+    const QString token = QString::fromUtf8(header.mid(7));
+    return token == key ? QString() : token;
+}
+
+// Whether the service refused the request's token (expired or unreadable), as each part of
+// the service says so.
+bool tokenRefused(const HttpRequest& request, const HttpResponse& response) {
+    const QString path = request.url.path();
+    if (path.contains(QLatin1String("/rest/v1/"))) {
+        if (response.status != 401)
+            return false;
+        const QString code = ServiceError::fromResponse(401, response.body).code();
+        return code == QLatin1String("PGRST301") || code == QLatin1String("PGRST303");
+    }
+    if (path.contains(QLatin1String("/storage/v1/"))) {
+        if (response.status != 400 && response.status != 401 && response.status != 403)
+            return false;
+        const ServiceError error = ServiceError::fromResponse(response.status, response.body);
+        const QString message = error.message().toLower();
+        return error.code() == QLatin1String("InvalidJWT") ||
+               message.contains(QLatin1String("jwt")) ||
+               message.contains(QLatin1String("\"exp\" claim"));
+    }
+    if (path.contains(QLatin1String("/functions/v1/")))
+        return response.status == 401 && response.header("x-relay-error") != "true";
+    return false;
+}
+
+} // namespace
+
+QCoro::Task<HttpResponse> ServiceClient::exchange(HttpRequest request) {
+    const QString usedToken = userTokenOf(request, m_settings.publishableKey);
+    const bool mayRetry = m_onUnauthorized && !usedToken.isEmpty();
     HttpRequest again = mayRetry ? request : HttpRequest();
     QCoro::Task<HttpResponse> sending = m_http->send(std::move(request));
     HttpResponse response = co_await sending;
-    if (mayRetry && response.status == 401) {
-        const QString code = ServiceError::fromResponse(401, response.body).code();
-        if (code == QLatin1String("PGRST301") || code == QLatin1String("PGRST303")) {
-            QCoro::Task<bool> renewing = m_onUnauthorized();
-            if (co_await renewing) {
-                again.headers.removeIf([](const auto& h) { return h.first == "Authorization"; });
-                again.addHeader("Authorization", "Bearer " + accessToken().toUtf8());
+    if (mayRetry && tokenRefused(again, response)) {
+        QCoro::Task<bool> renewing = m_onUnauthorized(usedToken);
+        if (co_await renewing) {
+            const QString token = accessToken();
+            if (token != usedToken && token != m_settings.publishableKey) {
+                again.headers.removeIf([](const auto& h) {
+                    return h.first.compare("Authorization", Qt::CaseInsensitive) == 0;
+                });
+                again.addHeader("Authorization", "Bearer " + token.toUtf8());
                 QCoro::Task<HttpResponse> resending = m_http->send(std::move(again));
                 response = co_await resending;
             }
         }
     }
+    co_return response;
+}
+
+QCoro::Task<HttpResponse> ServiceClient::send(HttpRequest request) {
+    QCoro::Task<HttpResponse> sending = exchange(std::move(request));
+    HttpResponse response = co_await sending;
     if (!response.ok())
         throw ServiceError::fromResponse(response.status, response.body, response.networkError);
     co_return response;
@@ -113,6 +158,38 @@ QCoro::Task<QJsonArray> ServiceClient::select(QString table, RestQuery query) {
     QCoro::Task<HttpResponse> sending = send(std::move(get));
     const HttpResponse response = co_await sending;
     co_return arrayOf(jsonBody(response.body));
+}
+
+QCoro::Task<QJsonArray> ServiceClient::selectAll(QString table, RestQuery query, int pageSize) {
+    QJsonArray all;
+    qint64 total = -1; // unknown until the service counted
+    for (;;) {
+        RestQuery page = query;
+        page.limit(pageSize).offset(int(all.size()));
+        HttpRequest get = request("GET", QStringLiteral("/rest/v1/") + table, page.encoded());
+        get.addHeader("Accept-Profile", "public");
+        if (all.isEmpty())
+            get.addHeader("Prefer", "count=exact");
+        QCoro::Task<HttpResponse> sending = send(std::move(get));
+        const HttpResponse response = co_await sending;
+        const QJsonArray rows = arrayOf(jsonBody(response.body));
+        if (all.isEmpty()) {
+            // "0-999/2500" (or "*/0"): the number after the slash is the count.
+            const QByteArray range = response.header("Content-Range");
+            bool counted = false;
+            const qint64 count = range.mid(range.indexOf('/') + 1).toLongLong(&counted);
+            if (range.contains('/') && counted)
+                total = count;
+        }
+        for (const QJsonValue& row : rows)
+            all.append(row);
+        if (rows.isEmpty() || (total >= 0 && all.size() >= total))
+            break;
+        // A service that does not count: a page shorter than asked is the last.
+        if (total < 0 && rows.size() < pageSize)
+            break;
+    }
+    co_return all;
 }
 
 QCoro::Task<QJsonObject> ServiceClient::single(QString table, RestQuery query) {
@@ -191,6 +268,19 @@ QCoro::Task<QJsonArray> ServiceClient::update(QString table, QJsonObject changes
     co_return arrayOf(jsonBody(response.body));
 }
 
+QCoro::Task<QJsonArray> ServiceClient::updateExisting(QString table, QJsonObject changes,
+                                                      RestQuery filter, QString returning) {
+    QCoro::Task<QJsonArray> updating =
+        update(table, std::move(changes), std::move(filter), std::move(returning));
+    QJsonArray rows = co_await updating;
+    if (rows.isEmpty())
+        throw ServiceError(403, QStringLiteral("42501"),
+                           QStringLiteral("The change was not allowed: no row of %1 could be "
+                                          "written.")
+                               .arg(table));
+    co_return rows;
+}
+
 QCoro::Task<QJsonArray> ServiceClient::remove(QString table, RestQuery filter) {
     HttpRequest del = request("DELETE", QStringLiteral("/rest/v1/") + table, filter.encoded());
     del.addHeader("Content-Profile", "public");
@@ -213,7 +303,7 @@ QCoro::Task<QJsonValue> ServiceClient::invoke(QString function, QJsonObject body
     HttpRequest post = request("POST", QStringLiteral("/functions/v1/") + function);
     post.addHeader("Content-Type", jsonType);
     post.body = compactJson(body);
-    QCoro::Task<HttpResponse> sending = m_http->send(std::move(post));
+    QCoro::Task<HttpResponse> sending = exchange(std::move(post));
     const HttpResponse response = co_await sending;
     if (response.header("x-relay-error") == "true")
         throw ServiceError(response.status, QStringLiteral("relay_error"),

@@ -47,13 +47,19 @@ public:
     std::shared_ptr<HttpClient> http() const { return m_http; }
     // Where the current access token comes from (the session, once there is one).
     void setAccessTokenProvider(std::function<QString()> provider);
-    // Called when the service refuses an expired or unreadable token; true when a new token
-    // is there, and the request is then sent once more.
-    void setUnauthorizedHandler(std::function<QCoro::Task<bool>()> handler);
+    // Called with the refused token when the service refuses an expired or unreadable token
+    // (tables, procedures, storage and server functions); true when a new token is there, and
+    // the request is then sent once more with it.
+    void setUnauthorizedHandler(std::function<QCoro::Task<bool>(QString)> handler);
     QString accessToken() const;
 
     // Rows of a table as a JSON array.
     QCoro::Task<QJsonArray> select(QString table, RestQuery query);
+    // Every row the query matches, read page by page: the service answers at most its
+    // configured maximum of rows per request (1,000 unless the project says otherwise), and
+    // says nothing when it cuts. The query's order must be total (end it with a unique
+    // column such as id), or rows may be skipped or doubled between pages.
+    QCoro::Task<QJsonArray> selectAll(QString table, RestQuery query, int pageSize = 1000);
     // Exactly one row, or an error with code PGRST116 (status 406).
     QCoro::Task<QJsonObject> single(QString table, RestQuery query);
     // No row (an empty value), one row, or an error when there are several.
@@ -63,6 +69,11 @@ public:
     QCoro::Task<QJsonArray> insert(QString table, QJsonArray rows, WriteOptions options = {});
     QCoro::Task<QJsonArray> update(QString table, QJsonObject changes, RestQuery filter,
                                    std::optional<QString> returning = std::nullopt);
+    // An update that must change at least one row: the service answers a change that its
+    // row access rules narrowed to no row with success, so the rows are asked back and none
+    // is the refusal (42501, as the service's own).
+    QCoro::Task<QJsonArray> updateExisting(QString table, QJsonObject changes, RestQuery filter,
+                                           QString returning = QStringLiteral("id"));
     QCoro::Task<QJsonArray> remove(QString table, RestQuery filter);
     // A remote procedure with named parameters; its JSON result (null for none).
     QCoro::Task<QJsonValue> rpc(QString function, QJsonObject parameters);
@@ -76,10 +87,12 @@ public:
     QCoro::Task<HttpResponse> send(HttpRequest request);
 
 private:
+    // Sends; a refused user token is renewed once and the request repeated. Any status.
+    QCoro::Task<HttpResponse> exchange(HttpRequest request);
     ServiceSettings m_settings;
     std::shared_ptr<HttpClient> m_http;
     std::function<QString()> m_accessToken;
-    std::function<QCoro::Task<bool>()> m_onUnauthorized;
+    std::function<QCoro::Task<bool>(QString)> m_onUnauthorized;
     std::chrono::milliseconds m_timeout;
 };
 

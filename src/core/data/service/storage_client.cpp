@@ -6,8 +6,6 @@ namespace ostrelo {
 
 namespace {
 
-constexpr int maxPathsPerRequest = 1000;
-
 QByteArray json(const QJsonObject& object) {
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }

@@ -12,6 +12,9 @@ class StorageClient {
 public:
     explicit StorageClient(std::shared_ptr<ServiceClient> client);
 
+    // The most paths one removal or signing request may name.
+    static constexpr int maxPathsPerRequest = 1000;
+
     // Stores the bytes under the path, replacing what was there.
     QCoro::Task<void> upload(QString bucket, QString path, QByteArray bytes,
                              QByteArray contentType = QByteArrayLiteral("image/jpeg"));

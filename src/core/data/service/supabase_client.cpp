@@ -15,7 +15,8 @@ SupabaseClient::SupabaseClient(ServiceSettings settings, std::shared_ptr<HttpCli
                                                   std::move(realtimeTiming))) {
     AuthClient* auth = m_auth.get();
     m_rest->setAccessTokenProvider([auth] { return auth->accessToken(); });
-    m_rest->setUnauthorizedHandler([auth] { return auth->refresh(); });
+    m_rest->setUnauthorizedHandler(
+        [auth](QString refused) { return auth->renewAfterRefusal(std::move(refused)); });
     m_realtime->setAccessTokenProvider([auth] { return auth->accessToken(); });
     QObject::connect(auth, &AuthClient::sessionChanged, m_realtime.get(),
                      [realtime = m_realtime.get()] { realtime->accessTokenChanged(); });

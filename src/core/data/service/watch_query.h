@@ -39,6 +39,8 @@ Stream<T> watchQuery(std::shared_ptr<RealtimeClient> realtime,
             QMetaObject::Connection writes;
             Subscription refresh;
             std::shared_ptr<RealtimeChannel> channel;
+            QMetaObject::Connection joins;
+            bool joinedBefore = false;
 
             void emitStep(const std::shared_ptr<Watch>& self) {
                 if (cancelled)
@@ -86,6 +88,18 @@ Stream<T> watchQuery(std::shared_ptr<RealtimeClient> realtime,
             watch->channel = realtime->channel(name);
             for (const QString& table : tables)
                 watch->channel->onChanges(table, [schedule](const RealtimeChange&) { schedule(); });
+            // Changes made while the channel was down were never reported: fetch again each
+            // time it is joined anew (after a dropped connection or a channel error).
+            RealtimeChannel* channel = watch->channel.get();
+            watch->joins = QObject::connect(
+                channel, &RealtimeChannel::stateChanged, [weak, schedule, channel] {
+                    auto watch = weak.lock();
+                    if (!watch || channel->state() != RealtimeChannel::State::Joined)
+                        return;
+                    if (watch->joinedBefore)
+                        schedule();
+                    watch->joinedBefore = true;
+                });
             watch->channel->subscribe();
         }
 
@@ -94,6 +108,7 @@ Stream<T> watchQuery(std::shared_ptr<RealtimeClient> realtime,
             watch->timer.stop();
             watch->refresh.cancel();
             QObject::disconnect(watch->writes);
+            QObject::disconnect(watch->joins);
             if (realtime && watch->channel)
                 realtime->removeChannel(watch->channel).then([] {}, [](const std::exception&) {});
         });

@@ -157,11 +157,12 @@ Stream<QList<AppUser>> SupabaseAuthRepository::watchAccounts() {
     return watchQuery<QList<AppUser>>(
         m_client->realtime(),
         [rest]() -> QCoro::Task<QList<AppUser>> {
-            QCoro::Task<QJsonArray> selecting =
-                rest->select(kProfiles, RestQuery()
-                                            .select(QStringLiteral("*"))
-                                            .eq(QStringLiteral("is_active"), QStringLiteral("true"))
-                                            .order(QStringLiteral("full_name")));
+            QCoro::Task<QJsonArray> selecting = rest->selectAll(
+                kProfiles, RestQuery()
+                               .select(QStringLiteral("*"))
+                               .eq(QStringLiteral("is_active"), QStringLiteral("true"))
+                               .order(QStringLiteral("full_name"))
+                               .order(QStringLiteral("id"), true, std::nullopt));
             const QJsonArray rows = co_await selecting;
             QList<AppUser> accounts;
             accounts.reserve(rows.size());
@@ -278,9 +279,9 @@ QCoro::Task<void> SupabaseAuthRepository::signOut() {
 }
 
 QCoro::Task<void> SupabaseAuthRepository::setStatus(QString userId, MembershipStatus status) {
-    QCoro::Task<QJsonArray> updating =
-        m_client->rest()->update(kProfiles, QJsonObject{{QStringLiteral("status"), toName(status)}},
-                                 RestQuery().eq(QStringLiteral("id"), userId));
+    QCoro::Task<QJsonArray> updating = m_client->rest()->updateExisting(
+        kProfiles, QJsonObject{{QStringLiteral("status"), toName(status)}},
+        RestQuery().eq(QStringLiteral("id"), userId));
     co_await updating;
 }
 

@@ -9,9 +9,11 @@ namespace {
 const QString kTable = QStringLiteral("custom_columns");
 
 QCoro::Task<QList<CustomColumn>> fetchAll(std::shared_ptr<ServiceClient> rest) {
-    QCoro::Task<QJsonArray> request = rest->select(
-        kTable,
-        RestQuery().select(QStringLiteral("*")).order(QStringLiteral("sort_index"), true, false));
+    QCoro::Task<QJsonArray> request =
+        rest->selectAll(kTable, RestQuery()
+                                    .select(QStringLiteral("*"))
+                                    .order(QStringLiteral("sort_index"), true, false)
+                                    .order(QStringLiteral("id"), true, std::nullopt));
     const QJsonArray rows = co_await request;
     QList<CustomColumn> columns;
     columns.reserve(rows.size());

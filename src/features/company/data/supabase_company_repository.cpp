@@ -86,7 +86,7 @@ QCoro::Task<void> SupabaseCompanyRepository::update(QJsonObject changes) {
     QCoro::Task<QString> reading = companyId();
     const QString id = co_await reading;
     QCoro::Task<QJsonArray> updating =
-        m_client->rest()->update(kTable, changes, RestQuery().eq(QStringLiteral("id"), id));
+        m_client->rest()->updateExisting(kTable, changes, RestQuery().eq(QStringLiteral("id"), id));
     co_await updating;
     if (!m_changed.isClosed())
         m_changed.add(RefreshEvent{});

@@ -17,9 +17,11 @@ Stream<QList<Customer>> SupabaseCustomersRepository::watchAll() {
     return watchQuery<QList<Customer>>(
         m_client->realtime(),
         [rest]() -> QCoro::Task<QList<Customer>> {
-            QCoro::Task<QJsonArray> selecting = rest->select(
-                kTable,
-                RestQuery().select(QStringLiteral("*")).order(QStringLiteral("display_name")));
+            QCoro::Task<QJsonArray> selecting =
+                rest->selectAll(kTable, RestQuery()
+                                            .select(QStringLiteral("*"))
+                                            .order(QStringLiteral("display_name"))
+                                            .order(QStringLiteral("id"), true, std::nullopt));
             const QJsonArray rows = co_await selecting;
             QList<Customer> customers;
             customers.reserve(rows.size());

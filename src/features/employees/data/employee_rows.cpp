@@ -8,7 +8,11 @@ QJsonObject employeeToRow(const Employee& employee) {
     return QJsonObject{
         {QStringLiteral("id"), employee.id},
         {QStringLiteral("full_name"), employee.name.trimmed()},
-        {QStringLiteral("email"), employee.email.trimmed()},
+        // Addresses are kept lower-case, none as null: the service keeps them unique per
+        // company that way.
+        {QStringLiteral("email"), employee.email.trimmed().isEmpty()
+                                      ? QJsonValue()
+                                      : QJsonValue(employee.email.trimmed().toLower())},
         {QStringLiteral("is_active"), employee.isActive},
     };
 }

@@ -1,6 +1,7 @@
 #include "features/employees/data/supabase_employees_repository.h"
 
 #include "core/data/ids.h"
+#include "core/data/service/service_error.h"
 #include "core/data/service/watch_query.h"
 #include "features/auth/data/auth_repository.h"
 #include "features/employees/data/employee_rows.h"
@@ -21,8 +22,11 @@ Stream<QList<Employee>> SupabaseEmployeesRepository::watchEmployees() {
     return watchQuery<QList<Employee>>(
         m_client->realtime(),
         [rest]() -> QCoro::Task<QList<Employee>> {
-            QCoro::Task<QJsonArray> selecting = rest->select(
-                kTable, RestQuery().select(QStringLiteral("*")).order(QStringLiteral("full_name")));
+            QCoro::Task<QJsonArray> selecting =
+                rest->selectAll(kTable, RestQuery()
+                                            .select(QStringLiteral("*"))
+                                            .order(QStringLiteral("full_name"))
+                                            .order(QStringLiteral("id"), true, std::nullopt));
             const QJsonArray rows = co_await selecting;
             QList<Employee> employees;
             employees.reserve(rows.size());
@@ -78,25 +82,45 @@ QCoro::Task<void> SupabaseEmployeesRepository::ensureNames(QStringList names) {
 QCoro::Task<Employee>
 SupabaseEmployeesRepository::ensureAccountEmployee(QString email, QString fullName,
                                                    std::optional<QString> userId) {
+    // One employee per company and address, also when two devices add the same person at
+    // once: the service keeps the address unique per company (lower-case), so the row is
+    // inserted, and a refusal for an address already there turns into the update of that
+    // employee. (An upsert keyed on the address would also overwrite the employee's id,
+    // which the shifts refer to.)
     const QString normalized = normalizeEmail(email);
-    QCoro::Task<std::optional<QJsonObject>> finding = m_client->rest()->maybeSingle(
-        kTable, RestQuery().select(QStringLiteral("*")).eq(QStringLiteral("email"), normalized));
-    const std::optional<QJsonObject> found = co_await finding;
-
     QString account;
     if (userId)
         account = *userId;
     else if (const auto& session = m_client->auth().session())
         account = session->userId();
+    const QJsonValue accountValue = account.isEmpty() ? QJsonValue() : QJsonValue(account);
     const QJsonObject row{
-        {QStringLiteral("id"), found ? found->value(QLatin1String("id")).toString() : newId()},
+        {QStringLiteral("id"), newId()},
         {QStringLiteral("full_name"), fullName.trimmed()},
-        {QStringLiteral("email"), normalized},
-        {QStringLiteral("user_id"), account.isEmpty() ? QJsonValue() : QJsonValue(account)},
+        {QStringLiteral("email"), normalized.isEmpty() ? QJsonValue() : QJsonValue(normalized)},
+        {QStringLiteral("user_id"), accountValue},
     };
-    QCoro::Task<QJsonArray> upserting = m_client->rest()->insert(
-        kTable, QJsonArray{row}, WriteOptions::upserting(QStringLiteral("*")));
-    const QJsonArray written = co_await upserting;
+    QJsonArray written;
+    bool taken = false;
+    try {
+        WriteOptions options;
+        options.returning = QStringLiteral("*");
+        QCoro::Task<QJsonArray> inserting =
+            m_client->rest()->insert(kTable, QJsonArray{row}, options);
+        written = co_await inserting;
+    } catch (const ServiceError& error) {
+        if (error.code() != QLatin1String("23505") || normalized.isEmpty())
+            throw;
+        taken = true;
+    }
+    if (taken) {
+        const QJsonObject changes{{QStringLiteral("full_name"), fullName.trimmed()},
+                                  {QStringLiteral("user_id"), accountValue}};
+        QCoro::Task<QJsonArray> updating = m_client->rest()->updateExisting(
+            kTable, changes, RestQuery().eq(QStringLiteral("email"), normalized),
+            QStringLiteral("*"));
+        written = co_await updating;
+    }
     if (written.size() != 1)
         throw Failure(QStringLiteral("employees: expected the written row back, got %1 rows")
                           .arg(written.size()));

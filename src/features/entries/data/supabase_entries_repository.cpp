@@ -21,8 +21,8 @@ QCoro::Task<QList<WorkEntry>> fetchEntries(std::shared_ptr<ServiceClient> rest,
     query.select(entrySelect());
     if (siteId)
         query.eq(QStringLiteral("site_id"), *siteId);
-    query.order(QStringLiteral("work_date"));
-    QCoro::Task<QJsonArray> selecting = rest->select(kEntries, query);
+    query.order(QStringLiteral("work_date")).order(QStringLiteral("id"), true, std::nullopt);
+    QCoro::Task<QJsonArray> selecting = rest->selectAll(kEntries, query);
     const QJsonArray rows = co_await selecting;
 
     QCoro::Task<QHash<QString, QUrl>> signing =
@@ -122,8 +122,11 @@ QCoro::Task<void> SupabaseEntriesRepository::remove(QString id) {
 }
 
 QCoro::Task<void> SupabaseEntriesRepository::deleteForSite(QString siteId) {
-    QCoro::Task<QJsonArray> selecting = m_client->rest()->select(
-        kEntries, RestQuery().select(QStringLiteral("id")).eq(QStringLiteral("site_id"), siteId));
+    QCoro::Task<QJsonArray> selecting =
+        m_client->rest()->selectAll(kEntries, RestQuery()
+                                                  .select(QStringLiteral("id"))
+                                                  .eq(QStringLiteral("site_id"), siteId)
+                                                  .order(QStringLiteral("id"), true, std::nullopt));
     const QJsonArray rows = co_await selecting;
     for (const QJsonValue& row : rows) {
         QCoro::Task<void> files = removePhotoFiles(row[QLatin1String("id")].toString());

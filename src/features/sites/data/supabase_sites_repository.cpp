@@ -1,5 +1,6 @@
 #include "features/sites/data/supabase_sites_repository.h"
 
+#include "core/data/service/service_error.h"
 #include "core/data/service/watch_query.h"
 #include "features/sites/data/site_rows.h"
 
@@ -17,8 +18,11 @@ Stream<QList<Site>> SupabaseSitesRepository::watchAll() {
     return watchQuery<QList<Site>>(
         m_client->realtime(),
         [rest]() -> QCoro::Task<QList<Site>> {
-            QCoro::Task<QJsonArray> request = rest->select(
-                kTable, RestQuery().select(QStringLiteral("*")).order(QStringLiteral("name")));
+            QCoro::Task<QJsonArray> request =
+                rest->selectAll(kTable, RestQuery()
+                                            .select(QStringLiteral("*"))
+                                            .order(QStringLiteral("name"))
+                                            .order(QStringLiteral("id"), true, std::nullopt));
             const QJsonArray rows = co_await request;
             QList<Site> sites;
             sites.reserve(rows.size());
@@ -46,16 +50,27 @@ Stream<std::optional<Site>> SupabaseSitesRepository::watchSite(const QString& id
 
 QCoro::Task<std::optional<Site>> SupabaseSitesRepository::findByName(QString name, int year,
                                                                      int month) {
-    QCoro::Task<std::optional<QJsonObject>> request = m_client->rest()->maybeSingle(
+    // The service's pattern match only narrows the rows; the name itself is compared here,
+    // so that no character of a typed name can file an entry under another site.
+    const QString wanted = name.trimmed();
+    QCoro::Task<QJsonArray> request = m_client->rest()->select(
         kTable, RestQuery()
                     .select(QStringLiteral("*"))
                     .eq(QStringLiteral("year"), QString::number(year))
                     .eq(QStringLiteral("month"), QString::number(month))
-                    .ilike(QStringLiteral("name"), likeLiteral(name.trimmed())));
-    const std::optional<QJsonObject> row = co_await request;
-    if (!row)
-        co_return std::nullopt;
-    co_return siteFromRow(*row);
+                    .ilike(QStringLiteral("name"), likeCandidates(wanted)));
+    const QJsonArray rows = co_await request;
+    std::optional<Site> found;
+    for (const QJsonValue& row : rows) {
+        Site site = siteFromRow(row.toObject());
+        if (!sameSiteName(site.name, wanted))
+            continue;
+        if (found)
+            throw ServiceError(406, QStringLiteral("PGRST116"),
+                               QStringLiteral("More than one site of the month has this name."));
+        found = std::move(site);
+    }
+    co_return found;
 }
 
 QCoro::Task<Site> SupabaseSitesRepository::save(Site site) {
