@@ -960,7 +960,7 @@ class Suite:
         self.check_su("no table powers on a table made later",
                       "begin; set local role postgres; create table public.made_later "
                       f"(id integer); {powers} and c.relname = 'made_later'; rollback;", 0)
-        self.check("truncate is refused", "owner_a", "truncate public.customers;", "E42501")
+        self.check("truncate is refused", "owner_a", "truncate public.materials;", "E42501")
         self.check("reading and writing stay allowed", "owner_a",
                    "select has_table_privilege('authenticated', 'public.entries', "
                    "'SELECT, INSERT, UPDATE, DELETE');", [["t"]])
@@ -1104,6 +1104,15 @@ class Suite:
         objects_b = (f"select count(*) from storage.objects where name like '{b}/%' or " +
                      " or ".join(f"name like '{kb(key)}/%'"
                                  for key in ("entry_w", "offer", "sheet", "receipt")))
+        ka = lambda key: K("a", key)  # noqa: E731
+        self.check_su("an entry saved again with its id keeps its files",
+                      "begin; set local role authenticated; set local request.jwt.claims = "
+                      f"'{{\"sub\": \"{UID['owner_a']}\"}}'; delete from entries where id = "
+                      f"'{ka('entry_w')}'; insert into entries (id, site_id, work_date) values "
+                      f"('{ka('entry_w')}', '{ka('site')}', '2027-01-05'); set local role "
+                      "service_role; select count(*) from public.storage_trash_batch(); reset role; "
+                      "select count(*) from private.storage_trash; rollback;",
+                      [["0"], ["0"]])
         self.as_user("owner_b", f"delete from sites where id = '{kb('site')}'; "
                      f"delete from receipts where id = '{kb('receipt')}';", commit=True)
         self.check_su("the removed rows' files are queued",
@@ -1114,7 +1123,6 @@ class Suite:
                       "select string_agg(bucket_id, ',' order by bucket_id) from "
                       f"private.storage_trash where company_id = '{b}';",
                       [["company,entry-photos,measure-photos,offer-photos,receipt-photos"]])
-        ka = lambda key: K("a", key)  # noqa: E731
         reuse = [
             ("entries", f"insert into entries (id, site_id, work_date) values "
                         f"('{kb('entry_w')}', '{ka('site')}', '2027-01-05')"),
@@ -1134,7 +1142,9 @@ class Suite:
             if sql.startswith("insert"):
                 self.check(f"{table}: another company's old id refused by an upsert",
                            "owner_a", sql + " on conflict (id) do nothing;", "E23505")
-        self.check("a member of A reads none of B's files", "owner_a", objects_b + ";", 0)
+        attempt = lambda sql: f"do $$ begin {sql}; exception when others then null; end $$; "  # noqa
+        self.check("a member of A who reuses every old id reads none of B's files", "owner_a",
+                   "".join(attempt(sql) for _table, sql in reuse) + objects_b + ";", 0)
         # Even a row that got an old id by other means opens none of the old files.
         in_other_hands = ("begin; delete from private.retired_ids; set local role authenticated; "
                           "set local request.jwt.claims = "
@@ -1153,9 +1163,12 @@ class Suite:
         batch = "select count(*) from public.storage_trash_batch(100)"
         self.check_su("the service lists the queued files",
                       f"begin; set local role service_role; {batch}; rollback;", [["5"]])
-        self.su("begin; set local role service_role; delete from storage.objects o using "
-                "public.storage_trash_batch(100) t where o.bucket_id = t.bucket_id and "
-                "o.name = t.name; commit;")
+        try:
+            self.su("begin; set local role service_role; delete from storage.objects o using "
+                    "public.storage_trash_batch(100) t where o.bucket_id = t.bucket_id and "
+                    "o.name = t.name; commit;")
+        except SqlError as e:
+            self.failures.append(f"the service cannot empty the queue: {e}")
         self.check_su("an emptied queue stays empty",
                       f"begin; set local role service_role; {batch}; rollback;", [["0"]])
         self.check_su("no file, no record of B is left",

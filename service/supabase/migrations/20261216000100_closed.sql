@@ -231,8 +231,9 @@ begin
 end;
 $$;
 
--- For the service (secret key) only, by its grant: the queued objects that still exist, oldest first.
--- Queue entries whose object is already gone are dropped first. The service removes the
+-- For the service (secret key) only, by its grant: the queued objects that still exist,
+-- oldest first. Queue entries whose object is already gone, or whose row came back in its
+-- company (a deleted entry saved again with its id), are dropped first. The service removes the
 -- objects it gets through the storage interface (which removes them here too) and calls
 -- again until the answer is empty; an object whose removal failed is handed out again.
 create or replace function public.storage_trash_batch(max_rows integer default 100)
@@ -244,7 +245,8 @@ as $$
 begin
   delete from private.storage_trash t
   where not exists (select 1 from storage.objects o
-                    where o.bucket_id = t.bucket_id and o.name = t.name);
+                    where o.bucket_id = t.bucket_id and o.name = t.name)
+     or private.object_company(t.bucket_id, t.name) = t.company_id;
   return query
     select t.bucket_id, t.name from private.storage_trash t
     order by t.queued_at, t.bucket_id, t.name
@@ -573,7 +575,7 @@ begin
   end if;
   if exists (select 1 from jsonb_array_elements(shifts) s
              where jsonb_typeof(s) <> 'object'
-                or (s ? 'entry_id' and (s ->> 'entry_id')::uuid is distinct from target)) then
+                or coalesce((s ->> 'entry_id')::uuid, target) <> target) then
     raise exception 'every shift belongs to the saved entry' using errcode = '22023';
   end if;
 
