@@ -21,6 +21,9 @@ import uuid
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from pgcluster import Cluster, SqlError, migration_files, pg_bin  # noqa: E402
 
+# The migration that keeps files, authors and links inside their company.
+CLOSED_MIGRATION = "20261216000100_closed.sql"
+
 NS = uuid.UUID("6f0c2a51-51c8-4a39-9d55-1a3e0b7e7a10")
 
 
@@ -314,10 +317,15 @@ class Suite:
             if parent:
                 self.check(f"{table}: own row under other company's parent refused", "owner_b",
                            insert(copy), "E23503")
+                # A photo row moves with its file's path, so that the path stays in its
+                # parent's folder and only the parent link is refused.
+                other = json.loads(row_a)[parent]
+                moved_path = (f", storage_path = '{other}/{mine}.jpg'"
+                              if table.endswith("_photos") else "")
                 self.check(f"{table}: re-parenting own row to other company's parent refused",
                            "owner_b",
-                           f"update {table} set {parent} = "
-                           f"'{json.loads(row_a)[parent]}' where id = '{mine}';", "E23503")
+                           f"update {table} set {parent} = '{other}'{moved_path} "
+                           f"where id = '{mine}';", "E23503")
 
         # Links between rows never cross companies either.
         links = [
@@ -376,8 +384,8 @@ class Suite:
              count(f"delete from entries where id = '{k('entry_w')}'"), 1),
             ("worker writes entries only as himself", "worker_a",
              f"insert into entries (id, site_id, work_date, created_by) values "
-             f"('{ID('w.forged')}', '{k('site')}', '2027-01-09', '{UID['foreman_a']}');",
-             "E42501"),
+             f"('{ID('w.forged')}', '{k('site')}', '2027-01-09', '{UID['foreman_a']}'); "
+             f"select count(*) from entries where created_by = '{UID['foreman_a']}';", 0),
             ("worker's new entry is his", "worker_a",
              f"insert into entries (id, site_id, work_date) values "
              f"('{ID('w.new')}', '{k('site')}', '2027-01-09'); "
@@ -853,6 +861,324 @@ class Suite:
             if not any(t == table and (c + ",").startswith(columns + ",") for t, c in indexed):
                 self.failures.append(f"no index on {table} ({columns})")
 
+    def test_authors(self):
+        """Author, author's name and creation time come from the service; the author goes
+        with his account."""
+        k = lambda key: K("a", key)  # noqa: E731
+        recent = "created_at > now() - interval '1 hour'"
+        cases = [
+            ("a new entry's author, name and time are the caller's", "owner_a",
+             f"insert into entries (id, site_id, work_date, created_by, created_by_name, "
+             f"created_at) values ('{ID('au.1')}', '{k('site')}', '2027-01-09', "
+             f"'{UID['worker_a']}', 'Forged', '2000-01-01'); select created_by, "
+             f"created_by_name, {recent} from entries where id = '{ID('au.1')}';",
+             [[UID["owner_a"], "owner_a", "t"]]),
+            ("a caller without a name is named by his address", "worker_a",
+             f"insert into entries (id, site_id, work_date, created_by_name) values "
+             f"('{ID('au.2')}', '{k('site')}', '2027-01-09', 'Forged'); select "
+             f"created_by_name from entries where id = '{ID('au.2')}';",
+             [["worker.a@example.test"]]),
+            ("documents are named after the caller", "owner_a",
+             f"insert into offers (id, year, month, created_by_name, created_at) values "
+             f"('{ID('au.3')}', 2027, 1, 'Forged', '2000-01-01'); insert into receipts (id, "
+             f"receipt_date, created_by_name) values ('{ID('au.4')}', '2027-01-02', 'Forged'); "
+             f"select (select created_by_name || ({recent}) from offers where id = "
+             f"'{ID('au.3')}') || ',' || (select created_by_name from receipts where id = "
+             f"'{ID('au.4')}');", [["owner_atrue,owner_a"]]),
+            ("the author's name stays when another member saves", "foreman_a",
+             f"update entries set created_by_name = 'Forged' where id = '{k('entry_w')}'; "
+             f"select created_by_name from entries where id = '{k('entry_w')}';",
+             [["worker.a@example.test"]]),
+            ("a site's author is the caller", "worker_a",
+             f"insert into sites (id, name, year, month, created_by) values ('{ID('au.5')}', "
+             f"'S', 2027, 3, '{UID['owner_a']}'); select created_by from sites where id = "
+             f"'{ID('au.5')}';", [[UID["worker_a"]]]),
+            ("the author cannot be cleared by a member", "foreman_a",
+             f"update entries set created_by = null where id = '{k('entry_w')}'; "
+             f"select created_by from entries where id = '{k('entry_w')}';",
+             [[UID["worker_a"]]]),
+        ]
+        for name, who, sql, expect in cases:
+            self.check(name, who, sql, expect)
+        dangling = " + ".join(
+            f"(select count(*) from public.{t} x where x.created_by is not null and not exists "
+            f"(select 1 from auth.users u where u.id = x.created_by))" for t in ("entries", "sites"))
+        self.check_su("removing an account clears it as author of entries and sites",
+                      f"begin; update public.sites set created_by = '{UID['worker_a']}' "
+                      f"where id = '{k('site')}'; delete from auth.users where id = "
+                      f"'{UID['worker_a']}'; select (select count(*) from public.entries where "
+                      f"id = '{k('entry_w')}' and created_by is null) || ',' || ({dangling}) "
+                      f"|| ',' || (select count(*) from public.entries where id = "
+                      f"'{k('entry_w')}'); rollback;", [["1,0,1"]])
+
+    def test_links(self):
+        """Links stay inside the company: an employee's account, a photo row's file."""
+        a = self.company["a"]
+        k = lambda key: K("a", key)  # noqa: E731
+        cases = [
+            ("an employee links a member of his company", "owner_a",
+             f"update employees set user_id = '{UID['worker_a']}' where id = '{k('employee')}';"
+             f" select count(*) from employees where user_id = '{UID['worker_a']}';", 1),
+            ("no employee links a member of another company", "owner_b",
+             f"update employees set user_id = '{UID['worker_a']}' "
+             f"where id = '{K('b', 'employee')}';", "E23503"),
+            ("no new employee links a member of another company", "owner_b",
+             f"insert into employees (id, full_name, user_id) values ('{ID('ln.1')}', 'X', "
+             f"'{UID['owner_a']}');", "E23503"),
+            ("no employee links an account without company", "owner_a",
+             f"insert into employees (id, full_name, user_id) values ('{ID('ln.2')}', 'X', "
+             f"'{UID['operator']}');", "E23503"),
+            ("a photo row's file lies in its entry's folder", "worker_a",
+             f"insert into entry_photos (id, entry_id, storage_path) values ('{ID('ln.3')}', "
+             f"'{k('entry_w')}', '{k('entry_o')}/x.jpg');", "E23514"),
+            ("a photo row's file lies in its offer's folder", "owner_a",
+             f"update offer_photos set storage_path = '{K('b', 'offer')}/"
+             f"{K('b', 'offer_photo')}.jpg' where id = '{k('offer_photo')}';", "E23514"),
+            ("a photo row's file lies in its sheet's folder", "owner_a",
+             f"insert into measure_photos (id, sheet_id, storage_path) values ('{ID('ln.4')}',"
+             f" '{k('sheet')}', '{a}/logo.jpg');", "E23514"),
+            ("a photo row's file lies in its receipt's folder", "owner_a",
+             f"insert into receipt_photos (id, receipt_id, storage_path) values "
+             f"('{ID('ln.5')}', '{k('receipt')}', '{k('receipt')}/../{k('entry_w')}/p.jpg');",
+             "E23514"),
+            ("a photo row in its folder is stored", "worker_a",
+             f"insert into entry_photos (id, entry_id, storage_path) values ('{ID('ln.6')}', "
+             f"'{k('entry_w')}', '{k('entry_w').upper()}/{ID('ln.6')}.jpg'); "
+             f"select count(*) from entry_photos where entry_id = '{k('entry_w')}';", 2),
+        ]
+        for name, who, sql, expect in cases:
+            self.check(name, who, sql, expect)
+
+    def test_privileges(self):
+        """The API roles hold no TRUNCATE, TRIGGER or REFERENCES, also on later tables."""
+        powers = ("select count(*) from pg_class c join pg_namespace n on n.oid = c.relnamespace"
+                  " cross join (values ('anon'), ('authenticated')) r(role) cross join (values "
+                  "('TRUNCATE'), ('TRIGGER'), ('REFERENCES')) p(power) where n.nspname = "
+                  "'public' and c.relkind = 'r' and has_table_privilege(r.role, c.oid, "
+                  "p.power)")
+        self.check_su("no table powers for the API roles", powers + ";", 0)
+        self.check_su("no table powers on a table made later",
+                      "begin; set local role postgres; create table public.made_later "
+                      f"(id integer); {powers} and c.relname = 'made_later'; rollback;", 0)
+        self.check("truncate is refused", "owner_a", "truncate public.materials;", "E42501")
+        self.check("reading and writing stay allowed", "owner_a",
+                   "select has_table_privilege('authenticated', 'public.entries', "
+                   "'SELECT, INSERT, UPDATE, DELETE');", [["t"]])
+
+    def test_employee_email(self):
+        """One employee per address and company, whatever its case."""
+        a = self.company["a"]
+        emp = lambda n, email: (  # noqa: E731
+            f"insert into employees (id, full_name, email) values ('{ID('em.' + n)}', 'X', "
+            f"{sql_text(email)});")
+        cases = [
+            ("the same address twice is refused", "owner_a", emp("1", " ANN@example.TEST"),
+             "E23505"),
+            ("another company has its own", "owner_b",
+             emp("2", "ann.new@example.test") + " " + emp("3", "other@example.test") +
+             " select count(*) from employees;", 3),
+            ("employees without address are many", "owner_a",
+             emp("4", None) + emp("5", None) + emp("6", "") + emp("7", "") +
+             " select count(*) from employees;", 5),
+            ("an edit onto a taken address is refused", "owner_a",
+             emp("8", "new@example.test") + f" update employees set email = 'Ann@Example.test'"
+             f" where id = '{ID('em.8')}';", "E23505"),
+        ]
+        for name, who, sql, expect in cases:
+            self.check(name, who, sql, expect)
+        # Duplicates stored before the index: the oldest keeps the address, the others their
+        # rows; then the migration runs as it would on such a database.
+        with open(self.closed_migration, encoding="utf-8") as f:
+            migration = f.read()
+        self.check_su("duplicates stored before keep their rows, the oldest the address",
+                      "begin; drop index public.employees_company_email_key; "
+                      "insert into public.employees (id, company_id, full_name, email, "
+                      f"created_at) values ('{ID('em.old')}', '{a}', 'Y', 'ann@example.test', "
+                      f"'2000-01-01'), ('{ID('em.new')}', '{a}', 'Z', 'ann@example.test', "
+                      "now() + interval '1 day'); set local role postgres; " + migration +
+                      f"; select string_agg(full_name || ':' || coalesce(email, '-'), ',' order "
+                      f"by full_name) from public.employees where company_id = '{a}'; "
+                      "rollback;", [["Ann Muster:-,Y:ann@example.test,Z:-"]])
+
+    def test_save_entry(self):
+        """save_entry writes an entry with its shifts in one transaction, under the
+        policies."""
+        k = lambda key: K("a", key)  # noqa: E731
+
+        def save(entry_id, description, shifts, site=None):
+            entry = {"id": entry_id, "site_id": site or k("site"), "work_date": "2027-01-05",
+                     "description": description, "custom_values": {"m": "3"},
+                     "created_by_name": "W"}
+            return (f"select save_entry({sql_text(json.dumps(entry))}::jsonb, "
+                    f"{sql_text(json.dumps(shifts))}::jsonb);")
+
+        def shift(n, name="Ben", employee=None, start=420):
+            return {"id": ID(f"se.shift.{n}"), "employee_id": employee, "worker_name": name,
+                    "start_minutes": start, "end_minutes": 960, "break_minutes": 30,
+                    "note": None, "position": n}
+
+        state = lambda entry_id: (  # noqa: E731
+            f"select e.description || '|' || coalesce(string_agg(s.worker_name, ',' order by "
+            f"s.position), '') from entries e left join entry_shifts s on s.entry_id = e.id "
+            f"where e.id = '{entry_id}' group by e.id;")
+        swallow = lambda sql: (  # noqa: E731
+            "do $$ begin perform " + sql[len("select "):-1] +
+            "; exception when others then null; end $$; ")
+        new = ID("se.new")
+        cases = [
+            ("a worker saves his entry with new shifts", "worker_a",
+             save(k("entry_w"), "neu", [shift(0, "Ann"), shift(1, "Ben")]) + state(k("entry_w")),
+             [["neu|Ann,Ben"]]),
+            ("a new entry with its shifts", "worker_a",
+             save(new, "frisch", [shift(0, "Cem")]) + state(new), [["frisch|Cem"]]),
+            ("a new entry is the caller's", "foreman_a",
+             save(new, "x", []) + f"select created_by from entries where id = '{new}';",
+             [[UID["foreman_a"]]]),
+            ("no shifts leaves none", "worker_a",
+             save(k("entry_w"), "leer", []) + state(k("entry_w")), [["leer|"]]),
+            ("a worker cannot save another's entry", "worker_a",
+             save(k("entry_o"), "x", []), "E42501"),
+            ("nobody saves another company's entry", "owner_b",
+             save(k("entry_w"), "x", [shift(0)], site=K("b", "site")), "E42501"),
+            ("no entry under another company's site", "owner_b",
+             save(ID("se.b"), "x", []), "E23503"),
+            ("a pending member saves nothing", "pending_a", save(new, "x", []), "E42501"),
+            ("a failing shift changes nothing", "worker_a",
+             swallow(save(k("entry_w"), "halb", [shift(0, "Ann"),
+                                                 shift(1, employee=K("b", "employee"))])) +
+             state(k("entry_w")), [["worker entry|Ben"]]),
+            ("an unreadable shift changes nothing", "worker_a",
+             swallow(save(k("entry_w"), "halb", [shift(0, "Ann"), "kaputt"])) +
+             state(k("entry_w")), [["worker entry|Ben"]]),
+            ("a shift of another entry is refused", "worker_a",
+             save(k("entry_w"), "x", [dict(shift(0), entry_id=k("entry_o"))]), "E22023"),
+            ("the arguments are required", "worker_a", "select save_entry(null, '[]');",
+             "E22004"),
+            ("signed out it is not there", "anon", save(new, "x", []), "E42501"),
+        ]
+        for name, who, sql, expect in cases:
+            self.check(name, who, sql, expect)
+
+    def test_bad_input(self):
+        """Characters with a meaning elsewhere change no path, query or decision."""
+        k = lambda key: K("a", key)  # noqa: E731
+        put = lambda bucket, name: (  # noqa: E731
+            f"insert into storage.objects (bucket_id, name) values ('{bucket}', "
+            f"{sql_text(name)}); select count(*) from storage.objects where name = "
+            f"{sql_text(name)};")
+        separators = {"/", "\\", "\n"}
+        for ch in [",", "(", ")", "%", "_", "*", '"', "'", "&", "?", "#", "/", "\\", "\n"]:
+            shown = repr(ch)
+            file_name = f"{k('entry_w')}/p{ch}q.jpg"
+            self.check(f"{shown} in a file name under the own entry", "worker_a",
+                       put("entry-photos", file_name), 1 if ch not in separators else "E42501")
+            self.check(f"{shown} in a file name under another company's entry", "owner_b",
+                       put("entry-photos", file_name), "E42501")
+            self.check(f"{shown} in a folder name", "worker_a",
+                       put("entry-photos", f"{k('entry_w')}{ch}/p.jpg"), "E42501")
+            self.check(f"{shown} before the folder", "owner_a",
+                       put("offer-photos", f"{ch}{k('offer')}/p.jpg"), "E42501")
+            self.check(f"{shown} in a photo row's path", "worker_a",
+                       f"insert into entry_photos (id, entry_id, storage_path) values "
+                       f"('{ID('bad.' + ch)}', '{k('entry_w')}', {sql_text(file_name)}); "
+                       f"select storage_path = {sql_text(file_name)} from entry_photos "
+                       f"where id = '{ID('bad.' + ch)}';",
+                       [["t"]] if ch not in separators else "E23514")
+            self.check(f"{shown} in a read finds nothing of another company", "owner_b",
+                       f"select count(*) from storage.objects where name like "
+                       f"{sql_text(k('entry_w') + ch + '%')} or name = "
+                       f"{sql_text(file_name)};", 0)
+            self.check(f"{shown} is kept as written by save_entry", "worker_a",
+                       f"select save_entry({sql_text(json.dumps({'id': k('entry_w'), 'site_id': k('site'), 'work_date': '2027-01-05', 'description': 'a' + ch + 'b'}))}::jsonb, "
+                       f"{sql_text(json.dumps([{'id': ID('bad.s'), 'worker_name': ch}]))}"
+                       f"::jsonb); select description || '|' || (select worker_name from "
+                       f"entry_shifts where entry_id = '{k('entry_w')}') from entries where "
+                       f"id = '{k('entry_w')}';", [["a" + ch + "b|" + ch]])
+
+    def test_removed_rows_take_their_files(self):
+        """Company B removes a site and a receipt and is itself removed: its files are
+        queued and emptied through the storage interface, its ids stay its own, and a member
+        of A who reuses every old id reads nothing. Runs last: B is gone afterwards."""
+        b = self.company["b"]
+        kb = lambda key: K("b", key)  # noqa: E731
+        objects_b = (f"select count(*) from storage.objects where name like '{b}/%' or " +
+                     " or ".join(f"name like '{kb(key)}/%'"
+                                 for key in ("entry_w", "offer", "sheet", "receipt")))
+        ka = lambda key: K("a", key)  # noqa: E731
+        self.check_su("an entry saved again with its id keeps its files",
+                      "begin; set local role authenticated; set local request.jwt.claims = "
+                      f"'{{\"sub\": \"{UID['owner_a']}\"}}'; delete from entries where id = "
+                      f"'{ka('entry_w')}'; insert into entries (id, site_id, work_date) values "
+                      f"('{ka('entry_w')}', '{ka('site')}', '2027-01-05'); set local role "
+                      "service_role; select count(*) from public.storage_trash_batch(); reset role; "
+                      "select count(*) from private.storage_trash; rollback;",
+                      [["0"], ["0"]])
+        self.as_user("owner_b", f"delete from sites where id = '{kb('site')}'; "
+                     f"delete from receipts where id = '{kb('receipt')}';", commit=True)
+        self.check_su("the removed rows' files are queued",
+                      "select string_agg(bucket_id, ',' order by bucket_id) from "
+                      "private.storage_trash;", [["entry-photos,receipt-photos"]])
+        self.as_user("operator", f"select platform_delete_company('{b}');", commit=True)
+        self.check_su("the removed company's files are queued",
+                      "select string_agg(bucket_id, ',' order by bucket_id) from "
+                      f"private.storage_trash where company_id = '{b}';",
+                      [["company,entry-photos,measure-photos,offer-photos,receipt-photos"]])
+        reuse = [
+            ("entries", f"insert into entries (id, site_id, work_date) values "
+                        f"('{kb('entry_w')}', '{ka('site')}', '2027-01-05')"),
+            ("entries", f"insert into entries (id, site_id, work_date) values "
+                        f"('{kb('entry_o')}', '{ka('site')}', '2027-01-05')"),
+            ("offers", f"insert into offers (id, year, month) values ('{kb('offer')}', 2027, 1)"),
+            ("measure_sheets", f"insert into measure_sheets (id, year, month) values "
+                               f"('{kb('sheet')}', 2027, 1)"),
+            ("receipts", f"insert into receipts (id, receipt_date) values "
+                         f"('{kb('receipt')}', '2027-01-05')"),
+            ("entries by id change", f"update entries set id = '{kb('entry_w')}' "
+                                     f"where id = '{ka('entry_o')}'"),
+        ]
+        for table, sql in reuse:
+            self.check(f"{table}: another company's old id is refused", "owner_a",
+                       sql + ";", "E23505")
+            if sql.startswith("insert"):
+                self.check(f"{table}: another company's old id refused by an upsert",
+                           "owner_a", sql + " on conflict (id) do nothing;", "E23505")
+        attempt = lambda sql: f"do $$ begin {sql}; exception when others then null; end $$; "  # noqa
+        self.check("a member of A who reuses every old id reads none of B's files", "owner_a",
+                   "".join(attempt(sql) for _table, sql in reuse) + objects_b + ";", 0)
+        # Even a row that got an old id by other means opens none of the old files.
+        in_other_hands = ("begin; delete from private.retired_ids; set local role authenticated; "
+                          "set local request.jwt.claims = "
+                          f"'{{\"sub\": \"{UID['owner_a']}\"}}'; " +
+                          "; ".join(sql for table, sql in reuse[:5]) + "; ")
+        self.check_su("an old folder in other hands opens no file",
+                      in_other_hands + objects_b + "; rollback;", [["0"]])
+        self.check_su("an old folder in other hands takes no file",
+                      in_other_hands + "insert into storage.objects (bucket_id, name) values "
+                      f"('entry-photos', '{kb('entry_w')}/{kb('photo_w')}.jpg') "
+                      "on conflict do nothing; rollback;", "E42501")
+        self.check("the queue is the service's", "owner_a",
+                   "select count(*) from storage_trash_batch(10);", "E42501")
+        # The service empties the queue: it lists, removes through the storage interface
+        # (which deletes the object rows), and lists again until nothing is left.
+        batch = "select count(*) from public.storage_trash_batch(100)"
+        self.check_su("the service lists the queued files",
+                      f"begin; set local role service_role; {batch}; rollback;", [["5"]])
+        try:
+            self.su("begin; set local role service_role; delete from storage.objects o using "
+                    "public.storage_trash_batch(100) t where o.bucket_id = t.bucket_id and "
+                    "o.name = t.name; commit;")
+        except SqlError as e:
+            self.failures.append(f"the service cannot empty the queue: {e}")
+        self.check_su("an emptied queue stays empty",
+                      f"begin; set local role service_role; {batch}; rollback;", [["0"]])
+        self.check_su("no file, no record of B is left",
+                      f"select ({objects_b}) + (select count(*) from private.stored_objects "
+                      f"where company_id = '{b}') + (select count(*) from "
+                      f"private.storage_trash);", [["0"]])
+        self.check_su("A's files are untouched",
+                      f"select count(*) from private.stored_objects where company_id = "
+                      f"'{self.company['a']}';", 5)
+
     def test_second_run(self, migrations):
         """The migrations run again without error and change nothing, neither the schema
         (with its grants and policies) nor a row."""
@@ -927,12 +1253,14 @@ $run$;
 
 
 def split_statements(sql):
-    """The statements of a case, split on semicolons outside quotes."""
-    parts, current, quoted = [], [], False
-    for ch in sql:
-        if ch == "'":
+    """The statements of a case, split on semicolons outside quotes and $$ bodies."""
+    parts, current, quoted, dollar = [], [], False, False
+    for i, ch in enumerate(sql):
+        if ch == "'" and not dollar:
             quoted = not quoted
-        if ch == ";" and not quoted:
+        if ch == "$" and not quoted and sql[i:i + 2] == "$$" and (i == 0 or sql[i - 1] != "$"):
+            dollar = not dollar
+        if ch == ";" and not quoted and not dollar:
             parts.append("".join(current))
             current = []
         else:
@@ -970,10 +1298,13 @@ def main():
             print(f"FAIL setting up the service: {e}\n{cluster.server_log()[-3000:]}")
             return 1
         suite = Suite(cluster)
+        suite.closed_migration = os.path.join(migrations, CLOSED_MIGRATION)
         suite.setup()
         for test in (suite.test_fixture, suite.test_isolation, suite.test_roles,
                      suite.test_triggers, suite.test_procedures, suite.test_storage,
-                     suite.test_schema):
+                     suite.test_schema, suite.test_authors, suite.test_links,
+                     suite.test_privileges, suite.test_employee_email, suite.test_save_entry,
+                     suite.test_bad_input, suite.test_removed_rows_take_their_files):
             before = len(suite.failures)
             test()
             suite.flush()
