@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   # toolchain
   build-essential cmake ninja-build ccache git pkg-config clang-format
+  # fast linkers (the build picks mold, else lld)
+  mold lld
   # Qt 6 (Quick, Controls, Pdf, Network, WebSockets, HttpServer, Svg, SQLite, Linguist)
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts

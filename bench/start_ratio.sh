@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Start to the first frame: the application's sign-in screen (in memory, 390x844, grabbed to
+# PNG) beside the bare Qt Quick window of bare_window.cpp, started the same way, in one run.
+# Prints the median wall time and peak memory of each and their ratios.
+#   bench/start_ratio.sh [BUILD_DIR] [RUNS]     (default: build/bench, 7 runs)
+set -euo pipefail
+build=${1:-build/bench}
+runs=${2:-7}
+app="$build/src/ostrelo"
+bare="$build/bench/bare_window"
+for f in "$app" "$bare"; do
+  [ -x "$f" ] || { echo "missing $f (cmake --preset bench && cmake --build --preset bench)" >&2; exit 2; }
+done
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+export QT_QPA_PLATFORM=offscreen
+measure() { # name, command...
+  local name=$1; shift
+  /usr/bin/time -f "%e %M" -a -o "$out/$name.txt" "$@" >/dev/null 2>>"$out/$name.err"
+}
+# One warm-up each (page cache, font cache), then alternating runs.
+measure warmup "$bare" --size 390x844 --screenshot "$out/bare.png"
+measure warmup "$app" --in-memory --size 390x844 --screenshot "$out/app.png"
+for _ in $(seq "$runs"); do
+  measure bare "$bare" --size 390x844 --screenshot "$out/bare.png"
+  measure app "$app" --in-memory --size 390x844 --screenshot "$out/app.png"
+done
+median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+bare_s=$(awk '{print $1}' "$out/bare.txt" | median)
+app_s=$(awk '{print $1}' "$out/app.txt" | median)
+bare_kb=$(awk '{print $2}' "$out/bare.txt" | median)
+app_kb=$(awk '{print $2}' "$out/app.txt" | median)
+awk -v bs="$bare_s" -v as="$app_s" -v bk="$bare_kb" -v ak="$app_kb" -v n="$runs" 'BEGIN {
+  printf "start to first frame (median of %d): ostrelo %.3f s, bare window %.3f s, ratio %.2fx\n", n, as, bs, as / bs
+  printf "peak memory (median): ostrelo %.1f MiB, bare window %.1f MiB, ratio %.2fx\n", ak / 1024, bk / 1024, ak / bk
+}'
