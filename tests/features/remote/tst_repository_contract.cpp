@@ -335,7 +335,7 @@ private slots:
         const auto edited = waitFor<QList<Employee>>(
             backend->employees->watchEmployees(), [&](const QList<Employee>& l) {
                 const auto e = byId(l, mia.id);
-                return e && e->email.compare("mia.berg@example.com") != 0;
+                return e && e->email != QStringLiteral("mia.berg@example.com");
             });
         QVERIFY(edited);
         QCOMPARE(byId(*edited, mia.id)->email, QStringLiteral("mia.neu@example.com"));
