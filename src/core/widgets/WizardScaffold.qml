@@ -81,7 +81,7 @@ Flickable {
                     required property int index
                     Layout.fillWidth: true
                     height: 4
-                    radius: 2
+                    radius: Theme.radiusHairline
                     color: index <= root.step ? Theme.primary : Theme.outline
                 }
             }
