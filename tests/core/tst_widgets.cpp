@@ -92,6 +92,99 @@ private slots:
         delete bar;
     }
 
+    // An action too wide for the half of the row it would share with the title goes below the
+    // title instead of past the header's edge; narrow actions keep to the title's row.
+    void pageHeaderActionsStayInside_data() {
+        QTest::addColumn<int>("headerWidth");
+        QTest::addColumn<int>("actionWidth");
+        QTest::addColumn<bool>("besideTitle");
+        QTest::newRow("fits beside the title") << 1000 << 300 << true;
+        QTest::newRow("too wide for half the row") << 1000 << 560 << false;
+        QTest::newRow("narrow header") << 700 << 300 << false;
+    }
+    void pageHeaderActionsStayInside() {
+        QFETCH(int, headerWidth);
+        QFETCH(int, actionWidth);
+        QFETCH(bool, besideTitle);
+        test::AppHarness app("/sign-in", {1440, 900}, {{"locale", "en"}});
+        QQuickItem* header =
+            place(app, QStringLiteral("PageHeader { width: %1; title: \"Work log\"\n"
+                                      "  Rectangle { objectName: \"wideAction\"; "
+                                      "implicitWidth: %2; implicitHeight: 48 } }")
+                           .arg(headerWidth)
+                           .arg(actionWidth)
+                           .toUtf8());
+        app.settle();
+        QQuickItem* action = app.visibleItem("wideAction");
+        QQuickItem* title = app.visibleItem("pageTitle");
+        QVERIFY(action && title);
+        const QRectF box = header->mapRectToScene(QRectF(0, 0, header->width(), header->height()));
+        const QRectF actionBox =
+            action->mapRectToScene(QRectF(0, 0, action->width(), action->height()));
+        const QRectF titleBox =
+            title->mapRectToScene(QRectF(0, 0, title->width(), title->height()));
+        QVERIFY2(box.contains(actionBox), qPrintable(QStringLiteral("%1 .. %2 outside %3 .. %4")
+                                                         .arg(actionBox.left())
+                                                         .arg(actionBox.right())
+                                                         .arg(box.left())
+                                                         .arg(box.right())));
+        QCOMPARE(actionBox.top() < titleBox.bottom(), besideTitle);
+        delete header;
+    }
+
+    // Every dialog has the same frame: centred, at most its width and 16 from the window's
+    // edges, modal.
+    void dialogFrameKeepsToTheWindow_data() {
+        QTest::addColumn<int>("windowWidth");
+        QTest::addColumn<int>("width");
+        QTest::newRow("desktop") << 1440 << 440;
+        QTest::newRow("phone") << 360 << 328;
+    }
+    void dialogFrameKeepsToTheWindow() {
+        QFETCH(int, windowWidth);
+        QFETCH(int, width);
+        test::AppHarness app("/sign-in", {windowWidth, 800}, {{"locale", "en"}});
+        QQuickItem* scene = place(app, "Item { property alias dialog: dialog\n"
+                                       "  AppDialog { id: dialog; maximumWidth: 440\n"
+                                       "    contentItem: Item { implicitHeight: 100 } } }");
+        auto* dialog = scene->property("dialog").value<QObject*>();
+        QVERIFY(dialog);
+        QMetaObject::invokeMethod(dialog, "open");
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QVERIFY(dialog->property("modal").toBool());
+        QCOMPARE(qRound(dialog->property("width").toReal()), width);
+        const qreal x = dialog->property("x").toReal();
+        QCOMPARE(qRound(2 * x + width), windowWidth);
+        delete scene;
+    }
+
+    // The suggestion field offers its suggestions under it; Down and Enter take one, and so
+    // does a click.
+    void suggestionFieldTakesASuggestion() {
+        test::AppHarness app("/sign-in", {1440, 900}, {{"locale", "en"}});
+        QQuickItem* scene =
+            place(app, "Item { width: 300; height: 300\n"
+                       "  property string taken: \"\"\n"
+                       "  SuggestionField { id: f; objectName: \"suggest\"; width: 280\n"
+                       "    listObjectName: \"suggestList\"\n"
+                       "    model: [\"Anna\", \"Bert\", \"Carla\"]\n"
+                       "    onChosen: index => parent.taken = model[index]\n"
+                       "    delegate: SuggestionRow { required property string modelData\n"
+                       "      objectName: \"row_\" + modelData; text: modelData } } }");
+        QQuickItem* field = app.visibleItem("suggest");
+        QVERIFY(field);
+        field->forceActiveFocus();
+        QTRY_VERIFY(app.visibleItem("suggestList"));
+        app.key(Qt::Key_Down);
+        app.key(Qt::Key_Return);
+        QCOMPARE(scene->property("taken").toString(), QStringLiteral("Bert"));
+        QVERIFY(app.click("row_Carla"));
+        QCOMPARE(scene->property("taken").toString(), QStringLiteral("Carla"));
+        app.key(Qt::Key_Escape);
+        QTRY_VERIFY(!app.visibleItem("suggestList"));
+        delete scene;
+    }
+
     void asyncValueKeepsShowingData() {
         test::AppHarness app("/sign-in", {1440, 900}, {{"locale", "en"}});
         QQuickItem* view =

@@ -49,6 +49,30 @@ class Theme : public QObject {
     Q_PROPERTY(QColor muted READ muted NOTIFY colorsChanged)
     Q_PROPERTY(QColor outline READ outline NOTIFY colorsChanged)
     Q_PROPERTY(QColor brandPane READ brandPane CONSTANT)
+    // Fixed colours of particular surfaces: text and icons on the primary colour; the scrim
+    // behind dialogs and sheets; the brand pane's texts; the brand mark; the soft shadows of
+    // cards; the photo viewer; a sheet of paper in a print preview.
+    Q_PROPERTY(QColor onPrimary READ onPrimary CONSTANT)
+    Q_PROPERTY(QColor scrim READ scrim CONSTANT)
+    Q_PROPERTY(QColor onBrandPane READ onBrandPane CONSTANT)
+    Q_PROPERTY(QColor onBrandPaneMuted READ onBrandPaneMuted CONSTANT)
+    Q_PROPERTY(QColor brandPaneAccent READ brandPaneAccent CONSTANT)
+    Q_PROPERTY(QColor brandMark READ brandMark CONSTANT)
+    Q_PROPERTY(QColor shadowNear READ shadowNear CONSTANT)
+    Q_PROPERTY(QColor shadowFar READ shadowFar CONSTANT)
+    Q_PROPERTY(QColor photoBackdrop READ photoBackdrop CONSTANT)
+    Q_PROPERTY(QColor onPhoto READ onPhoto CONSTANT)
+    Q_PROPERTY(QColor onPhotoMuted READ onPhotoMuted CONSTANT)
+    Q_PROPERTY(QColor photoControl READ photoControl CONSTANT)
+    Q_PROPERTY(QColor photoControlHovered READ photoControlHovered CONSTANT)
+    Q_PROPERTY(QColor photoControlPressed READ photoControlPressed CONSTANT)
+    Q_PROPERTY(QColor photoBadge READ photoBadge CONSTANT)
+    Q_PROPERTY(QColor paper READ paper CONSTANT)
+    Q_PROPERTY(QColor paperOutline READ paperOutline CONSTANT)
+    Q_PROPERTY(QColor paperRule READ paperRule CONSTANT)
+    // The inverted surface of transient messages (the other theme's text colour) and its text.
+    Q_PROPERTY(QColor inverseSurface READ inverseSurface NOTIFY darkChanged)
+    Q_PROPERTY(QColor onInverseSurface READ onInverseSurface NOTIFY darkChanged)
 
     Q_PROPERTY(QFont displaySmall READ displaySmall CONSTANT)
     Q_PROPERTY(QFont headlineMedium READ headlineMedium CONSTANT)
@@ -76,6 +100,9 @@ class Theme : public QObject {
     Q_PROPERTY(int radiusPill MEMBER radiusPill CONSTANT)
     Q_PROPERTY(int radiusChip MEMBER radiusChip CONSTANT)
     Q_PROPERTY(int radiusField MEMBER radiusField CONSTANT)
+    Q_PROPERTY(int radiusHairline MEMBER radiusHairline CONSTANT)
+    Q_PROPERTY(int radiusItem MEMBER radiusItem CONSTANT)
+    Q_PROPERTY(int radiusSwatch MEMBER radiusSwatch CONSTANT)
     Q_PROPERTY(int space4 MEMBER space4 CONSTANT)
     Q_PROPERTY(int space8 MEMBER space8 CONSTANT)
     Q_PROPERTY(int space12 MEMBER space12 CONSTANT)
@@ -94,7 +121,10 @@ public:
     static constexpr int radiusSheet = 22;
     static constexpr int radiusPill = 8;
     static constexpr int radiusChip = 10;
-    static constexpr int radiusField = 12; // text fields and bordered boxes
+    static constexpr int radiusField = 12;   // text fields and bordered boxes
+    static constexpr int radiusHairline = 2; // thin bars: handles, progress segments
+    static constexpr int radiusItem = 8;     // rows of lists and menus, thumbnails
+    static constexpr int radiusSwatch = 18;  // colour swatches
     // The spacing scale: gaps, paddings and margins are taken from it.
     static constexpr int space4 = 4;
     static constexpr int space8 = 8;
@@ -129,6 +159,30 @@ public:
     QColor muted() const { return m_palette.muted; }
     QColor outline() const { return m_palette.outline; }
     QColor brandPane() const { return QColor(0x0F, 0x24, 0x5C); }
+    QColor onPrimary() const { return QColor(0xFF, 0xFF, 0xFF); }
+    QColor scrim() const { return QColor::fromRgbF(0, 0, 0, 0.45f); }
+    QColor onBrandPane() const { return QColor(0xFF, 0xFF, 0xFF); }
+    QColor onBrandPaneMuted() const { return QColor(0xC9, 0xD6, 0xF2); }
+    QColor brandPaneAccent() const { return QColor(0x7F, 0xD1, 0xB3); }
+    QColor brandMark() const { return QColor(0xC2, 0x41, 0x0C); }
+    QColor shadowNear() const { return QColor::fromRgbF(0.06f, 0.11f, 0.18f, 0.05f); }
+    QColor shadowFar() const { return QColor::fromRgbF(0.06f, 0.11f, 0.18f, 0.03f); }
+    QColor photoBackdrop() const { return QColor::fromRgbF(0, 0, 0, 0.92f); }
+    QColor onPhoto() const { return QColor(0xFF, 0xFF, 0xFF); }
+    QColor onPhotoMuted() const { return QColor(0xB0, 0xB0, 0xB0); }
+    QColor photoControl() const { return QColor::fromRgbF(1, 1, 1, 0.12f); }
+    QColor photoControlHovered() const { return QColor::fromRgbF(1, 1, 1, 0.2f); }
+    QColor photoControlPressed() const { return QColor::fromRgbF(1, 1, 1, 0.28f); }
+    QColor photoBadge() const { return QColor::fromRgbF(1, 1, 1, 0.16f); }
+    QColor paper() const { return QColor(0xFF, 0xFF, 0xFF); }
+    QColor paperOutline() const { return QColor(0xD6, 0xDC, 0xE5); }
+    QColor paperRule() const { return QColor(0xC5, 0xCC, 0xD6); }
+    QColor inverseSurface() const {
+        return m_dark ? QColor(0xE8, 0xEE, 0xF7) : QColor(0x0F, 0x1B, 0x2D);
+    }
+    QColor onInverseSurface() const {
+        return m_dark ? QColor(0x0F, 0x1B, 0x2D) : QColor(0xFF, 0xFF, 0xFF);
+    }
 
     QFont displaySmall() const { return font(32, 700, -0.8); }
     QFont headlineMedium() const { return font(26, 700, -0.6); }

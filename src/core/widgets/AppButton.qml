@@ -7,9 +7,12 @@ import Ostrelo
 Button {
     id: control
     property string kind: "filled"
+    // The right this action needs ("manageTeam", "manageRoles", "administer"); empty: any
+    // active member may take it. Screens offer the action only to holders of the right.
+    property string permission: ""
     property string iconName: ""
     property bool busy: false
-    readonly property color foreground: kind === "filled" ? "#FFFFFF"
+    readonly property color foreground: kind === "filled" ? Theme.onPrimary
                                       : kind === "danger" ? Theme.error : Theme.primary
     implicitHeight: 48
     leftPadding: kind === "text" ? Theme.space12 : 20

@@ -21,7 +21,7 @@ Item {
         anchors.topMargin: 2
         anchors.bottomMargin: -2
         radius: root.radius
-        color: Qt.rgba(0.06, 0.11, 0.18, 0.05)
+        color: Theme.shadowNear
     }
     Rectangle {
         visible: !Theme.dark
@@ -30,7 +30,7 @@ Item {
         anchors.topMargin: 0
         anchors.bottomMargin: -6
         radius: root.radius + 2
-        color: Qt.rgba(0.06, 0.11, 0.18, 0.03)
+        color: Theme.shadowFar
     }
     Rectangle {
         anchors.fill: parent

@@ -7,6 +7,9 @@ import Ostrelo
 MenuItem {
     id: item
     property string iconName: ""
+    // The right this action needs ("manageTeam", "manageRoles", "administer"); empty: any
+    // active member may take it. Screens offer the action only to holders of the right.
+    property string permission: ""
     property bool danger: false
     readonly property color foreground: danger ? Theme.error : Theme.onSurface
     implicitHeight: 44
@@ -16,7 +19,7 @@ MenuItem {
     opacity: enabled ? 1 : 0.45
     Accessible.name: text
     background: Rectangle {
-        radius: Theme.radiusButton - 4
+        radius: Theme.radiusItem
         color: item.highlighted || item.down ? Theme.surfaceHigh : "transparent"
         border.width: item.visualFocus ? 2 : 0
         border.color: Theme.primary

@@ -77,7 +77,7 @@ Item {
                     contentItem: RowLayout {
                         spacing: 10
                         Rectangle {
-                            width: 34; height: 34; radius: 17
+                            width: 34; height: 34; radius: height / 2
                             color: Theme.primaryContainer
                             Text { anchors.centerIn: parent; text: shell.userInitial; font: Theme.titleSmall; color: Theme.onPrimaryContainer }
                         }
@@ -180,7 +180,7 @@ Item {
                                 spacing: 2
                                 topPadding: 8
                                 Rectangle {
-                                    width: 56; height: 30; radius: 15
+                                    width: 56; height: 30; radius: height / 2
                                     anchors.horizontalCenter: parent.horizontalCenter
                                     color: selected ? Theme.primaryContainer : "transparent"
                                     Icon { anchors.centerIn: parent; name: modelData.icon; color: selected ? Theme.onPrimaryContainer : Theme.muted }
@@ -211,7 +211,7 @@ Item {
         z: 50
         Rectangle {
             anchors.fill: parent
-            color: Qt.rgba(0, 0, 0, 0.4)
+            color: Theme.scrim
             MouseArea { anchors.fill: parent; onClicked: moreSheet.close() }
         }
         Rectangle {

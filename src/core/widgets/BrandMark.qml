@@ -7,6 +7,6 @@ RoundedImage {
     implicitWidth: size
     implicitHeight: size
     radius: size / 4.4
-    color: "#C2410C"
+    color: Theme.brandMark
     source: "qrc:/Ostrelo/assets/brand/logo.png"
 }

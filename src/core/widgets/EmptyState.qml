@@ -9,6 +9,8 @@ Item {
     property string title: ""
     property string message: ""
     property string actionText: ""
+    // The right the action needs (see AppButton.permission).
+    property string actionPermission: ""
     property string actionIcon: ""
     property string actionKind: "filled"
     signal action()
@@ -24,7 +26,7 @@ Item {
             Layout.alignment: Qt.AlignHCenter
             width: 64
             height: 64
-            radius: 32
+            radius: height / 2
             color: Theme.surfaceHigh
             Icon {
                 anchors.centerIn: parent
@@ -55,6 +57,7 @@ Item {
             visible: root.actionText.length > 0
             kind: root.actionKind
             text: root.actionText
+            permission: root.actionPermission
             iconName: root.actionIcon
             onClicked: root.action()
         }

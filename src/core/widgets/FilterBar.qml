@@ -95,18 +95,11 @@ Item {
     }
     Component {
         id: searchField
-        TextField {
+        SearchField {
             objectName: "filterSearch"
             text: search.text
             placeholderText: root.searchHint
-            placeholderTextColor: Theme.muted
-            color: Theme.onSurface
-            leftPadding: 36
-            implicitHeight: 44
-            font: Theme.bodyMedium
             onTextEdited: { search.text = text; root.searchEdited(text) }
-            Icon { name: "search"; size: 18; color: Theme.muted; x: 10; anchors.verticalCenter: parent.verticalCenter }
-            background: Rectangle { radius: Theme.radiusField; color: Theme.surfaceLowest; border.color: Theme.outline }
         }
     }
     Component {

@@ -17,12 +17,12 @@ AbstractButton {
     ToolTip.delay: 600
     background: Rectangle {
         radius: width / 2
-        color: control.down ? Qt.rgba(1, 1, 1, 0.28) : control.hovered ? Qt.rgba(1, 1, 1, 0.2)
-                                                                       : Qt.rgba(1, 1, 1, 0.12)
+        color: control.down ? Theme.photoControlPressed : control.hovered ? Theme.photoControlHovered
+                                                                       : Theme.photoControl
     }
     contentItem: Icon {
         name: control.iconName
         size: 26
-        color: "white"
+        color: Theme.onPhoto
     }
 }

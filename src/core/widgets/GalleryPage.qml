@@ -41,7 +41,7 @@ Item {
         attachment: page.photo
         crop: false
         iconSize: 64
-        iconColor: "#B0B0B0"
+        iconColor: Theme.onPhotoMuted
         transformOrigin: Item.Center
         onScaleChanged: {
             if (scale < 1)

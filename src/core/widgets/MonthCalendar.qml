@@ -152,7 +152,7 @@ FocusScope {
                         verticalAlignment: Text.AlignVCenter
                         font: Theme.bodyMedium
                         color: cell.blank ? "transparent"
-                             : cell.modelData.selected ? "#FFFFFF" : Theme.onSurface
+                             : cell.modelData.selected ? Theme.onPrimary : Theme.onSurface
                         opacity: cell.enabled ? 1 : 0.35
                     }
                 }

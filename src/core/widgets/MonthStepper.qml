@@ -36,7 +36,7 @@ RowLayout {
                 ToolTip.text: qsTr("Previous month")
                 ToolTip.visible: hovered
                 contentItem: Icon { name: "chevron_left"; opacity: parent.enabled ? 1 : 0.35 }
-                background: Rectangle { implicitWidth: 40; implicitHeight: 40; radius: 10; color: parent.down ? Theme.surfaceHigh : "transparent" }
+                background: Rectangle { implicitWidth: 40; implicitHeight: 40; radius: Theme.radiusChip; color: parent.down ? Theme.surfaceHigh : "transparent" }
                 onClicked: {
                     const d = new Date(root.year, root.month - 2, 1)
                     root.changed(d.getFullYear(), d.getMonth() + 1)
@@ -67,7 +67,7 @@ RowLayout {
                 ToolTip.text: qsTr("Next month")
                 ToolTip.visible: hovered
                 contentItem: Icon { name: "chevron_right"; opacity: parent.enabled ? 1 : 0.35 }
-                background: Rectangle { implicitWidth: 40; implicitHeight: 40; radius: 10; color: parent.down ? Theme.surfaceHigh : "transparent" }
+                background: Rectangle { implicitWidth: 40; implicitHeight: 40; radius: Theme.radiusChip; color: parent.down ? Theme.surfaceHigh : "transparent" }
                 onClicked: {
                     const d = new Date(root.year, root.month, 1)
                     root.changed(d.getFullYear(), d.getMonth() + 1)

@@ -3,8 +3,8 @@ import QtQuick.Layouts
 import Ostrelo
 
 // The head of a page: back button, badge, title and subtitle, actions and a close button.
-// From 760 of its own width all in one row; narrower, a row of back/badge/close, then the
-// title, then the actions wrapped below. Optional: an element right after the title (e.g. a
+// From 760 of its own width all in one row (while each action fits into half of it); else
+// a row of back/badge/close, then the title, then the actions wrapped below. Optional: an element right after the title (e.g. a
 // menu button) and a subtitle element in place of the subtitle text (e.g. text and pills).
 Item {
     id: root
@@ -20,7 +20,18 @@ Item {
     default property alias actions: actionFlow.data
     signal back()
     signal close()
-    readonly property bool wide: width >= 760
+    // The widest visible action: the actions share the row with the title only while each of
+    // them fits into the half they get there; otherwise they wrap below the title.
+    readonly property real widestAction: {
+        let widest = 0
+        for (let i = 0; i < actionFlow.children.length; ++i) {
+            const action = actionFlow.children[i]
+            if (action.visible)
+                widest = Math.max(widest, action.implicitWidth)
+        }
+        return widest
+    }
+    readonly property bool wide: width >= 760 && widestAction <= width / 2
     implicitHeight: layout.implicitHeight
 
     GridLayout {

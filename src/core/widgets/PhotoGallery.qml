@@ -57,7 +57,7 @@ Popup {
         NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 120 }
     }
     dim: false
-    background: Rectangle { color: Qt.rgba(0, 0, 0, 0.92) }
+    background: Rectangle { color: Theme.photoBackdrop }
 
     contentItem: FocusScope {
         focus: true
@@ -152,7 +152,7 @@ Popup {
                 visible: gallery.caption.length > 0
                 width: parent.width
                 text: gallery.caption
-                color: "white"
+                color: Theme.onPhoto
                 font: Theme.bodyMedium
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
@@ -165,13 +165,13 @@ Popup {
                 width: counter.implicitWidth + 24
                 height: counter.implicitHeight + 10
                 radius: height / 2
-                color: Qt.rgba(1, 1, 1, 0.16)
+                color: Theme.photoBadge
                 Text {
                     id: counter
                     objectName: "galleryCounter"
                     anchors.centerIn: parent
                     text: (gallery.current + 1) + " / " + gallery.count
-                    color: "white"
+                    color: Theme.onPhoto
                     font: Theme.labelLarge
                 }
             }

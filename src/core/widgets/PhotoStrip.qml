@@ -27,7 +27,7 @@ Item {
                 height: strip.size
                 attachment: modelData
                 crop: true
-                radius: 8
+                radius: Theme.radiusItem
                 placeholder: Theme.surfaceHigh
                 iconSize: strip.size * 0.5
             }
@@ -36,7 +36,7 @@ Item {
             visible: strip.more > 0
             width: strip.size
             height: strip.size
-            radius: 8
+            radius: Theme.radiusItem
             color: Theme.surfaceHigh
             Text {
                 objectName: "stripMore"

@@ -1,12 +1,11 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Templates as T
 import QtQuick.Layouts
 import Ostrelo
 
 // The frame of the pickers: a centred modal card with a title, a headline, the picker
 // itself and "Cancel" / "OK". Escape cancels.
-Popup {
+AppDialog {
     id: dialog
     property string title: ""
     property string headline: ""
@@ -21,21 +20,7 @@ Popup {
         close()
     }
 
-    parent: T.Overlay.overlay
-    anchors.centerIn: parent
-    width: Math.min(parent ? parent.width - 2 * Theme.space16 : 360, 360)
-    modal: true
-    focus: true
-    padding: Theme.space24
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-
-    background: Rectangle {
-        radius: Theme.radiusSheet
-        color: Theme.surface
-        border.width: 1
-        border.color: Theme.outline
-    }
-    T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.45) }
+    maximumWidth: 360
 
     contentItem: ColumnLayout {
         spacing: Theme.space12

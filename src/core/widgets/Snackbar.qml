@@ -15,7 +15,7 @@ Rectangle {
     visible: false
     z: 100
     radius: Theme.radiusButton
-    color: Theme.dark ? "#E8EEF7" : "#0F1B2D"
+    color: Theme.inverseSurface
     width: Math.min(560, parent.width - 2 * Theme.space16)
     height: label.implicitHeight + 28
     anchors.horizontalCenter: parent.horizontalCenter
@@ -29,7 +29,7 @@ Rectangle {
         text: root.text
         wrapMode: Text.Wrap
         font: Theme.bodyMedium
-        color: Theme.dark ? "#0F1B2D" : "#FFFFFF"
+        color: Theme.onInverseSurface
         verticalAlignment: Text.AlignVCenter
     }
     Timer { id: hideTimer; interval: 4000; onTriggered: root.visible = false }

@@ -7,6 +7,9 @@ import Ostrelo
 AbstractButton {
     id: control
     property string iconName: ""
+    // The right this action needs ("manageTeam", "manageRoles", "administer"); empty: any
+    // active member may take it. Screens offer the action only to holders of the right.
+    property string permission: ""
     property string tooltip: ""
     property real size: 44
     property bool selected: false

@@ -148,7 +148,7 @@ PickerDialog {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             font: Theme.mono
-            color: choice.selected ? "#FFFFFF" : Theme.onSurface
+            color: choice.selected ? Theme.onPrimary : Theme.onSurface
         }
     }
 }

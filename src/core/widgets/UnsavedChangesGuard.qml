@@ -1,13 +1,12 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Templates as T
 import QtQuick.Layouts
 import Ostrelo
 
 // Asks before unsaved changes are left behind. While `active` (bind it to the screen's dirty
 // state), every navigation through the Navigator and the shell is held back and this dialog
 // asks; "Discard" carries the navigation out, "Keep editing" (or Escape) stays.
-Popup {
+AppDialog {
     id: dialog
     objectName: "discardChangesDialog"
     property bool active: false
@@ -27,22 +26,10 @@ Popup {
     onClosed: if (!discarding) Navigator.stay()
     onAboutToShow: discarding = false
 
-    parent: T.Overlay.overlay
-    anchors.centerIn: parent
-    width: Math.min(parent ? parent.width - 32 : 420, 420)
-    modal: true
-    focus: true
-    padding: 24
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    maximumWidth: 420
     onOpened: keepEditing.forceActiveFocus()
 
-    background: Rectangle {
-        radius: Theme.radiusSheet
-        color: Theme.surfaceLowest
-        border.width: 1
-        border.color: Theme.outline
-    }
-    T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.45) }
+    fill: Theme.surfaceLowest
 
     contentItem: ColumnLayout {
         spacing: 16

@@ -31,11 +31,11 @@ Item {
                 anchors.margins: Theme.space48
                 spacing: Theme.space16
                 BrandMark { size: 56 }
-                Text { text: "Ostrelo"; color: "white"; font: Theme.displaySmall }
+                Text { text: "Ostrelo"; color: Theme.onBrandPane; font: Theme.displaySmall }
                 Text {
                     Layout.fillWidth: true
                     text: qsTr("Sites, hours, photos and quotes in one place.")
-                    color: "#C9D6F2"
+                    color: Theme.onBrandPaneMuted
                     font: Theme.titleMedium
                     wrapMode: Text.Wrap
                 }
@@ -52,10 +52,10 @@ Item {
                             Layout.preferredHeight: 20
                             Layout.alignment: Qt.AlignTop
                             name: "check_circle"
-                            color: "#7FD1B3"
+                            color: Theme.brandPaneAccent
                             size: 20
                         }
-                        Text { Layout.fillWidth: true; text: modelData; color: "white"; font: Theme.bodyLarge; wrapMode: Text.Wrap }
+                        Text { Layout.fillWidth: true; text: modelData; color: Theme.onBrandPane; font: Theme.bodyLarge; wrapMode: Text.Wrap }
                     }
                 }
             }

@@ -53,7 +53,7 @@ Item {
                         event.accepted = true
                 }
                 background: Rectangle {
-                    radius: 12
+                    radius: Theme.radiusField
                     color: Theme.surfaceLowest
                     border.width: box.activeFocus ? 2 : 1
                     border.color: box.activeFocus ? Theme.primary : Theme.outline

@@ -1,12 +1,11 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Templates as T
 import QtQuick.Layouts
 import Ostrelo
 
 // Adds a column or changes one: its name and its type. Closes once the column is stored;
 // stays open when storing failed.
-Popup {
+AppDialog {
     id: dialog
     objectName: "columnDialog"
     // The column being changed (anything with id, label and type), or null for a new one.
@@ -24,12 +23,7 @@ Popup {
         viewModel.submit(column ? column.id : "", labelField.text, type)
     }
 
-    parent: T.Overlay.overlay
-    anchors.centerIn: parent
-    width: Math.min(parent ? parent.width - 32 : 440, 440)
-    modal: true
-    focus: true
-    padding: 24
+    maximumWidth: 440
     closePolicy: Popup.CloseOnEscape
     onOpened: labelField.field.forceActiveFocus()
 
@@ -37,14 +31,6 @@ Popup {
         id: viewModel
         onSubmitted: succeeded => { if (succeeded) dialog.close() }
     }
-
-    background: Rectangle {
-        radius: Theme.radiusSheet
-        color: Theme.surface
-        border.width: 1
-        border.color: Theme.outline
-    }
-    T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.45) }
 
     contentItem: ColumnLayout {
         spacing: 20

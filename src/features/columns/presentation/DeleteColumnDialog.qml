@@ -1,11 +1,10 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Templates as T
 import QtQuick.Layouts
 import Ostrelo
 
 // Asks before a column is deleted; entries keep their values, which are no longer shown.
-Popup {
+AppDialog {
     id: dialog
     objectName: "deleteColumnDialog"
     property var column: null
@@ -15,26 +14,12 @@ Popup {
         open()
     }
 
-    parent: T.Overlay.overlay
-    anchors.centerIn: parent
-    width: Math.min(parent ? parent.width - 32 : 400, 400)
-    modal: true
-    focus: true
-    padding: 24
     closePolicy: Popup.CloseOnEscape
 
     ColumnsViewModel {
         id: viewModel
         onRemoved: succeeded => { if (succeeded) dialog.close() }
     }
-
-    background: Rectangle {
-        radius: Theme.radiusSheet
-        color: Theme.surface
-        border.width: 1
-        border.color: Theme.outline
-    }
-    T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.45) }
 
     contentItem: ColumnLayout {
         spacing: 16

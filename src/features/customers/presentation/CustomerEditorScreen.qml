@@ -6,8 +6,9 @@ import Ostrelo
 
 // A new or an existing customer: kind, names, numbers, address and contact, and "Save".
 // Ctrl+S saves, Escape goes back to the list.
-ModulePanel {
+PageBody {
     id: root
+    wideBottomMargin: Theme.space16
     objectName: "customerEditorScreen"
     maximumWidth: 960
     property var routeParams: Navigator.params

@@ -17,7 +17,7 @@ ColumnLayout {
         id: picker
         selectedId: root.customerId
         onChosen: customer => {
-            list.close()
+            input.closeList()
             root.picked(customer === undefined ? null : customer)
         }
         onPersonCreated: {
@@ -41,18 +41,20 @@ ColumnLayout {
     RowLayout {
         Layout.fillWidth: true
         spacing: Theme.space8
-        TextField {
+        SuggestionField {
             id: input
             objectName: "customerPickerInput"
             Layout.fillWidth: true
-            implicitHeight: 48
-            font: Theme.bodyLarge
-            color: Theme.onSurface
-            leftPadding: 40
             rightPadding: input.text.length > 0 ? 44 : 14
-            selectByMouse: true
+            iconName: "badge"
             Accessible.name: qsTr("Customers")
-            Icon { name: "badge"; size: 20; color: Theme.muted; x: 12; anchors.verticalCenter: parent.verticalCenter }
+            listObjectName: "customerSuggestions"
+            listMaximumWidth: 460
+            listMaximumHeight: 280
+            model: picker.suggestions
+            Component.onCompleted: text = picker.text
+            onTextEdited: picker.text = text
+            onChosen: index => picker.choose(index)
             SquareIconButton {
                 objectName: "customerPickerClear"
                 visible: input.text.length > 0
@@ -65,98 +67,39 @@ ColumnLayout {
                 anchors.verticalCenter: parent.verticalCenter
                 onClicked: picker.clear()
             }
-            background: Rectangle {
-                radius: Theme.radiusField
-                color: Theme.surfaceLowest
-                border.width: input.activeFocus ? 2 : 1
-                border.color: input.activeFocus ? Theme.primary : Theme.outline
-            }
-            Component.onCompleted: text = picker.text
-            onTextEdited: {
-                picker.text = text
-                suggestions.currentIndex = 0
-                list.open()
-            }
-            onActiveFocusChanged: activeFocus ? list.open() : list.close()
-            Keys.onDownPressed: if (list.visible) suggestions.incrementCurrentIndex(); else list.open()
-            Keys.onUpPressed: if (list.visible) suggestions.decrementCurrentIndex()
-            Keys.onEscapePressed: event => { event.accepted = list.visible; list.close() }
-            Keys.onReturnPressed: event => takeHighlighted(event)
-            Keys.onEnterPressed: event => takeHighlighted(event)
-            function takeHighlighted(event) {
-                if (list.visible && suggestions.currentIndex >= 0 && suggestions.count > 0)
-                    picker.choose(suggestions.currentIndex)
-                else
-                    event.accepted = false
-            }
-
-            Popup {
-                id: list
-                y: input.height + 4
-                width: Math.min(460, input.width)
-                height: Math.min(280, suggestions.contentHeight + topPadding + bottomPadding)
-                padding: 4
-                focus: false
-                closePolicy: Popup.CloseOnPressOutsideParent | Popup.CloseOnEscape
-                onAboutToShow: if (suggestions.count === 0) Qt.callLater(close)
-                background: Rectangle {
-                    radius: Theme.radiusButton
-                    color: Theme.surfaceLowest
-                    border.color: Theme.outline
-                }
-                contentItem: ListView {
-                    id: suggestions
-                    objectName: "customerSuggestions"
-                    clip: true
-                    model: picker.suggestions
-                    currentIndex: 0
-                    boundsBehavior: Flickable.StopAtBounds
-                    ScrollBar.vertical: ScrollBar {}
-                    onCountChanged: if (count === 0) list.close()
-                    delegate: ItemDelegate {
-                        id: entry
-                        required property int index
-                        required property string customerId
-                        required property string title
-                        required property string subtitle
-                        required property bool isCreate
-                        objectName: isCreate ? "customerSuggestionCreate" : "customerSuggestion_" + customerId
-                        width: ListView.view.width
-                        height: subtitle.length > 0 ? 52 : 42
-                        highlighted: ListView.isCurrentItem
-                        focusPolicy: Qt.NoFocus // the field keeps the focus
-                        onClicked: picker.choose(index)
-                        background: Rectangle {
-                            radius: 8
-                            color: entry.highlighted || entry.hovered ? Theme.surfaceHigh : "transparent"
+            delegate: SuggestionRow {
+                id: entry
+                required property string customerId
+                required property string title
+                required property string subtitle
+                required property bool isCreate
+                objectName: isCreate ? "customerSuggestionCreate" : "customerSuggestion_" + customerId
+                height: subtitle.length > 0 ? 52 : 42
+                contentItem: RowLayout {
+                    spacing: 10
+                    Icon {
+                        visible: entry.isCreate
+                        name: "add"
+                        size: 18
+                        color: Theme.primary
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 0
+                        Text {
+                            Layout.fillWidth: true
+                            text: entry.title
+                            font: Theme.bodyMedium
+                            color: entry.isCreate ? Theme.primary : Theme.onSurface
+                            elide: Text.ElideRight
                         }
-                        contentItem: RowLayout {
-                            spacing: 10
-                            Icon {
-                                visible: entry.isCreate
-                                name: "add"
-                                size: 18
-                                color: Theme.primary
-                            }
-                            ColumnLayout {
-                                Layout.fillWidth: true
-                                spacing: 0
-                                Text {
-                                    Layout.fillWidth: true
-                                    text: entry.title
-                                    font: Theme.bodyMedium
-                                    color: entry.isCreate ? Theme.primary : Theme.onSurface
-                                    elide: Text.ElideRight
-                                }
-                                Text {
-                                    Layout.fillWidth: true
-                                    visible: entry.subtitle.length > 0
-                                    text: entry.subtitle
-                                    font: Theme.bodySmall
-                                    color: Theme.muted
-                                    elide: Text.ElideRight
-                                }
-                            }
+                        Text {
+                            Layout.fillWidth: true
+                            visible: entry.subtitle.length > 0
+                            text: entry.subtitle
+                            font: Theme.bodySmall
+                            color: Theme.muted
+                            elide: Text.ElideRight
                         }
                     }
                 }

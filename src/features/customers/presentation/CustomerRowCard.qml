@@ -37,7 +37,7 @@ AppCard {
         Rectangle {
             width: 40
             height: 40
-            radius: 20
+            radius: height / 2
             color: Theme.primaryContainer
             AppText {
                 objectName: "customerInitial_" + card.customerId

@@ -27,27 +27,14 @@ PageBody {
                 onClicked: Navigator.open("customerNew")
             }
         }
-        TextField {
+        SearchField {
             id: search
             objectName: "customerSearch"
             Layout.fillWidth: true
             Layout.maximumWidth: 420
-            implicitHeight: 44
             placeholderText: qsTr("Search customers")
-            placeholderTextColor: Theme.muted
-            color: Theme.onSurface
-            font: Theme.bodyMedium
-            leftPadding: 36
-            selectByMouse: true
             onTextEdited: vm.search = text
             Keys.onDownPressed: if (list.count > 0) { list.currentIndex = 0; list.forceActiveFocus() }
-            Icon { name: "search"; size: 18; color: Theme.muted; x: 10; anchors.verticalCenter: parent.verticalCenter }
-            background: Rectangle {
-                radius: Theme.radiusButton
-                color: Theme.surfaceLowest
-                border.width: search.activeFocus ? 2 : 1
-                border.color: search.activeFocus ? Theme.primary : Theme.outline
-            }
         }
         Item {
             Layout.fillWidth: true

@@ -55,8 +55,8 @@ ColumnLayout {
                         anchors.horizontalCenter: parent.horizontalCenter
                         width: 70
                         height: 92
-                        color: "#FFFFFF"
-                        border.color: "#D6DCE5"
+                        color: Theme.paper
+                        border.color: Theme.paperOutline
                         Rectangle {
                             width: parent.width
                             height: tile.modelData.key === "band" ? 16 : 3
@@ -72,8 +72,8 @@ ColumnLayout {
                                     required property int index
                                     width: index === 3 ? 30 : 54
                                     height: 4
-                                    radius: 2
-                                    color: "#C5CCD6"
+                                    radius: Theme.radiusHairline
+                                    color: Theme.paperRule
                                 }
                             }
                         }
@@ -111,7 +111,7 @@ ColumnLayout {
                 Keys.onReturnPressed: clicked()
                 Keys.onEnterPressed: clicked()
                 background: Rectangle {
-                    radius: 18
+                    radius: Theme.radiusSwatch
                     color: swatch.modelData.color
                     border.width: swatch.activeFocus ? 3 : 0
                     border.color: Theme.primary
@@ -120,7 +120,7 @@ ColumnLayout {
                     visible: swatch.chosen
                     name: "check"
                     size: 20
-                    color: "#FFFFFF"
+                    color: Theme.onPrimary
                 }
             }
         }

@@ -43,7 +43,7 @@ AppCard {
             Rectangle {
                 width: 40
                 height: 40
-                radius: 20
+                radius: height / 2
                 color: Theme.primaryContainer
                 AppText {
                     anchors.centerIn: parent
@@ -115,6 +115,7 @@ AppCard {
             SquareIconButton {
                 id: roleButton
                 objectName: "roleMenu_" + card.name
+                permission: "manageRoles"
                 visible: card.canChangeRole
                 size: 40
                 iconName: "manage_accounts"
@@ -139,6 +140,7 @@ AppCard {
             }
             SquareIconButton {
                 objectName: "invite_" + card.name
+                permission: "manageTeam"
                 size: 40
                 iconName: "forward_to_inbox"
                 tooltip: qsTr("Send invitation")
@@ -146,6 +148,7 @@ AppCard {
             }
             ThemedSwitch {
                 objectName: "active_" + card.name
+                property string permission: "manageTeam"
                 checked: card.isActive
                 onToggled: {
                     card.activeToggled(checked)
@@ -154,6 +157,7 @@ AppCard {
             }
             SquareIconButton {
                 objectName: "editEmployee_" + card.name
+                permission: "manageTeam"
                 size: 40
                 iconName: "edit"
                 tooltip: qsTr("Edit employee")

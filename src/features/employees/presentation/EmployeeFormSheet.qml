@@ -56,7 +56,7 @@ Popup {
             color: parent.color
         }
     }
-    T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.45) }
+    T.Overlay.modal: Rectangle { color: Theme.scrim }
 
     contentItem: Flickable {
         objectName: "employeeSheet"

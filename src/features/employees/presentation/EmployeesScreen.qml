@@ -27,25 +27,18 @@ PageBody {
             onBack: Navigator.open("home")
             AppButton {
                 objectName: "addEmployee"
+                permission: "manageTeam"
                 visible: vm.canManageTeam
                 iconName: "person_add"
                 text: qsTr("Add employee")
                 onClicked: sheet.openFor("")
             }
         }
-        TextField {
+        SearchField {
             objectName: "employeeSearch"
             Layout.preferredWidth: Math.min(360, parent.width)
-            implicitHeight: 44
             placeholderText: qsTr("Search employees")
-            placeholderTextColor: Theme.muted
-            color: Theme.onSurface
-            font: Theme.bodyMedium
-            leftPadding: 36
-            selectByMouse: true
             onTextEdited: vm.search = text
-            Icon { name: "search"; size: 18; color: Theme.muted; x: 10; anchors.verticalCenter: parent.verticalCenter }
-            background: Rectangle { radius: Theme.radiusButton; color: Theme.surfaceLowest; border.color: Theme.outline }
         }
         AsyncValueWidget {
             Layout.fillWidth: true
@@ -62,6 +55,7 @@ PageBody {
                         icon: "people"
                         message: qsTr("No employees yet.")
                         actionText: vm.canManageTeam ? qsTr("Add employee") : ""
+                        actionPermission: "manageTeam"
                         onAction: sheet.openFor("")
                     }
                     ListView {

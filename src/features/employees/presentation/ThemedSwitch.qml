@@ -13,7 +13,7 @@ Switch {
         implicitHeight: 26
         x: control.leftPadding
         y: (control.height - height) / 2
-        radius: 13
+        radius: height / 2
         color: control.checked ? Theme.primary : Theme.surfaceHigh
         border.width: control.checked ? 0 : 1
         border.color: Theme.outline
@@ -23,8 +23,8 @@ Switch {
             anchors.verticalCenter: parent.verticalCenter
             width: 20
             height: 20
-            radius: 10
-            color: control.checked ? "#FFFFFF" : Theme.muted
+            radius: height / 2
+            color: control.checked ? Theme.onPrimary : Theme.muted
             Behavior on x { NumberAnimation { duration: 120 } }
         }
     }

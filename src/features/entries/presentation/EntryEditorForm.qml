@@ -168,6 +168,7 @@ Flickable {
         }
         AppButton {
             objectName: "addPerson"
+            permission: "manageTeam"
             visible: vm.canManage
             kind: "outlined"
             iconName: "person_add"

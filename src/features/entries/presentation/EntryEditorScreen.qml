@@ -7,8 +7,9 @@ import Ostrelo
 // The entry editor: site, day, people with their hours, description, custom columns and
 // photos of one work entry, and "Save". Keyboard: Tab walks the form, Enter in a one-line
 // field moves on, Ctrl+S saves, Escape leaves (asking first when there are unsaved changes).
-ModulePanel {
+PageBody {
     id: root
+    wideBottomMargin: Theme.space16
     objectName: "entryEditorScreen"
     maximumWidth: 1000
     focus: true

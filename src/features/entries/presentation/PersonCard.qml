@@ -54,7 +54,7 @@ AppCard {
                 Layout.alignment: Qt.AlignVCenter
                 implicitWidth: Math.max(28, numberText.implicitWidth + 12)
                 implicitHeight: 28
-                radius: 8
+                radius: Theme.radiusItem
                 color: Theme.primaryContainer
                 Text {
                     id: numberText
@@ -72,6 +72,7 @@ AppCard {
             ToolButton {
                 id: removeButton
                 objectName: "removePerson"
+                property string permission: "manageTeam"
                 visible: card.canManage && card.canRemove
                 implicitWidth: 44
                 implicitHeight: 44

@@ -43,7 +43,7 @@ Popup {
             color: parent.color
         }
     }
-    T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.45) }
+    T.Overlay.modal: Rectangle { color: Theme.scrim }
 
     contentItem: Flickable {
         id: body
@@ -75,7 +75,7 @@ Popup {
                 Layout.alignment: Qt.AlignHCenter
                 implicitWidth: 36
                 implicitHeight: 4
-                radius: 2
+                radius: Theme.radiusHairline
                 color: Theme.outline
             }
 
@@ -167,7 +167,7 @@ Popup {
                             text: slot.hoursText
                             onClicked: cal.select(slot.day)
                             background: Rectangle {
-                                radius: 10
+                                radius: Theme.radiusChip
                                 color: slot.isSelected ? Theme.primary
                                      : slot.hasTotal ? Theme.primaryContainer : "transparent"
                                 border.width: slot.isToday ? 1.5 : slot.isFocused ? 1 : 0
@@ -177,7 +177,7 @@ Popup {
                                     visible: slot.isFocused
                                     anchors.fill: parent
                                     anchors.margins: -3
-                                    radius: 12
+                                    radius: Theme.radiusField
                                     color: "transparent"
                                     border.width: 2
                                     border.color: Theme.primary
@@ -190,7 +190,7 @@ Popup {
                                     anchors.horizontalCenter: parent.horizontalCenter
                                     text: slot.day
                                     font: Theme.labelLarge
-                                    color: slot.isSelected ? "#FFFFFF"
+                                    color: slot.isSelected ? Theme.onPrimary
                                          : slot.hasTotal ? Theme.onPrimaryContainer : Theme.muted
                                 }
                                 Text {
@@ -201,7 +201,7 @@ Popup {
                                     font.family: Theme.mono.family
                                     font.pixelSize: 11
                                     font.weight: Font.DemiBold
-                                    color: slot.isSelected ? "#FFFFFF" : Theme.onPrimaryContainer
+                                    color: slot.isSelected ? Theme.onPrimary : Theme.onPrimaryContainer
                                 }
                             }
                         }

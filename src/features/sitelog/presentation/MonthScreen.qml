@@ -6,11 +6,13 @@ import Ostrelo
 // The month overview ("Work log"): the sites of the selected month (or of all months) as
 // cards, the month stepper with the calendar behind its label, a search, and "New site" for
 // those who manage the team (a header button, or a floating button on phones).
-ModulePanel {
+PageBody {
     id: root
+    wideBottomMargin: Theme.space16
     objectName: "monthScreen"
     maximumWidth: 1320
     fabIcon: compact && vm.canManageTeam ? "add" : ""
+    fabPermission: "manageTeam"
     fabText: qsTr("New site")
     onFabClicked: newSite()
 
@@ -31,10 +33,11 @@ ModulePanel {
         PageHeader {
             Layout.fillWidth: true
             title: qsTr("Work log")
-            // One item for the pills and the button, so that the header's flow keeps them on
-            // one line: the pills centred on the button's height.
-            Row {
-                spacing: Theme.space12
+            // The pills centred on the button's height; the two wrap apart when the header
+            // is short of room.
+            Item {
+                implicitWidth: pills.implicitWidth
+                implicitHeight: 48
                 Row {
                     id: pills
                     anchors.verticalCenter: parent.verticalCenter
@@ -59,13 +62,14 @@ ModulePanel {
                         monospace: true
                     }
                 }
-                AppButton {
-                    objectName: "newSiteButton"
-                    visible: vm.canManageTeam && !root.compact
-                    iconName: "add"
-                    text: qsTr("New site")
-                    onClicked: root.newSite()
-                }
+            }
+            AppButton {
+                objectName: "newSiteButton"
+                permission: "manageTeam"
+                visible: vm.canManageTeam && !root.compact
+                iconName: "add"
+                text: qsTr("New site")
+                onClicked: root.newSite()
             }
         }
 
@@ -87,32 +91,13 @@ ModulePanel {
                 onAllToggled: vm.toggleAllMonths()
             }
             Item { visible: !root.compact; Layout.fillWidth: true }
-            TextField {
+            SearchField {
                 objectName: "monthSearch"
                 Layout.fillWidth: root.compact
                 Layout.preferredWidth: root.compact ? -1 : 340
                 implicitHeight: 48
                 placeholderText: qsTr("Search a site or a person …")
-                placeholderTextColor: Theme.muted
-                color: Theme.onSurface
-                font: Theme.bodyMedium
-                leftPadding: 40
-                rightPadding: 12
-                selectByMouse: true
                 onTextEdited: vm.search = text
-                Icon {
-                    name: "search"
-                    size: 20
-                    color: Theme.muted
-                    x: 12
-                    anchors.verticalCenter: parent.verticalCenter
-                }
-                background: Rectangle {
-                    radius: Theme.radiusField
-                    color: Theme.surfaceLowest
-                    border.width: parent.activeFocus ? 2 : 1
-                    border.color: parent.activeFocus ? Theme.primary : Theme.outline
-                }
             }
         }
 

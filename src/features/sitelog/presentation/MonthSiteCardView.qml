@@ -77,7 +77,7 @@ AppCard {
                             readonly property string initials: modelData
                             width: 28
                             height: 28
-                            radius: 14
+                            radius: height / 2
                             color: Theme.primaryContainer
                             border.width: 1
                             border.color: Theme.surfaceLowest
@@ -98,7 +98,7 @@ AppCard {
                         visible: card.crewMore.length > 0
                         width: Math.max(28, moreLabel.implicitWidth + 12)
                         height: 28
-                        radius: 14
+                        radius: height / 2
                         color: Theme.surfaceHigh
                         Text {
                             id: moreLabel

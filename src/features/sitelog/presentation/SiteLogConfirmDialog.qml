@@ -1,33 +1,17 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Templates as T
 import QtQuick.Layouts
 import Ostrelo
 
 // Asks before something is deleted: a title, a question, "Cancel" and "Delete". Escape
 // cancels; Enter presses the focused button ("Cancel" has the focus when it opens).
-Popup {
+AppDialog {
     id: dialog
     property string title: ""
     property string message: ""
     signal confirmed()
 
-    parent: T.Overlay.overlay
-    anchors.centerIn: parent
-    width: Math.min(parent ? parent.width - 32 : 400, 400)
-    modal: true
-    focus: true
-    padding: 24
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     onOpened: cancelButton.forceActiveFocus()
-
-    background: Rectangle {
-        radius: Theme.radiusSheet
-        color: Theme.surface
-        border.width: 1
-        border.color: Theme.outline
-    }
-    T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.45) }
 
     contentItem: ColumnLayout {
         spacing: 16

@@ -143,7 +143,7 @@ Popup {
                                     Layout.alignment: Qt.AlignTop
                                     Layout.preferredWidth: 32
                                     Layout.preferredHeight: 32
-                                    radius: 16
+                                    radius: height / 2
                                     color: Theme.primaryContainer
                                     Text {
                                         anchors.centerIn: parent

@@ -1,12 +1,11 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Templates as T
 import QtQuick.Layouts
 import Ostrelo
 
 // Renames the site: one field "Site", filled with the current name and focused; "Save" (or
 // Enter) asks to save while the name is not blank. Escape cancels.
-Popup {
+AppDialog {
     id: dialog
     objectName: "renameSiteDialog"
     signal saveRequested(string name)
@@ -21,25 +20,12 @@ Popup {
             saveRequested(nameField.text)
     }
 
-    parent: T.Overlay.overlay
-    anchors.centerIn: parent
-    width: Math.min(parent ? parent.width - 32 : 440, 440)
-    modal: true
-    focus: true
-    padding: 24
+    maximumWidth: 440
     closePolicy: Popup.CloseOnEscape
     onOpened: {
         nameField.field.forceActiveFocus()
         nameField.field.selectAll()
     }
-
-    background: Rectangle {
-        radius: Theme.radiusSheet
-        color: Theme.surface
-        border.width: 1
-        border.color: Theme.outline
-    }
-    T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.45) }
 
     contentItem: ColumnLayout {
         spacing: 20

@@ -8,8 +8,9 @@ import Ostrelo
 // cards, with search and person filter, the row actions (details, edit, duplicate, delete)
 // and, for team managers, the site menu (rename, new column, delete). The whole page
 // scrolls; the header and toolbar scroll with the entries.
-ModulePanel {
+PageBody {
     id: root
+    wideBottomMargin: Theme.space16
     objectName: "siteLogScreen"
     maximumWidth: 1320
     // The location's parameters: siteId, and year and month (the current month by default).

@@ -85,6 +85,7 @@ Item {
                         AbstractButton {
                             id: columnMenuButton
                             objectName: "columnMenu_" + columnHead.modelData.label
+                            property string permission: "manageTeam"
                             visible: head.vm.canManageTeam
                             Layout.preferredWidth: 28
                             Layout.preferredHeight: 28
@@ -95,7 +96,7 @@ Item {
                             onActiveFocusChanged: if (activeFocus) head.revealRequested(columnHead.x, columnHead.width)
                             onClicked: columnMenu.popup(columnMenuButton, 0, columnMenuButton.height + 4)
                             background: Rectangle {
-                                radius: 8
+                                radius: Theme.radiusItem
                                 color: columnMenuButton.hovered || columnMenuButton.down ? Theme.surfaceLowest : "transparent"
                                 border.width: columnMenuButton.visualFocus ? 2 : 0
                                 border.color: Theme.primary
@@ -127,6 +128,7 @@ Item {
                 height: cells.height
                 AppButton {
                     objectName: "newColumnButton"
+                    permission: "manageTeam"
                     visible: head.vm.canManageTeam
                     anchors.verticalCenter: parent.verticalCenter
                     kind: "outlined"

@@ -134,7 +134,7 @@ FocusScope {
                             Rectangle {
                                 width: 22
                                 height: 22
-                                radius: 11
+                                radius: height / 2
                                 color: Theme.primaryContainer
                                 anchors.verticalCenter: parent.verticalCenter
                                 Text {

@@ -52,6 +52,7 @@ ColumnLayout {
         SquareIconButton {
             id: button
             objectName: "siteMenuButton"
+            permission: "manageTeam"
             size: 36
             iconName: "more_vert"
             tooltip: qsTr("Site menu")
