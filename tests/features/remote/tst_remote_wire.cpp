@@ -389,23 +389,22 @@ private slots:
 
         const QString photoPath = "e-1/" + entry.photos.first().id + ".jpg";
         QCOMPARE(wire.calls(),
-                 (QStringList{"POST /rest/v1/entries", "DELETE /rest/v1/entry_shifts",
-                              "POST /rest/v1/entry_shifts", "GET /rest/v1/entry_photos",
+                 (QStringList{"POST /rest/v1/rpc/save_entry", "GET /rest/v1/entry_photos",
                               "POST /storage/v1/object/entry-photos/" + photoPath,
                               "POST /rest/v1/entry_photos", "POST /functions/v1/notify-entry"}));
-        const Recorded upsert = wire.requests()[0];
-        QVERIFY(upsert.headers.value("prefer").contains("resolution=merge-duplicates"));
-        const QJsonObject row = bodyOf(upsert).toObject();
+        const QJsonObject parameters = bodyOf(wire.requests()[0]).toObject();
+        QCOMPARE(parameters.keys(), (QStringList{"entry", "shifts"}));
+        const QJsonObject row = parameters["entry"].toObject();
+        QCOMPARE(row["id"].toString(), QStringLiteral("e-1"));
         QCOMPARE(row["work_date"].toString(), QStringLiteral("2027-01-04"));
         QCOMPARE(row["created_by"].toString(), QStringLiteral("u-7"));
         QCOMPARE(row["custom_values"].toObject(), (QJsonObject{{"c-1", "12"}}));
-        QCOMPARE(wire.requests()[1].param("entry_id"), QStringLiteral("eq.e-1"));
-        const QJsonArray shifts = bodyOf(wire.requests()[2]).toArray();
+        const QJsonArray shifts = parameters["shifts"].toArray();
         QCOMPARE(shifts.size(), 2);
         QCOMPARE(shifts[0]["position"].toInt(), 0);
         QCOMPARE(shifts[1]["position"].toInt(), 1);
+        QCOMPARE(shifts[1]["entry_id"].toString(), QStringLiteral("e-1"));
         QCOMPARE(shifts[1]["worker_name"].toString(), QStringLiteral("Bo"));
-        QVERIFY(!wire.requests()[2].param("columns").isEmpty());
         QCOMPARE(bodyOf(wire.requests().last())["entryId"].toString(), QStringLiteral("e-1"));
 
         QCOMPARE(saved.photos.first().storagePath, std::optional<QString>(photoPath));
@@ -431,20 +430,20 @@ private slots:
         entry.shifts.clear();
         await(repository.save(entry, false));
         drainEvents();
-        QCOMPARE(wire.calls(), (QStringList{"POST /rest/v1/entries", "DELETE /rest/v1/entry_shifts",
-                                            "GET /rest/v1/entry_photos"}));
-        QCOMPARE(wire.requests()[0].param("created_by"), QString());
-        QVERIFY(bodyOf(wire.requests()[0])["created_by"].isNull());
+        QCOMPARE(wire.calls(),
+                 (QStringList{"POST /rest/v1/rpc/save_entry", "GET /rest/v1/entry_photos"}));
+        QCOMPARE(bodyOf(wire.requests()[0])["shifts"].toArray(), QJsonArray());
+        QVERIFY(bodyOf(wire.requests()[0])["entry"]["created_by"].isNull());
     }
 
     void aFailedStepStopsTheSave() {
         Wire wire;
-        wire.on("POST /rest/v1/entry_shifts",
-                Reply{500, R"({"code":"PGRST000","message":"database unavailable"})"});
+        wire.on("POST /rest/v1/rpc/save_entry",
+                Reply{409, R"({"code":"23503","message":"entry_shifts_employee_id_fkey"})"});
         SupabaseEntriesRepository repository(wire.client, wire.clock);
         QVERIFY_THROWS_EXCEPTION(ServiceError, await(repository.save(twoShiftEntry(), true)));
         drainEvents();
-        QCOMPARE(wire.calls().last(), QStringLiteral("POST /rest/v1/entry_shifts"));
+        QCOMPARE(wire.calls(), QStringList{"POST /rest/v1/rpc/save_entry"});
     }
 
     void deletingRemovesThePhotoFilesBeforeTheRows() {

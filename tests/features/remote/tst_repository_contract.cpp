@@ -11,6 +11,7 @@
 #include <QDeadlineTimer>
 #include <QLoggingCategory>
 #include <QTest>
+#include <algorithm>
 
 using namespace ostrelo;
 using namespace ostrelo::contract;
@@ -547,6 +548,7 @@ private slots:
                                  backend.service.rows("entry_shifts").end(),
                                  [&](const QJsonValue& r) { return r["entry_id"] == entry.id; }),
                  false);
+        QVERIFY(!backend.service.row("entries", entry.id)); // not without its people either
         await(backend.entries->save(entry));
         const auto listed = waitFor<QList<WorkEntry>>(backend.entries->watchEntriesForSite(site.id),
                                                       [&](const QList<WorkEntry>& l) {
@@ -557,9 +559,75 @@ private slots:
         QCOMPARE(listed->size(), 1);
     }
 
+    void aFailureAtAnyStepLeavesTheOldOrTheNewEntryWhole_data() {
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("newStored");
+        QTest::newRow("the procedure call")
+            << QByteArray("POST") << "/rest/v1/rpc/save_entry" << false;
+        QTest::newRow("the entry row inside it")
+            << QByteArray("POST") << "/rest/v1/entries" << false;
+        QTest::newRow("clearing the old shifts")
+            << QByteArray("DELETE") << "/rest/v1/entry_shifts" << false;
+        QTest::newRow("writing the new shifts")
+            << QByteArray("POST") << "/rest/v1/entry_shifts" << false;
+        QTest::newRow("listing the stored photos")
+            << QByteArray("GET") << "/rest/v1/entry_photos" << true;
+        QTest::newRow("uploading a photo")
+            << QByteArray("POST") << "/storage/v1/object/entry-photos" << true;
+        QTest::newRow("writing a photo row")
+            << QByteArray("POST") << "/rest/v1/entry_photos" << true;
+    }
+
+    void aFailureAtAnyStepLeavesTheOldOrTheNewEntryWhole() {
+        QFETCH(QByteArray, method);
+        QFETCH(QString, path);
+        QFETCH(bool, newStored);
+        RemoteBackend backend;
+        const Site site = await(backend.sites->save(Site{newId(), "Lager", 2027, 3}));
+        const WorkEntry before = entryOn(site.id, QDate(2027, 3, 5), {"Bo", "Ann"});
+        await(backend.entries->save(before));
+        WorkEntry after = entryOn(site.id, QDate(2027, 3, 6), {"Cem"});
+        after.id = before.id;
+        after.description = QStringLiteral("Dach gedeckt");
+        after.photos = QList<Attachment>{Attachment::picked(jpegBytes(), backend.clock->now())};
+
+        // The entry's description, day and workers as the service holds them.
+        const auto stored = [&] {
+            const auto row = backend.service.row("entries", before.id);
+            QStringList workers;
+            QList<QJsonObject> shifts;
+            for (const QJsonValue& s : backend.service.rows("entry_shifts"))
+                if (s["entry_id"] == before.id)
+                    shifts << s.toObject();
+            std::sort(shifts.begin(), shifts.end(), [](const QJsonObject& a, const QJsonObject& b) {
+                return a["position"].toInt() < b["position"].toInt();
+            });
+            for (const QJsonObject& s : shifts)
+                workers << s["worker_name"].toString();
+            return QStringList{row ? row->value("description").toString() : QString(),
+                               row ? row->value("work_date").toString() : QString()} +
+                   workers;
+        };
+        const QStringList old{before.description, "2027-03-05", "Bo", "Ann"};
+        const QStringList fresh{after.description, "2027-03-06", "Cem"};
+        QCOMPARE(stored(), old);
+
+        backend.service.failNext(method, path, 500,
+                                 QJsonObject{{"code", "PGRST000"}, {"message", "database down"}});
+        QVERIFY_THROWS_EXCEPTION(ServiceError, await(backend.entries->save(after)));
+        QCOMPARE(stored(), newStored ? fresh : old);
+
+        const WorkEntry saved = await(backend.entries->save(after));
+        QCOMPARE(stored(), fresh);
+        QCOMPARE(saved.photos.size(), 1);
+        QCOMPARE(backend.service.objectPaths("entry-photos"),
+                 QStringList{*saved.photos.first().storagePath});
+    }
+
     void aHangingSaveEndsAtTheTimeout() {
         RemoteBackend backend(std::chrono::milliseconds(400));
-        backend.service.hangNext("POST", "/rest/v1/entries");
+        backend.service.hangNext("POST", "/rest/v1/rpc/save_entry");
         const WorkEntry entry = entryOn(newId(), QDate(2027, 3, 5), {"Bo"});
         try {
             await(backend.entries->save(entry));

@@ -157,17 +157,7 @@ void FakeService::handle(const QHttpServerRequest& request, QHttpServerResponder
     logged.body = request.body();
     log(logged);
 
-    std::optional<Fault> fault;
-    for (qsizetype i = 0; i < m_faults.size(); ++i) {
-        Fault& f = m_faults[i];
-        if ((f.method.isEmpty() || f.method == logged.method) &&
-            logged.path.startsWith(f.pathPrefix)) {
-            fault = f;
-            if (--f.count <= 0)
-                m_faults.removeAt(i);
-            break;
-        }
-    }
+    const std::optional<Fault> fault = takeFault(logged.method, logged.path);
     if (fault && fault->never) {
         m_parked.push_back(std::make_unique<QHttpServerResponder>(std::move(responder)));
         return;
@@ -278,6 +268,21 @@ FakeService::Answer FakeService::function(const QString& name, const LoggedReque
 }
 
 // ---- faults ------------------------------------------------------------------------------
+
+std::optional<Fault> FakeService::takeFault(const QByteArray& method, const QString& path,
+                                            bool failuresOnly) {
+    for (qsizetype i = 0; i < m_faults.size(); ++i) {
+        Fault& f = m_faults[i];
+        if ((f.method.isEmpty() || f.method == method) && path.startsWith(f.pathPrefix) &&
+            (!failuresOnly || f.status != 0)) {
+            const Fault taken = f;
+            if (--f.count <= 0)
+                m_faults.removeAt(i);
+            return taken;
+        }
+    }
+    return std::nullopt;
+}
 
 void FakeService::addFault(Fault fault) {
     m_faults.append(std::move(fault));

@@ -128,6 +128,8 @@ public:
 
     // --- faults -------------------------------------------------------------------------
     void addFault(Fault fault);
+    // A procedure that writes tables in one transaction (save_entry) meets the failures
+    // scripted for those tables' requests inside it, and then changes nothing.
     void failNext(const QByteArray& method, const QString& pathPrefix, int status,
                   QJsonValue body = QJsonObject(), int count = 1);
     void delayNext(const QByteArray& method, const QString& pathPrefix, int ms, int count = 1);
@@ -245,6 +247,9 @@ private:
     };
 
     // routing (fake_service.cpp)
+    // The first fault for this request, counted down (only those with a status: failures).
+    std::optional<Fault> takeFault(const QByteArray& method, const QString& path,
+                                   bool failuresOnly = false);
     void handle(const QHttpServerRequest& request, QHttpServerResponder&& responder);
     Answer dispatch(const LoggedRequest& request);
     Caller callerOf(const LoggedRequest& request) const;
@@ -264,6 +269,8 @@ private:
     void deleteCascade(const QString& table, const QJsonObject& row, QList<Write>& writes);
     void applyTriggers(const QString& table, QJsonObject& row, bool inserting) const;
     void publish(const QList<Write>& writes);
+    // save_entry: the entry's upsert and the replacement of its shifts as one transaction.
+    Answer saveEntry(const QJsonObject& args, const LoggedRequest& request, const Caller& caller);
 
     // auth (auth.cpp)
     Answer auth(const LoggedRequest& request, const Caller& caller);
@@ -315,6 +322,9 @@ private:
     std::vector<std::unique_ptr<QHttpServerResponder>> m_parked;
     QList<LoggedRequest> m_requests;
     QString m_logFile;
+
+    // While a procedure's transaction runs, its changes are announced only when it commits.
+    QList<Write>* m_heldWrites = nullptr;
 
     std::vector<std::unique_ptr<Socket>> m_sockets;
     qint64 m_nextBindingId = 31339000;

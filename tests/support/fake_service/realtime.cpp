@@ -172,6 +172,10 @@ void FakeService::receive(Socket& socket, const QString& text) {
 }
 
 void FakeService::publish(const QList<Write>& writes) {
+    if (m_heldWrites) {
+        m_heldWrites->append(writes);
+        return;
+    }
     for (const Write& write : writes) {
         const TableDef* def = tableDef(write.table);
         const QJsonObject& full =

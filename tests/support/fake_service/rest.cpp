@@ -4,6 +4,7 @@
 #include "support/fake_service/schema.h"
 #include "support/fake_service/util.h"
 
+#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QUuid>
 #include <algorithm>
@@ -1040,6 +1041,13 @@ FakeService::Answer FakeService::rpc(const QString& name, const LoggedRequest& r
         putRow(QStringLiteral("profiles"), changed);
         return Answer::empty(204);
     }
+    if (name == QLatin1String("save_entry")) {
+        if (auto bad = unknownArgs({"entry", "shifts"}))
+            return *bad;
+        if (!caller.isUser())
+            return denied();
+        return saveEntry(args, request, caller);
+    }
     if (name == QLatin1String("set_admin_company_view") ||
         name == QLatin1String("switch_company")) {
         const QString key = name == QLatin1String("switch_company")
@@ -1076,6 +1084,68 @@ FakeService::Answer FakeService::rpc(const QString& name, const LoggedRequest& r
                    QStringLiteral("Could not find the function public.%1 without parameters in "
                                   "the schema cache")
                        .arg(name));
+}
+
+// As the service's procedure: the entry's upsert, the removal of its shifts and the insert of
+// the given ones through the table rules, all or nothing, announced once it is done.
+FakeService::Answer FakeService::saveEntry(const QJsonObject& args, const LoggedRequest& request,
+                                           const Caller& caller) {
+    const QJsonValue entry = args.value("entry");
+    const QJsonValue shifts = args.value("shifts");
+    if (entry.isNull() || shifts.isNull())
+        return pgError(400, "22004", "entry and shifts are required");
+    if (!entry.isObject() || !shifts.isArray())
+        return pgError(400, "22023", "entry is an object and shifts a list");
+    const QString id = entry.toObject().value("id").toString();
+    if (id.isEmpty())
+        return pgError(400, "22004", "the entry has no id");
+    QJsonArray shiftRows;
+    for (const QJsonValue& shift : shifts.toArray()) {
+        QJsonObject row = shift.toObject();
+        if (!shift.isObject() || (row.contains("entry_id") && row.value("entry_id") != id))
+            return pgError(400, "22023", "every shift belongs to the saved entry");
+        row.insert("entry_id", id);
+        shiftRows.append(row);
+    }
+
+    auto step = [&](const QByteArray& method, const QString& table,
+                    QList<QPair<QString, QString>> query, const QJsonValue& body,
+                    const QByteArray& prefer) -> Answer {
+        LoggedRequest inner;
+        inner.method = method;
+        inner.path = QStringLiteral("/rest/v1/") + table;
+        inner.query = std::move(query);
+        inner.headers = request.headers;
+        inner.headers.remove("accept");
+        inner.headers.insert("prefer", prefer);
+        if (!body.isUndefined())
+            inner.body = body.isArray()
+                             ? QJsonDocument(body.toArray()).toJson(QJsonDocument::Compact)
+                             : QJsonDocument(body.toObject()).toJson(QJsonDocument::Compact);
+        if (const auto fault = takeFault(method, inner.path, true))
+            return Answer::json(fault->status, fault->body);
+        return rest(inner, caller);
+    };
+
+    const QHash<QString, QList<QJsonObject>> before = m_tables;
+    QList<Write> held;
+    m_heldWrites = &held;
+    QList<Answer> answers;
+    answers << step("POST", QStringLiteral("entries"), {}, entry,
+                    "resolution=merge-duplicates,return=minimal");
+    if (answers.last().status < 300)
+        answers << step("DELETE", QStringLiteral("entry_shifts"),
+                        {{QStringLiteral("entry_id"), QStringLiteral("eq.") + id}}, QJsonValue(),
+                        "return=minimal");
+    if (answers.last().status < 300 && !shiftRows.isEmpty())
+        answers << step("POST", QStringLiteral("entry_shifts"), {}, shiftRows, "return=minimal");
+    m_heldWrites = nullptr;
+    if (answers.last().status >= 300) {
+        m_tables = before;
+        return answers.last();
+    }
+    publish(held);
+    return Answer::empty(204);
 }
 
 QJsonObject FakeService::schemaJson() {

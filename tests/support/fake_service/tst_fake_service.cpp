@@ -668,6 +668,69 @@ private slots:
         QVERIFY(t.service.objectPaths("receipt-photos").isEmpty());
     }
 
+    void saveEntryWritesTheEntryWithItsShiftsOrNothing() {
+        TwoCompanies t;
+        App owner(t.service), other(t.service);
+        owner.signIn("owner@a.test", "secret-a");
+        other.signIn("owner@b.test", "secret-b");
+        const QJsonObject entry{{"id", "entry-a"},
+                                {"site_id", "site-a"},
+                                {"work_date", "2027-03-04"},
+                                {"description", "neu"}};
+        const auto shift = [](const QString& id, const QString& name, int position) {
+            return QJsonObject{
+                {"id", id}, {"entry_id", "entry-a"}, {"worker_name", name}, {"position", position}};
+        };
+        const auto workers = [&] {
+            QStringList names;
+            for (const QJsonValue& s : t.service.rows("entry_shifts"))
+                if (s["entry_id"] == QJsonValue("entry-a"))
+                    names << s["worker_name"].toString();
+            return names;
+        };
+
+        QCOMPARE(await(owner.rest->rpc(
+                     "save_entry",
+                     {{"entry", entry},
+                      {"shifts", QJsonArray{shift("s1", "Bo", 0), shift("s2", "Cem", 1)}}})),
+                 QJsonValue());
+        QCOMPARE(t.service.row("entries", "entry-a")->value("description"), QJsonValue("neu"));
+        QCOMPARE(workers(), (QStringList{"Bo", "Cem"}));
+
+        // a failure inside leaves everything as it was
+        t.service.failNext("POST", "/rest/v1/entry_shifts", 500,
+                           QJsonObject{{"code", "PGRST000"}, {"message", "down"}});
+        QJsonObject changed = entry;
+        changed.insert("description", "halb");
+        const auto failed = errorOf([&] {
+            await(owner.rest->rpc(
+                "save_entry", {{"entry", changed}, {"shifts", QJsonArray{shift("s3", "Dan", 0)}}}));
+        });
+        QVERIFY(failed);
+        QCOMPARE(failed->status(), 500);
+        QCOMPARE(t.service.row("entries", "entry-a")->value("description"), QJsonValue("neu"));
+        QCOMPARE(workers(), (QStringList{"Bo", "Cem"}));
+
+        // another company's entry, a shift of another entry, missing arguments
+        const auto foreign = errorOf([&] {
+            await(other.rest->rpc("save_entry", {{"entry", changed}, {"shifts", QJsonArray()}}));
+        });
+        QVERIFY(foreign);
+        QCOMPARE(foreign->code(), QStringLiteral("42501"));
+        QJsonObject stray = shift("s4", "Eva", 0);
+        stray.insert("entry_id", "entry-b");
+        QCOMPARE(errorOf([&] {
+                     await(owner.rest->rpc("save_entry",
+                                           {{"entry", changed}, {"shifts", QJsonArray{stray}}}));
+                 })->code(),
+                 QStringLiteral("22023"));
+        QCOMPARE(errorOf([&] {
+                     await(owner.rest->rpc("save_entry", {{"entry", changed}}));
+                 })->code(),
+                 QStringLiteral("PGRST202"));
+        QCOMPARE(t.service.row("entries", "entry-a")->value("description"), QJsonValue("neu"));
+    }
+
     void proceduresAndFunctions() {
         TwoCompanies t;
         App owner(t.service), worker(t.service), ops(t.service);

@@ -2,6 +2,7 @@
 
 #include "core/data/service/attachment_sync.h"
 #include "core/data/service/watch_query.h"
+#include "core/data/service/write_aware_client.h"
 #include "core/observers/logging.h"
 #include "features/entries/data/entry_rows.h"
 
@@ -13,6 +14,7 @@ namespace {
 const QString kEntries = QStringLiteral("entries");
 const QString kShifts = QStringLiteral("entry_shifts");
 const QString kPhotos = QStringLiteral("entry_photos");
+const QString kSaveEntry = QStringLiteral("save_entry");
 
 QCoro::Task<QList<WorkEntry>> fetchEntries(std::shared_ptr<ServiceClient> rest,
                                            std::shared_ptr<const Clock> clock,
@@ -65,17 +67,14 @@ QCoro::Task<WorkEntry> SupabaseEntriesRepository::save(WorkEntry entry, bool not
     const std::optional<QString> author =
         session ? std::optional<QString>(session->userId()) : std::nullopt;
 
-    QCoro::Task<QJsonArray> upserting =
-        rest->insert(kEntries, QJsonArray{entryToRow(entry, author)}, WriteOptions::upserting());
-    co_await upserting;
-
-    QCoro::Task<QJsonArray> clearing =
-        rest->remove(kShifts, RestQuery().eq(QStringLiteral("entry_id"), entry.id));
-    co_await clearing;
-    if (!entry.shifts.isEmpty()) {
-        QCoro::Task<QJsonArray> inserting = rest->insert(kShifts, shiftRows(entry));
-        co_await inserting;
-    }
+    // The entry and its shifts in one transaction of the service: a failure leaves the
+    // entry as it was stored before, never without its people.
+    const QJsonObject parameters{{QStringLiteral("entry"), entryToRow(entry, author)},
+                                 {QStringLiteral("shifts"), shiftRows(entry)}};
+    QCoro::Task<QJsonValue> saving = rest->rpc(kSaveEntry, parameters);
+    co_await saving;
+    // A procedure call is no write the open lists hear of by themselves.
+    refreshOpenLists();
 
     QCoro::Task<QList<Attachment>> syncing = syncAttachments(
         kPhotoBucket, rest, QStringLiteral("entry_id"), entry.id, entry.photos, kPhotos);

@@ -16,9 +16,10 @@ public:
 
     Stream<QList<WorkEntry>> watchAll() override;
     Stream<QList<WorkEntry>> watchEntriesForSite(const QString& siteId) override;
-    // The entry row, then its shifts, then its photos; then, when asked, the service is told
-    // of the new entry without waiting for it. A failure part-way leaves the completed steps
-    // stored; saving again repeats every step.
+    // The entry row with its shifts in one transaction (the procedure `save_entry`), then
+    // its photos; then, when asked, the service is told of the new entry without waiting for
+    // it. A failing entry save changes nothing; a failure in the photos leaves the entry with
+    // its shifts stored; saving again repeats every step.
     QCoro::Task<WorkEntry> save(WorkEntry entry, bool notify = false) override;
     // The photo files go before the row; the service removes shifts and photo rows with it.
     QCoro::Task<void> remove(QString id) override;
