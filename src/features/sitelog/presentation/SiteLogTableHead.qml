@@ -66,7 +66,7 @@ Item {
                 text: qsTr("Photos (as many as you like)").split(" ")[0].toUpperCase()
             }
             Repeater {
-                model: head.vm.columns
+                model: head.vm.rows.columns
                 delegate: Item {
                     id: columnHead
                     required property var modelData
@@ -85,7 +85,7 @@ Item {
                         AbstractButton {
                             id: columnMenuButton
                             objectName: "columnMenu_" + columnHead.modelData.label
-                            visible: head.vm.canManageTeam
+                            visible: head.vm.header.canManageTeam
                             Layout.preferredWidth: 28
                             Layout.preferredHeight: 28
                             hoverEnabled: true
@@ -127,7 +127,7 @@ Item {
                 height: cells.height
                 AppButton {
                     objectName: "newColumnButton"
-                    visible: head.vm.canManageTeam
+                    visible: head.vm.header.canManageTeam
                     anchors.verticalCenter: parent.verticalCenter
                     kind: "outlined"
                     iconName: "add"
