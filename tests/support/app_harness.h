@@ -18,11 +18,12 @@
 namespace ostrelo::test {
 
 // The whole application in an offscreen window over the local backend: memory preferences,
-// a fixed clock, the auth repository without its simulated delay, and a start location.
+// a fixed clock, the auth repository without its simulated delay, and a start location;
+// `extra` replaces further sources (a repository that fails, say).
 class AppHarness {
 public:
     explicit AppHarness(const QString& location = QStringLiteral("/"), QSize size = {1440, 900},
-                        QHash<QString, QVariant> preferences = {})
+                        QHash<QString, QVariant> preferences = {}, std::vector<Override> extra = {})
         : clock(std::make_shared<FixedClock>(pinnedNow()))
         , store(std::make_shared<MemoryPreferenceStore>(std::move(preferences)))
         , auth(std::make_shared<LocalAuthRepository>(clock, QStringLiteral(OSTRELO_DEMO_PASSWORD),
@@ -34,6 +35,8 @@ public:
             Override::value(authRepository, std::shared_ptr<AuthRepository>(auth)),
             Override::value(initialLocation, location),
         };
+        for (Override& o : extra)
+            options.overrides.push_back(std::move(o));
         startup = std::make_unique<Startup>(std::move(options));
         if (!window())
             qFatal("the root view did not load (see the QML warnings above)");

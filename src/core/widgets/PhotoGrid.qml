@@ -42,7 +42,14 @@ Item {
                     radius: Theme.radiusButton
                     placeholder: Theme.surfaceHigh
                 }
-                TapHandler { onTapped: grid.openGallery(tile.index) }
+                // A mouse area rather than a tap handler: it takes the press, so a card or
+                // row the grid lies on does not react to the same tap.
+                MouseArea {
+                    objectName: "photoTileTap"
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: grid.openGallery(tile.index)
+                }
                 AbstractButton {
                     objectName: "removePhoto"
                     visible: grid.removeAction !== null && grid.removeAction !== undefined

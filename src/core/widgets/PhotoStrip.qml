@@ -47,8 +47,13 @@ Item {
             }
         }
     }
-    TapHandler {
-        onTapped: {
+    // A mouse area rather than a tap handler: it takes the press, so the table row the strip
+    // lies on does not react to the same tap.
+    MouseArea {
+        objectName: "photoStripTap"
+        anchors.fill: parent
+        cursorShape: Qt.PointingHandCursor
+        onClicked: {
             galleryLoader.active = true
             galleryLoader.item.show(strip.photos, 0)
         }

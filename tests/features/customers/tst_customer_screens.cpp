@@ -45,6 +45,33 @@ private slots:
         QVERIFY(!app->visibleItem("customerRow_customer-2"));
     }
 
+    // A list that cannot be read says so, with "Retry", instead of "No customers yet.";
+    // "Retry" reads it again.
+    void aListThatFailedToLoadOffersRetry() {
+        auto failing = std::make_shared<bool>(true);
+        Customer only;
+        only.id = QStringLiteral("customer-x");
+        only.companyName = QStringLiteral("Malerei Nord");
+        test::AppHarness app(
+            "/", {1440, 900}, {{"locale", "en"}}, {Override::with(customers, [failing, only](Ref&) {
+                if (*failing)
+                    return AsyncValue<QList<Customer>>::error(
+                        ErrorInfo::make(Failure(QStringLiteral("service unavailable"))));
+                return AsyncValue<QList<Customer>>::data({only});
+            })});
+        app.signInAs("vorarbeiter@ostrelo.example");
+        app.router().go("/customers");
+        app.settle();
+        QTRY_VERIFY(app.visibleItem("errorView"));
+        QVERIFY(!app.visibleItem("customersEmpty"));
+        QCOMPARE(app.text("emptyMessage"), QStringLiteral("service unavailable"));
+        QCOMPARE(app.text("emptyAction"), QStringLiteral("Retry"));
+        *failing = false;
+        QVERIFY(app.click("emptyAction"));
+        QTRY_VERIFY(app.visibleItem("customerRow_customer-x"));
+        QTRY_VERIFY(!app.visibleItem("errorView"));
+    }
+
     // New customer, saved, opened, edited — on the phone and on the desktop.
     void customerEndToEnd_data() {
         QTest::addColumn<QSize>("size");

@@ -367,6 +367,31 @@ private slots:
         QCOMPARE(list.emptyText(), Texts::current().text("No customers yet."));
     }
 
+    // A list that failed to load is not an empty one: the status says so and "Retry" reads
+    // it again.
+    void listThatFailedToLoadIsNotEmpty() {
+        auto reads = std::make_shared<int>(0);
+        test::TestRegistry registry({Override::with(customers, [reads](Ref&) {
+            if (++*reads == 1)
+                return AsyncValue<QList<Customer>>::error(
+                    ErrorInfo::make(Failure(QStringLiteral("offline"))));
+            return AsyncValue<QList<Customer>>::data({});
+        })});
+        CustomersViewModel list;
+        list.attach(*registry);
+        drainEvents();
+        QVERIFY(list.status()->failed());
+        QVERIFY(!list.status()->loading());
+        QCOMPARE(list.status()->error(), QStringLiteral("offline"));
+        list.status()->retry();
+        drainEvents();
+        QCOMPARE(*reads, 2);
+        QVERIFY(list.status()->hasValue());
+        QVERIFY(!list.status()->hasError());
+        QVERIFY(list.isEmpty());
+        QCOMPARE(list.emptyText(), Texts::current().text("No customers yet."));
+    }
+
     void pickerCreatesFromTheText() {
         test::TestRegistry registry;
         CustomerPickerModel picker;

@@ -49,6 +49,30 @@ private slots:
         QVERIFY(app->visibleItem("addEmployee"));
     }
 
+    // A list that cannot be read shows the error with "Retry" (not a spinner for ever);
+    // "Retry" reads it again.
+    void aListThatFailedToLoadOffersRetry() {
+        auto failing = std::make_shared<bool>(true);
+        test::AppHarness app("/", {1440, 900}, {{"locale", "en"}},
+                             {Override::with(employeesStream, [failing](Ref&) {
+                                 if (*failing)
+                                     return AsyncValue<QList<Employee>>::error(
+                                         ErrorInfo::make(Failure(QStringLiteral("offline"))));
+                                 return AsyncValue<QList<Employee>>::data(
+                                     {Employee{"e-1", "Lena Brandt", "", true, false}});
+                             })});
+        app.signInAs("vorarbeiter@ostrelo.example");
+        app.router().go("/employees");
+        app.settle();
+        QTRY_VERIFY(app.visibleItem("errorView"));
+        QVERIFY(!app.visibleItem("asyncSpinner"));
+        QCOMPARE(app.text("emptyMessage"), QStringLiteral("offline"));
+        *failing = false;
+        QVERIFY(app.click("emptyAction"));
+        QTRY_VERIFY(app.visibleItem("employeeCard_Lena Brandt"));
+        QTRY_VERIFY(!app.visibleItem("errorView"));
+    }
+
     void foremanAddsEditsAndDeactivatesAnEmployee_data() {
         QTest::addColumn<QSize>("size");
         QTest::newRow("desktop") << QSize(1440, 900);

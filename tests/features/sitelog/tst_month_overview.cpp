@@ -93,14 +93,38 @@ private slots:
         };
         const auto activities = siteActivities(entries);
         const SiteActivity a = activities.value("a");
-        // Oldest entry first: the 2nd, then the 5th, then the 9th.
-        QCOMPARE(a.crew, (QStringList{"Lena Brandt", "Milan Hoxha", "Tobias Wendt"}));
+        // In the order the entries came: the 9th, then the 2nd, then the 5th.
+        QCOMPARE(a.crew, (QStringList{"Tobias Wendt", "Lena Brandt", "Milan Hoxha"}));
         QCOMPARE(a.lastWorked, QDate(2027, 3, 9));
         QCOMPARE(a.entryCount, 3);
         QCOMPARE(a.minutes, 120 + 90); // a shift without a name still counts
         QVERIFY(!activities.contains("c"));
         const QSet<QString> only{"b"};
         QCOMPARE(siteActivities(entries, &only).keys(), QList<QString>{"b"});
+    }
+
+    // The crew bubbles name the people in the order of their first appearance in the site's
+    // entries as delivered: newest first from the hosted service, oldest first locally.
+    void crewFollowsTheOrderOfTheEntries_data() {
+        QTest::addColumn<bool>("newestFirst");
+        QTest::addColumn<QStringList>("crew");
+        QTest::newRow("newest first") << true << QStringList{"Ana", "Milan", "Lena"};
+        QTest::newRow("oldest first") << false << QStringList{"Lena", "Milan", "Ana"};
+    }
+    void crewFollowsTheOrderOfTheEntries() {
+        QFETCH(bool, newestFirst);
+        QFETCH(QStringList, crew);
+        QList<WorkEntry> entries{entry("1", "a", {2027, 3, 1}, {"Lena"}, 60),
+                                 entry("2", "a", {2027, 3, 2}, {"Milan", "Lena"}, 60),
+                                 entry("3", "a", {2027, 3, 3}, {"Ana", "Milan"}, 60)};
+        if (newestFirst)
+            std::reverse(entries.begin(), entries.end());
+        const SiteActivity activity = siteActivities(entries).value("a");
+        QCOMPARE(activity.crew, crew);
+        QCOMPARE(activity.lastWorked, QDate(2027, 3, 3));
+        const MonthSiteCard card =
+            monthSiteCard(site("a", "A", 2027, 3), &activity, Texts::forLanguage("en"));
+        QCOMPARE(card.crewNames, crew);
     }
 
     void crewInitials_data() {
@@ -192,7 +216,7 @@ private slots:
         QCOMPARE(vm.month(), 3);
         QVERIFY(!vm.allMonths());
         QVERIFY(vm.search().isEmpty());
-        QVERIFY(vm.hasValue());
+        QVERIFY(vm.status()->hasValue());
         QCOMPARE(vm.monthLabel(), QStringLiteral("March 2027"));
         QCOMPARE(vm.sitesText(), QStringLiteral("1 site"));
         QVERIFY(vm.showMonthTotals());
@@ -273,11 +297,11 @@ private slots:
              Override::value(allEntries, AsyncValue<QList<WorkEntry>>::data({}))});
         MonthViewModel vm;
         vm.attach(*registry);
-        QVERIFY(!vm.hasValue());
-        QVERIFY(vm.hasError());
-        QCOMPARE(vm.errorText(), QStringLiteral("offline"));
+        QVERIFY(!vm.status()->hasValue());
+        QVERIFY(vm.status()->hasError());
+        QCOMPARE(vm.status()->error(), QStringLiteral("offline"));
         const int before = reads;
-        vm.retry();
+        vm.status()->retry();
         QCOMPARE(reads, before + 1);
     }
 

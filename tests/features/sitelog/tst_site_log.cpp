@@ -71,6 +71,39 @@ public:
     int watches = 0;
 };
 
+// Throws what a full disk would (called inside the coroutines below, so that the failure
+// travels through their tasks like a real one).
+template <typename T = void> T diskFull() {
+    throw Failure(QStringLiteral("disk full"));
+}
+
+// The test site and its entries read well; every write fails with "disk full".
+class BrokenWritesSites final : public SitesRepository {
+public:
+    Stream<QList<Site>> watchAll() override { return Stream<QList<Site>>::single({site}); }
+    Stream<std::optional<Site>> watchSite(const QString&) override {
+        return Stream<std::optional<Site>>::single(site);
+    }
+    QCoro::Task<std::optional<Site>> findByName(QString, int, int) override { co_return site; }
+    QCoro::Task<Site> save(Site) override { co_return diskFull<Site>(); }
+    QCoro::Task<void> remove(QString) override { co_return diskFull(); }
+    void dispose() override {}
+    Site site{"site-t", "Musterstraße 12", 2027, 3};
+};
+class BrokenWritesEntries final : public EntriesRepository {
+public:
+    Stream<QList<WorkEntry>> watchAll() override {
+        return Stream<QList<WorkEntry>>::single(threeEntries());
+    }
+    Stream<QList<WorkEntry>> watchEntriesForSite(const QString&) override {
+        return Stream<QList<WorkEntry>>::single(threeEntries());
+    }
+    QCoro::Task<WorkEntry> save(WorkEntry, bool) override { co_return diskFull<WorkEntry>(); }
+    QCoro::Task<void> remove(QString) override { co_return diskFull(); }
+    QCoro::Task<void> deleteForSite(QString) override { co_return diskFull(); }
+    void dispose() override {}
+};
+
 struct Language {
     explicit Language(const QString& code)
         : previous(currentLanguage()) {
@@ -99,7 +132,7 @@ struct Screen {
     }
     QStringList shownIds() const {
         QStringList ids;
-        auto* rows = const_cast<SiteLogViewModel&>(vm).rows();
+        auto* rows = const_cast<SiteLogViewModel&>(vm).rows()->items();
         for (int i = 0; i < rows->rowCount(); ++i)
             ids << rows->get(i).value("entryId").toString();
         return ids;
@@ -248,23 +281,23 @@ private slots:
     void personFilterCountsWhatRemains() {
         Screen screen(UserRole::Foreman);
         SiteLogViewModel& vm = screen.vm;
-        QCOMPARE(vm.people(), (QStringList{"Lena Brandt", "Milan"}));
+        QCOMPARE(vm.filter()->people(), (QStringList{"Lena Brandt", "Milan"}));
         QCOMPARE(screen.shownIds(), (QStringList{"a", "b", "c"}));
-        QVERIFY(!vm.filterActive());
-        vm.setSelectedPerson("Milan");
-        QVERIFY(vm.filterActive());
+        QVERIFY(!vm.filter()->active());
+        vm.filter()->setSelectedPerson("Milan");
+        QVERIFY(vm.filter()->active());
         QCOMPARE(screen.shownIds(), (QStringList{"a", "b"}));
-        QCOMPARE(vm.matchLabel(), QStringLiteral("2 of 3"));
-        QCOMPARE(vm.entryCountLabel(), QStringLiteral("3 entries")); // all of the site's
-        vm.setSearch("estrich");
+        QCOMPARE(vm.filter()->matchLabel(), QStringLiteral("2 of 3"));
+        QCOMPARE(vm.header()->entryCountLabel(), QStringLiteral("3 entries")); // all of the site's
+        vm.filter()->setSearch("estrich");
         QCOMPARE(screen.shownIds(), QStringList{"b"});
-        QCOMPARE(vm.matchLabel(), QStringLiteral("1 of 3"));
-        vm.setSearch("dach");
-        QVERIFY(vm.nothingFound());
-        QVERIFY(!vm.noEntries());
-        vm.clearFilters();
-        QVERIFY(!vm.filterActive());
-        QCOMPARE(vm.search(), QString());
+        QCOMPARE(vm.filter()->matchLabel(), QStringLiteral("1 of 3"));
+        vm.filter()->setSearch("dach");
+        QVERIFY(vm.filter()->nothingFound());
+        QVERIFY(!vm.rows()->noEntries());
+        vm.filter()->clear();
+        QVERIFY(!vm.filter()->active());
+        QCOMPARE(vm.filter()->search(), QString());
         QCOMPARE(screen.shownIds(), (QStringList{"a", "b", "c"}));
     }
 
@@ -295,26 +328,26 @@ private slots:
         QFETCH(QString, match);
         Language chosen(language);
         Screen screen(UserRole::Worker, threeEntries().mid(0, entries));
-        QCOMPARE(screen.vm.entryCountLabel(), count);
-        screen.vm.setSearch("no such word");
-        QCOMPARE(screen.vm.matchLabel(), match);
+        QCOMPARE(screen.vm.header()->entryCountLabel(), count);
+        screen.vm.filter()->setSearch("no such word");
+        QCOMPARE(screen.vm.filter()->matchLabel(), match);
     }
 
     void headerFollowsTheSite() {
         Screen screen(UserRole::Foreman);
         SiteLogViewModel& vm = screen.vm;
-        QVERIFY(vm.siteKnown());
-        QCOMPARE(vm.title(), QStringLiteral("Musterstraße 12"));
-        QCOMPARE(vm.monthLabel(), QStringLiteral("March 2027"));
-        QCOMPARE(vm.totalLabel(), QStringLiteral("33h 45min")); // 510 + 510 + 495 + 510
+        QVERIFY(vm.header()->siteKnown());
+        QCOMPARE(vm.header()->title(), QStringLiteral("Musterstraße 12"));
+        QCOMPARE(vm.header()->monthLabel(), QStringLiteral("March 2027"));
+        QCOMPARE(vm.header()->totalLabel(), QStringLiteral("33h 45min")); // 510 + 510 + 495 + 510
         SiteLogViewModel unknown;
         unknown.setRouteParams({{"siteId", "gone"}});
         unknown.attach(*screen.registry);
         drainEvents();
-        QVERIFY(!unknown.siteKnown());
-        QCOMPARE(unknown.title(), QStringLiteral("Site"));
-        QVERIFY(!unknown.showSiteMenu());
-        QVERIFY(unknown.noEntries());
+        QVERIFY(!unknown.header()->siteKnown());
+        QCOMPARE(unknown.header()->title(), QStringLiteral("Site"));
+        QVERIFY(!unknown.header()->showSiteMenu());
+        QVERIFY(unknown.rows()->noEntries());
     }
 
     void monthComesFromTheLocation_data() {
@@ -388,24 +421,23 @@ private slots:
         QVERIFY(vm.showTable());
     }
 
-    void tableWidthGrowsWithTheColumns_data() {
+    // Every custom column gives a table column and a cell per row (the table's width follows
+    // them on the screen, see tst_site_log_screen).
+    void rowsCarryACellPerColumn_data() {
         QTest::addColumn<int>("columns");
-        QTest::addColumn<int>("width");
-        QTest::newRow("none") << 0 << 1150;
-        QTest::newRow("one") << 1 << 1300;
-        QTest::newRow("five") << 5 << 1900;
+        QTest::newRow("none") << 0;
+        QTest::newRow("one") << 1;
+        QTest::newRow("five") << 5;
     }
-    void tableWidthGrowsWithTheColumns() {
+    void rowsCarryACellPerColumn() {
         QFETCH(int, columns);
-        QFETCH(int, width);
         QList<CustomColumn> list;
         for (int i = 0; i < columns; ++i)
             list << CustomColumn{QStringLiteral("c%1").arg(i), QStringLiteral("C%1").arg(i),
                                  CustomColumnType::Text, i};
         Screen screen(UserRole::Foreman, threeEntries(), list);
-        QCOMPARE(screen.vm.tableMinimumWidth(), width);
-        QCOMPARE(screen.vm.columns().size(), columns);
-        QCOMPARE(screen.vm.allRows()[0].cellValues.size(), columns);
+        QCOMPARE(screen.vm.rows()->columns().size(), columns);
+        QCOMPARE(screen.vm.rows()->allRows()[0].cellValues.size(), columns);
     }
 
     void whatAWorkerIsOffered_data() {
@@ -420,21 +452,21 @@ private slots:
         QFETCH(std::optional<UserRole>, role);
         QFETCH(bool, manages);
         Screen screen(role);
-        QCOMPARE(screen.vm.canManageTeam(), manages);
-        QCOMPARE(screen.vm.showSiteMenu(), manages);
+        QCOMPARE(screen.vm.header()->canManageTeam(), manages);
+        QCOMPARE(screen.vm.header()->showSiteMenu(), manages);
     }
 
     void duplicateStoresACopyAndSaysSaved() {
         Screen screen(UserRole::Foreman);
         SiteLogViewModel& vm = screen.vm;
         QSignalSpy messages(&vm, &SiteLogViewModel::message);
-        QCOMPARE(vm.entryDate("a"), QStringLiteral("2027-03-01"));
+        QCOMPARE(vm.rows()->entryDate("a"), QStringLiteral("2027-03-01"));
         vm.duplicateEntry("a", "2030-01-01"); // after the last day offered: nothing
         vm.duplicateEntry("a", "2027-03-20");
         QTRY_COMPARE(messages.size(), 1);
         QCOMPARE(messages[0][0].toString(), QStringLiteral("Saved"));
-        QTRY_COMPARE(vm.totalCount(), 4);
-        const QList<SiteLogRow>& rows = vm.allRows();
+        QTRY_COMPARE(vm.filter()->totalCount(), 4);
+        const QList<SiteLogRow>& rows = vm.rows()->allRows();
         const auto copy = std::find_if(rows.cbegin(), rows.cend(), [](const SiteLogRow& r) {
             return r.date == QDate(2027, 3, 20);
         });
@@ -451,8 +483,8 @@ private slots:
         QSignalSpy deleted(&vm, &SiteLogViewModel::siteDeleted);
         vm.deleteSite();
         QTRY_COMPARE(deleted.size(), 1);
-        QTRY_VERIFY(!vm.siteKnown());
-        QVERIFY(vm.noEntries());
+        QTRY_VERIFY(!vm.header()->siteKnown());
+        QVERIFY(vm.rows()->noEntries());
         const auto all = screen.registry->read(allEntries);
         QVERIFY(!all.hasValue() ||
                 std::none_of(all.valueOrNone()->cbegin(), all.valueOrNone()->cend(),
@@ -474,7 +506,87 @@ private slots:
         QFETCH(QString, name);
         Screen screen(UserRole::Foreman);
         QCOMPARE(screen.vm.renameSite(typed), saved);
-        QTRY_COMPARE(screen.vm.siteName(), name);
+        QTRY_COMPARE(screen.vm.header()->siteName(), name);
+    }
+
+    // A failed action says what went wrong; nothing pretends it worked.
+    void failedActionsSayWhy_data() {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("delete the site") << "deleteSite";
+        QTest::newRow("duplicate a row") << "duplicate";
+        QTest::newRow("delete a row") << "deleteRow";
+        QTest::newRow("rename the site") << "rename";
+    }
+    void failedActionsSayWhy() {
+        QFETCH(QString, action);
+        test::TestRegistry registry(
+            {Override::value(sitesRepository, std::shared_ptr<SitesRepository>(
+                                                  std::make_shared<BrokenWritesSites>())),
+             Override::value(entriesRepository, std::shared_ptr<EntriesRepository>(
+                                                    std::make_shared<BrokenWritesEntries>())),
+             Override::value(currentUser,
+                             std::optional<AppUser>(test::fixtureUser(UserRole::Foreman)))});
+        SiteLogViewModel vm;
+        vm.setRouteParams({{"siteId", "site-t"}, {"year", "2027"}, {"month", "3"}});
+        vm.attach(*registry);
+        QTRY_VERIFY(vm.header()->siteKnown());
+        QTRY_COMPARE(vm.filter()->totalCount(), 3);
+        QSignalSpy messages(&vm, &SiteLogViewModel::message);
+        QSignalSpy deleted(&vm, &SiteLogViewModel::siteDeleted);
+        if (action == "deleteSite")
+            vm.deleteSite();
+        else if (action == "duplicate")
+            vm.duplicateEntry("a", "2027-03-20");
+        else if (action == "deleteRow")
+            vm.deleteEntry("b");
+        else
+            QVERIFY(vm.renameSite("Hauptstraße 3"));
+        QTRY_COMPARE(messages.size(), 1);
+        QCOMPARE(messages[0][0].toString(), QStringLiteral("Something went wrong — disk full"));
+        QCOMPARE(deleted.size(), 0);
+        QVERIFY(!vm.busy());
+    }
+
+    // The screen shows the site's month once the site is known, whatever the location says;
+    // the duplicate picker's days follow it.
+    void siteMonthWinsOverTheLocation_data() {
+        QTest::addColumn<QVariantMap>("params");
+        QTest::newRow("no month given") << QVariantMap{{"siteId", "site-t"}};
+        QTest::newRow("another month given")
+            << QVariantMap{{"siteId", "site-t"}, {"year", "2027"}, {"month", "5"}};
+    }
+    void siteMonthWinsOverTheLocation() {
+        QFETCH(QVariantMap, params);
+        test::TestRegistry registry;
+        await(registry->read(sitesRepository)->save(Site{"site-t", "Altbau", 2026, 11}));
+        SiteLogViewModel vm;
+        vm.setRouteParams(params);
+        vm.attach(*registry);
+        QTRY_VERIFY(vm.header()->siteKnown());
+        QCOMPARE(vm.year(), 2026);
+        QCOMPARE(vm.month(), 11);
+        QCOMPARE(vm.header()->monthLabel(), QStringLiteral("November 2026"));
+        QCOMPARE(vm.firstPickableDate(), QStringLiteral("2024-01-01"));
+        QCOMPARE(vm.lastPickableDate(), QStringLiteral("2028-12-31"));
+    }
+
+    // Each part says only what changed: typing a search does not touch the header.
+    void partsSignalOnlyWhatChanged() {
+        Screen screen(UserRole::Foreman);
+        SiteLogViewModel& vm = screen.vm;
+        QSignalSpy title(vm.header(), &SiteLogHeader::titleChanged);
+        QSignalSpy count(vm.header(), &SiteLogHeader::entryCountLabelChanged);
+        QSignalSpy match(vm.filter(), &SiteLogFilterModel::matchLabelChanged);
+        QSignalSpy people(vm.filter(), &SiteLogFilterModel::peopleChanged);
+        QSignalSpy columns(vm.rows(), &SiteLogRowsModel::columnsChanged);
+        vm.filter()->setSearch("estrich");
+        QCOMPARE(match.size(), 1);
+        QCOMPARE(title.size(), 0);
+        QCOMPARE(count.size(), 0);
+        QCOMPARE(people.size(), 0);
+        QCOMPARE(columns.size(), 0);
+        vm.filter()->setSearch("estrich"); // the same again: nothing
+        QCOMPARE(match.size(), 1);
     }
 
     void retryReadsTheEntriesAgain() {
@@ -485,15 +597,15 @@ private slots:
         vm.setRouteParams({{"siteId", "site-t"}});
         vm.attach(*registry);
         drainEvents();
-        QVERIFY(vm.hasError());
-        QVERIFY(!vm.entriesLoaded());
-        QCOMPARE(vm.errorText(), QStringLiteral("service unavailable"));
-        vm.retry();
+        QVERIFY(vm.rows()->status()->hasError());
+        QVERIFY(!vm.rows()->status()->hasValue());
+        QCOMPARE(vm.rows()->status()->error(), QStringLiteral("service unavailable"));
+        vm.rows()->status()->retry();
         drainEvents();
         QCOMPARE(flaky->watches, 2);
-        QVERIFY(!vm.hasError());
-        QVERIFY(vm.entriesLoaded());
-        QCOMPARE(vm.totalCount(), 3);
+        QVERIFY(!vm.rows()->status()->hasError());
+        QVERIFY(vm.rows()->status()->hasValue());
+        QCOMPARE(vm.filter()->totalCount(), 3);
     }
 };
 

@@ -1,8 +1,10 @@
 // The site log screen in the running application (local backend, demo data, English):
 // table or cards by width and by choice, the row actions, the site menu, the keyboard.
+#include "features/columns/data/columns_sources.h"
 #include "features/entries/data/entries_sources.h"
 #include "features/sites/data/sites_sources.h"
 #include "support/app_harness.h"
+#include "support/photo_fixtures.h"
 
 #include <QTest>
 #include <QUrlQuery>
@@ -47,6 +49,13 @@ bool opened(test::AppHarness& app, const QString& objectName) {
         if (popup->property("opened").toBool())
             return true;
     return false;
+}
+
+WorkEntry storedEntry(test::AppHarness& app, const QString& id) {
+    for (const WorkEntry& e : storedEntries(app))
+        if (e.id == id)
+            return e;
+    qFatal("no entry %s", qPrintable(id));
 }
 
 } // namespace
@@ -303,6 +312,97 @@ private slots:
         const QUrlQuery query(QUrl(app->router().location()).query());
         QCOMPARE(query.queryItemValue("year"), QStringLiteral("2027"));
         QCOMPARE(query.queryItemValue("month"), QStringLiteral("3"));
+    }
+
+    // A tap on a photo opens the gallery, and nothing else: not the entry's details too.
+    void tappingAPhotoOpensOnlyTheGallery_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("photo");
+        QTest::newRow("card") << QSize(390, 844) << "photoTile";
+        QTest::newRow("table row") << QSize(1440, 900) << "stripThumb";
+    }
+    void tappingAPhotoOpensOnlyTheGallery() {
+        QFETCH(QSize, size);
+        QFETCH(QString, photo);
+        auto app = siteLog(size);
+        QTRY_VERIFY(app->visibleItem("siteLogScreen"));
+        WorkEntry withPhoto = storedEntry(*app, "entry-1");
+        withPhoto.photos = {Attachment::picked(test::photos::jpeg(64, 48), test::pinnedNow())};
+        test::await(app->registry().read(entriesRepository)->save(withPhoto));
+        QTRY_VERIFY(app->visibleItem(photo));
+        QVERIFY(app->click(photo));
+        QTRY_VERIFY(opened(*app, "photoGallery"));
+        app->settle();
+        QVERIFY(!opened(*app, "entryDetails"));
+        // The rest of the card or row still opens the details.
+        app->key(Qt::Key_Escape);
+        QTRY_VERIFY(!opened(*app, "photoGallery"));
+        QVERIFY(app->click(size.width() >= 900 ? "rowDescription" : "siteLogCardTap"));
+        QTRY_VERIFY(opened(*app, "entryDetails"));
+    }
+
+    // A site of an earlier month: "New row" starts on the first day of the site's month and
+    // files the row under it; back in the site log, the month shown and the days the
+    // duplicate picker offers are the site's, not the current ones.
+    void newRowOnASiteOfAnEarlierMonth() {
+        test::AppHarness app("/", {1440, 900}, {{"locale", "en"}});
+        app.signInAs(foreman);
+        test::await(app.registry()
+                        .read(sitesRepository)
+                        ->save(Site{"site-dec", "Altbau Dezember", 2026, 12}));
+        app.router().go(QStringLiteral("/plan/site/site-dec?year=2026&month=12"));
+        app.settle();
+        QTRY_COMPARE(app.text("siteMonth"), QStringLiteral("December 2026"));
+
+        QVERIFY(app.click("newRow"));
+        QTRY_VERIFY(app.visibleItem("entryDateText"));
+        QTRY_COMPARE(app.text("entryDateText"), QStringLiteral("12/1/2026"));
+        QVERIFY(app.click("pageBack"));
+        QTRY_COMPARE(app.router().path(), QStringLiteral("/plan/site/site-dec"));
+        QTRY_VERIFY(app.visibleItem("siteLogScreen"));
+        QTRY_COMPARE(app.text("siteMonth"), QStringLiteral("December 2026"));
+
+        QVERIFY(app.click("newRow"));
+        QTRY_COMPARE(app.text("entryDateText"), QStringLiteral("12/1/2026"));
+        QVERIFY(test::clickFocused(app, app.visibleItem("saveEntry")));
+        QTRY_COMPARE(app.router().path(), QStringLiteral("/plan/site/site-dec"));
+        QTRY_COMPARE(siteEntryIds(app, "site-dec").size(), 1);
+        const auto entries = storedEntries(app);
+        const auto saved = std::find_if(entries.cbegin(), entries.cend(),
+                                        [](const WorkEntry& e) { return e.siteId == "site-dec"; });
+        QCOMPARE(saved->date, QDate(2026, 12, 1));
+        QTRY_COMPARE(app.text("siteMonth"), QStringLiteral("December 2026"));
+
+        QTRY_VERIFY(app.visibleItem("duplicateRow"));
+        QVERIFY(app.click("duplicateRow"));
+        QTRY_VERIFY(opened(app, "duplicateRowDialog"));
+        QObject* dialog = app.window()->findChild<QObject*>("duplicateRowDialog");
+        QCOMPARE(dialog->property("minimumDate").toString(), QStringLiteral("2024-01-01"));
+        QCOMPARE(dialog->property("maximumDate").toString(), QStringLiteral("2028-12-31"));
+    }
+
+    // The table's least width: the fixed columns, 150 per custom column, the actions and the
+    // side paddings.
+    void tableWidthGrowsWithTheColumns_data() {
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("width");
+        QTest::newRow("none") << 0 << 1150;
+        QTest::newRow("one") << 1 << 1300;
+        QTest::newRow("five") << 5 << 1900;
+    }
+    void tableWidthGrowsWithTheColumns() {
+        QFETCH(int, columns);
+        QFETCH(int, width);
+        auto app = siteLog({1440, 900});
+        auto repository = app->registry().read(customColumnsRepository);
+        for (int i = 0; i < columns; ++i)
+            test::await(repository->save(CustomColumn{QStringLiteral("c%1").arg(i),
+                                                      QStringLiteral("C%1").arg(i),
+                                                      CustomColumnType::Text, i}));
+        QTRY_VERIFY(app->visibleItem("siteLogRow_entry-1"));
+        QQuickItem* table = app->visibleItem("siteLogTable");
+        QTRY_COMPARE(table->property("minimumWidth").toInt(), width);
+        QCOMPARE(table->property("tableWidth").toInt(), std::max(width, int(table->width())));
     }
 
     void backAndCloseLeave_data() {

@@ -39,9 +39,16 @@ PageBody {
         Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
+            // While the list loads, and when loading failed: the spinner, or the error with
+            // "Retry" (never "No customers yet" for a list that could not be read).
+            AsyncValueWidget {
+                anchors.fill: parent
+                visible: !vm.status.hasValue
+                status: vm.status
+            }
             AppCard {
                 objectName: "customersEmpty"
-                visible: vm.isEmpty
+                visible: vm.status.hasValue && vm.isEmpty
                 width: parent.width
                 height: empty.implicitHeight + 2 * padding
                 EmptyState {
@@ -55,7 +62,7 @@ PageBody {
                 id: list
                 objectName: "customerList"
                 anchors.fill: parent
-                visible: !vm.isEmpty
+                visible: vm.status.hasValue && !vm.isEmpty
                 model: vm.rows
                 spacing: 10
                 clip: true

@@ -1,6 +1,7 @@
 #include "features/customers/presentation/customers_view_model.h"
 
 #include "core/l10n/texts.h"
+#include "core/widgets/assign_notify.h"
 #include "features/customers/data/customers_sources.h"
 
 namespace ostrelo {
@@ -11,6 +12,7 @@ CustomersViewModel::CustomersViewModel(QObject* parent)
 }
 
 void CustomersViewModel::attach(Registry& registry) {
+    m_status.setRetry([registry = &registry] { registry->invalidate(customers); });
     m_customers = registry.watch(customers);
     m_controller = ControllerHandle<CustomersController>(registry, customersController);
     m_customers.onChange([this] { refresh(); });
@@ -18,10 +20,8 @@ void CustomersViewModel::attach(Registry& registry) {
 }
 
 void CustomersViewModel::setSearch(const QString& search) {
-    if (search == m_search)
-        return;
-    m_search = search;
-    refresh();
+    if (assignNotify(this, m_search, search, &CustomersViewModel::searchChanged))
+        refresh();
 }
 
 QString CustomersViewModel::emptyText() const {
@@ -34,15 +34,13 @@ QString CustomersViewModel::emptyText() const {
 void CustomersViewModel::refresh() {
     if (!m_customers.isValid())
         return;
-    QList<Customer> list;
-    try {
-        // A failing list shows as no rows (the screen reads only the value).
-        list = m_customers.value().valueOrNone().value_or(QList<Customer>{});
-    } catch (...) {
-    }
-    m_hasCustomers = !list.isEmpty();
+    // A list that failed to load says so (the status, with "Retry"); it is not "empty".
+    const auto value = asyncValueOf(m_customers);
+    m_status.show(value);
+    const QList<Customer> list = value.valueOrNone().value_or(QList<Customer>{});
     m_rows.setItems(customerRows(list, m_search));
-    emit changed();
+    assignNotify(this, m_isEmpty, m_rows.rowCount() == 0, &CustomersViewModel::isEmptyChanged);
+    assignNotify(this, m_hasCustomers, !list.isEmpty(), &CustomersViewModel::emptyTextChanged);
 }
 
 void CustomersViewModel::remove(const QString& id) {

@@ -43,9 +43,7 @@ PageBody {
         AsyncValueWidget {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            hasValue: vm.hasValue
-            errorText: vm.errorText
-            onRetry: vm.retry()
+            status: vm.status
             content: Component {
                 Item {
                     EmptyState {

@@ -22,6 +22,7 @@ EmployeesViewModel::EmployeesViewModel(QObject* parent)
 
 void EmployeesViewModel::attach(Registry& registry) {
     m_registry = &registry;
+    m_status.setRetry([registry = &registry] { registry->invalidate(employeesStream); });
     m_employees = registry.watch(employeesStream);
     m_accounts = registry.watch(accountsStream);
     m_viewer = registry.watch(currentUser);
@@ -48,12 +49,7 @@ bool EmployeesViewModel::canManageTeam() const {
 void EmployeesViewModel::refresh() {
     if (!m_registry)
         return;
-    AsyncValue<QList<Employee>> employees;
-    try {
-        employees = m_employees.value();
-    } catch (...) { // the repository itself failed
-        employees = AsyncValue<QList<Employee>>::error(ErrorInfo::fromCurrent());
-    }
+    const AsyncValue<QList<Employee>> employees = asyncValueOf(m_employees);
     const auto accounts = m_accounts.value().valueOrNone().value_or(QList<AppUser>{});
     const auto viewer = m_viewer.value();
     QList<EmployeeCard> cards;
@@ -61,14 +57,8 @@ void EmployeesViewModel::refresh() {
         if (matchesEmployeeSearch(employee, m_search))
             cards << employeeCard(employee, accounts, viewer);
     m_cards.setItems(cards);
-    m_hasValue = employees.hasValue();
-    m_errorText = employees.hasError() ? employees.error().text : QString();
+    m_status.show(employees);
     emit changed();
-}
-
-void EmployeesViewModel::retry() {
-    if (m_registry)
-        m_registry->invalidate(employeesStream);
 }
 
 std::optional<Employee> EmployeesViewModel::employeeWithId(const QString& id) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/widgets/async_status.h"
 #include "core/widgets/value_list_model.h"
 #include "core/widgets/view_model.h"
 #include "features/auth/domain/app_user.h"
@@ -11,7 +12,8 @@
 
 namespace ostrelo {
 
-// The employees screen: the searched list of cards, whether the viewer manages the team,
+// The employees screen: the searched list of cards, whether the list is loading or failed
+// (`status`, with "Retry"), whether the viewer manages the team,
 // and the card actions (active switch, invitation, role change), each confirmed or refused
 // with a message.
 class EmployeesViewModel : public ViewModel {
@@ -19,8 +21,7 @@ class EmployeesViewModel : public ViewModel {
     QML_ELEMENT
     Q_PROPERTY(QAbstractItemModel* employees READ employees CONSTANT)
     Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY changed)
-    Q_PROPERTY(bool hasValue READ hasValue NOTIFY changed)
-    Q_PROPERTY(QString errorText READ errorText NOTIFY changed)
+    Q_PROPERTY(AsyncStatus* status READ status CONSTANT)
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY changed)
     Q_PROPERTY(bool canManageTeam READ canManageTeam NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
@@ -31,13 +32,11 @@ public:
     ValueListModel* employees() { return &m_cards; }
     QString search() const { return m_search; }
     void setSearch(const QString& search);
-    bool hasValue() const { return m_hasValue; }
-    QString errorText() const { return m_errorText; }
+    AsyncStatus* status() { return &m_status; }
     bool isEmpty() const { return m_cards.rowCount() == 0; }
     bool canManageTeam() const;
     bool busy() const { return m_controller && m_controller->isBusy(); }
 
-    Q_INVOKABLE void retry();
     Q_INVOKABLE void setActive(const QString& id, bool active);
     Q_INVOKABLE void invite(const QString& id);
     // "Make foreman" / "Make worker" on the card's linked account.
@@ -60,8 +59,7 @@ private:
     ControllerHandle<EmployeesController> m_controller;
     ValueList<EmployeeCard> m_cards;
     QString m_search;
-    bool m_hasValue = false;
-    QString m_errorText;
+    AsyncStatus m_status;
 };
 
 } // namespace ostrelo

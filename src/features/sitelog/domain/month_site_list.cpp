@@ -7,7 +7,7 @@ namespace ostrelo {
 
 QHash<QString, SiteActivity> siteActivities(const QList<WorkEntry>& entries,
                                             const QSet<QString>* onlySites) {
-    // One pass groups the entries by site; each group is then read oldest first.
+    // One pass groups the entries by site, keeping the order in which they came.
     QHash<QString, std::vector<const WorkEntry*>> bySite;
     for (const WorkEntry& entry : entries) {
         if (onlySites && !onlySites->contains(entry.siteId))
@@ -17,9 +17,7 @@ QHash<QString, SiteActivity> siteActivities(const QList<WorkEntry>& entries,
     QHash<QString, SiteActivity> activities;
     activities.reserve(bySite.size());
     for (auto it = bySite.begin(); it != bySite.end(); ++it) {
-        auto& group = it.value();
-        std::stable_sort(group.begin(), group.end(),
-                         [](const WorkEntry* a, const WorkEntry* b) { return a->date < b->date; });
+        const auto& group = it.value();
         SiteActivity activity;
         QSet<QString> seen;
         for (const WorkEntry* entry : group) {

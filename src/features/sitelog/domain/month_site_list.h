@@ -15,7 +15,8 @@ namespace ostrelo {
 // What a site's work entries say about it on the month overview.
 struct SiteActivity {
     // The distinct worker names (trimmed, blank ones skipped) in order of first appearance,
-    // the entries taken oldest first (as the local backend lists a site's entries).
+    // the entries taken in the order they were delivered (the hosted service delivers the
+    // newest first).
     QStringList crew;
     QDate lastWorked; // the latest entry date; invalid without entries
     int entryCount = 0;

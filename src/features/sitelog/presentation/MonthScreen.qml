@@ -104,10 +104,7 @@ PageBody {
         AsyncValueWidget {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            hasValue: vm.hasValue
-            hasError: vm.hasError
-            errorText: vm.errorText
-            onRetry: vm.retry()
+            status: vm.status
             content: Component {
                 Item {
                     EmptyState {

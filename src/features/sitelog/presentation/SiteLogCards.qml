@@ -16,7 +16,7 @@ ListView {
     signal duplicateRequested(string entryId)
     signal deleteRequested(string entryId)
 
-    model: vm.rows
+    model: vm.rows.items
     spacing: Theme.space8
     clip: true
     boundsBehavior: Flickable.StopAtBounds

@@ -13,19 +13,19 @@ Popup {
     id: page
     objectName: "entryDetails"
     required property SiteLogViewModel vm
-    property string entryId: ""
+    readonly property string entryId: vm.rows.detailsEntryId
     // The entry's row (empty once it is gone, which closes the page).
-    readonly property var entry: vm.revision >= 0 && entryId.length > 0 ? vm.row(entryId) : ({})
+    readonly property var entry: vm.rows.detailsRow
     readonly property bool known: entry.entryId !== undefined
     signal editRequested(string entryId)
 
     function openFor(id) {
-        entryId = id
+        vm.rows.detailsEntryId = id
         open()
     }
 
     onKnownChanged: if (!known && opened) close()
-    onClosed: entryId = ""
+    onClosed: vm.rows.detailsEntryId = ""
 
     parent: T.Overlay.overlay
     x: 0
@@ -83,7 +83,7 @@ Popup {
                     AppText {
                         objectName: "entryDetailsSite"
                         Layout.fillWidth: true
-                        text: page.vm.siteName
+                        text: page.vm.header.siteName
                         color: Theme.muted
                     }
                 }

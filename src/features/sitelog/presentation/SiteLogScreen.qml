@@ -28,7 +28,9 @@ PageBody {
     }
 
     function newRow() {
-        Navigator.open("entryNewOnSite", { siteId: viewModel.siteId })
+        // The editor starts in the site's month (its first day, unless that is now).
+        Navigator.open("entryNewOnSite", { siteId: viewModel.siteId },
+                       { year: viewModel.year, month: viewModel.month })
     }
     function editRow(entryId) {
         Navigator.open("entryEdit", { siteId: viewModel.siteId, entryId: entryId },
@@ -40,7 +42,7 @@ PageBody {
     function askDuplicate(entryId) {
         const dialog = popup(duplicateLoader)
         dialog.entryId = entryId
-        dialog.openAt(viewModel.entryDate(entryId))
+        dialog.openAt(viewModel.rows.entryDate(entryId))
     }
     function askDelete(entryId) {
         const dialog = popup(deleteRowLoader)
@@ -122,7 +124,7 @@ PageBody {
             // The view switches after the menu has closed (the menu's button goes with the
             // view).
             onToggleViewRequested: Qt.callLater(() => root.showAs(!viewModel.showTable, false))
-            onRenameRequested: root.popup(renameLoader).openFor(viewModel.siteName)
+            onRenameRequested: root.popup(renameLoader).openFor(viewModel.header.siteName)
             onNewColumnRequested: root.popup(columnLoader).openFor(null)
             onDeleteRequested: root.popup(deleteSiteLoader).open()
         }

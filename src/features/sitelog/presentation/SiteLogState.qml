@@ -9,9 +9,10 @@ Item {
     id: state_
     required property SiteLogViewModel vm
     signal newRowRequested()
-    readonly property string kind: !vm.entriesLoaded ? (vm.hasError ? "error" : "loading")
-                                 : vm.nothingFound ? "nothingFound"
-                                 : vm.noEntries ? "noEntries" : ""
+    readonly property string kind: !vm.rows.status.hasValue
+                                   ? (vm.rows.status.hasError ? "error" : "loading")
+                                 : vm.filter.nothingFound ? "nothingFound"
+                                 : vm.rows.noEntries ? "noEntries" : ""
     implicitHeight: kind === "" ? 0
                   : kind === "loading" ? 96
                   : Math.max(280, loader.item ? loader.item.implicitHeight + 48 : 0)
@@ -39,8 +40,7 @@ Item {
     Component {
         id: failed
         ErrorView {
-            errorText: state_.vm.errorText
-            onRetry: state_.vm.retry()
+            status: state_.vm.rows.status
         }
     }
     Component {
@@ -52,7 +52,7 @@ Item {
             actionText: qsTr("Clear filters")
             actionKind: "outlined"
             actionIcon: "close"
-            onAction: state_.vm.clearFilters()
+            onAction: state_.vm.filter.clear()
         }
     }
     Component {

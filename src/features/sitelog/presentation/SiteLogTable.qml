@@ -22,13 +22,18 @@ ListView {
     signal editColumnRequested(var column)
     signal deleteColumnRequested(var column)
 
+    // The least width of the table: the fixed columns (date 104, people 360, total 104,
+    // description 240, photos 152), 150 per custom column, the actions' 150 and the side
+    // paddings (40).
+    readonly property real minimumWidth: 104 + 360 + 104 + 240 + 152
+                                         + 150 * vm.rows.columns.length + 150 + 40
     // The table's own width, and how far it is scrolled sideways.
-    readonly property real tableWidth: Math.max(vm.tableMinimumWidth, width, 900)
+    readonly property real tableWidth: Math.max(minimumWidth, width, 900)
     readonly property real maxScrollX: Math.max(0, tableWidth - width)
     property real scrollX: 0
-    readonly property bool hasRows: vm.matchingCount > 0
+    readonly property bool hasRows: vm.filter.matchingCount > 0
     // Extra width beyond the columns' own goes to the description.
-    readonly property real descriptionWidth: 240 + tableWidth - vm.tableMinimumWidth
+    readonly property real descriptionWidth: 240 + tableWidth - minimumWidth
 
     function scrollTo(x) {
         scrollX = Math.max(0, Math.min(maxScrollX, x))
@@ -42,7 +47,7 @@ ListView {
     }
     onMaxScrollXChanged: scrollTo(scrollX)
 
-    model: vm.rows
+    model: vm.rows.items
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     keyNavigationEnabled: true

@@ -66,7 +66,7 @@ Item {
                 text: qsTr("Photos (as many as you like)").split(" ")[0].toUpperCase()
             }
             Repeater {
-                model: head.vm.columns
+                model: head.vm.rows.columns
                 delegate: Item {
                     id: columnHead
                     required property var modelData
@@ -86,7 +86,7 @@ Item {
                             id: columnMenuButton
                             objectName: "columnMenu_" + columnHead.modelData.label
                             property string permission: "manageTeam"
-                            visible: head.vm.canManageTeam
+                            visible: head.vm.header.canManageTeam
                             Layout.preferredWidth: 28
                             Layout.preferredHeight: 28
                             hoverEnabled: true
@@ -129,7 +129,7 @@ Item {
                 AppButton {
                     objectName: "newColumnButton"
                     permission: "manageTeam"
-                    visible: head.vm.canManageTeam
+                    visible: head.vm.header.canManageTeam
                     anchors.verticalCenter: parent.verticalCenter
                     kind: "outlined"
                     iconName: "add"

@@ -19,7 +19,7 @@ ColumnLayout {
 
     PageHeader {
         Layout.fillWidth: true
-        title: siteTop.vm.title
+        title: siteTop.vm.header.title
         showBack: true
         backTooltip: qsTr("Back")
         onBack: Navigator.open("planMonths")
@@ -27,7 +27,7 @@ ColumnLayout {
         closeTooltip: qsTr("Close")
         onClose: Navigator.open("home")
         badge: siteTop.vm.compact ? null : locationBadge
-        titleTrailing: siteTop.vm.showSiteMenu ? siteMenuButton : null
+        titleTrailing: siteTop.vm.header.showSiteMenu ? siteMenuButton : null
         subtitleContent: subtitle
     }
 
@@ -65,7 +65,7 @@ ColumnLayout {
             spacing: Theme.space8
             AppText {
                 objectName: "siteMonth"
-                text: siteTop.vm.monthLabel
+                text: siteTop.vm.header.monthLabel
                 color: Theme.muted
                 wrapMode: Text.NoWrap
                 height: 24
@@ -73,14 +73,14 @@ ColumnLayout {
             }
             AppPill {
                 objectName: "entryCountPill"
-                label: siteTop.vm.entryCountLabel
+                label: siteTop.vm.header.entryCountLabel
             }
             AppPill {
                 objectName: "siteTotalPill"
                 tone: "success"
                 icon: "schedule"
                 monospace: true
-                label: siteTop.vm.totalLabel
+                label: siteTop.vm.header.totalLabel
             }
         }
     }
@@ -101,32 +101,33 @@ ColumnLayout {
             objectName: "filterToggle"
             iconName: "filter_list"
             tooltip: qsTr("Filters")
-            selected: siteTop.vm.filterPanelOpen || siteTop.vm.filterActive
-            onClicked: siteTop.vm.filterPanelOpen = !siteTop.vm.filterPanelOpen
+            selected: siteTop.vm.filter.panelOpen || siteTop.vm.filter.active
+            onClicked: siteTop.vm.filter.panelOpen = !siteTop.vm.filter.panelOpen
         }
     }
 
     // Phones: the filter bar while the panel is open or a filter is active.
     Loader {
         Layout.fillWidth: true
-        active: siteTop.vm.compact && siteTop.vm.entriesLoaded && siteTop.vm.totalCount > 0
-                && (siteTop.vm.filterPanelOpen || siteTop.vm.filterActive)
+        active: siteTop.vm.compact && siteTop.vm.rows.status.hasValue
+                && siteTop.vm.filter.totalCount > 0
+                && (siteTop.vm.filter.panelOpen || siteTop.vm.filter.active)
         visible: active
         sourceComponent: filterBar
     }
 
     // Wider windows: the filter bar in one line, the view switch and "New row".
     RowLayout {
-        visible: !siteTop.vm.compact && siteTop.vm.entriesLoaded
+        visible: !siteTop.vm.compact && siteTop.vm.rows.status.hasValue
         Layout.fillWidth: true
         spacing: Theme.space12
         Loader {
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop
-            active: siteTop.vm.totalCount > 0
+            active: siteTop.vm.filter.totalCount > 0
             sourceComponent: filterBar
         }
-        Item { Layout.fillWidth: true; visible: siteTop.vm.totalCount === 0 }
+        Item { Layout.fillWidth: true; visible: siteTop.vm.filter.totalCount === 0 }
         SegmentedControl {
             id: viewSwitch
             objectName: "viewSwitch"
@@ -161,21 +162,21 @@ ColumnLayout {
             oneLine: !siteTop.vm.compact
             startOpen: true
             searchHint: qsTr("Search …")
-            searchText: siteTop.vm.search
-            people: siteTop.vm.people
-            selectedPerson: siteTop.vm.selectedPerson
-            filterActive: siteTop.vm.filterActive
-            extra: siteTop.vm.filterActive ? matchPill : null
-            onSearchEdited: text => siteTop.vm.search = text
-            onPersonChosen: name => siteTop.vm.selectedPerson = name
-            onCleared: siteTop.vm.clearFilters()
+            searchText: siteTop.vm.filter.search
+            people: siteTop.vm.filter.people
+            selectedPerson: siteTop.vm.filter.selectedPerson
+            filterActive: siteTop.vm.filter.active
+            extra: siteTop.vm.filter.active ? matchPill : null
+            onSearchEdited: text => siteTop.vm.filter.search = text
+            onPersonChosen: name => siteTop.vm.filter.selectedPerson = name
+            onCleared: siteTop.vm.filter.clear()
             // Typing takes the field off the binding above: follow the view model by hand
             // (e.g. "Clear filters" of the empty state).
             Connections {
-                target: siteTop.vm
-                function onChanged() {
-                    if (bar.searchText !== siteTop.vm.search)
-                        bar.searchText = siteTop.vm.search
+                target: siteTop.vm.filter
+                function onSearchChanged() {
+                    if (bar.searchText !== siteTop.vm.filter.search)
+                        bar.searchText = siteTop.vm.filter.search
                 }
             }
         }
@@ -190,7 +191,7 @@ ColumnLayout {
                 objectName: "matchPill"
                 anchors.verticalCenter: parent.verticalCenter
                 tone: "accent"
-                label: siteTop.vm.matchLabel
+                label: siteTop.vm.filter.matchLabel
             }
         }
     }

@@ -11,21 +11,6 @@
 
 namespace ostrelo {
 
-namespace {
-
-// A handle's value; a failing source (its repository could not be made) as an error value.
-template <typename T> AsyncValue<T> valueOf(const SourceHandle<AsyncValue<T>>& handle) {
-    if (!handle.isValid())
-        return AsyncValue<T>();
-    try {
-        return handle.value();
-    } catch (...) {
-        return AsyncValue<T>::error(ErrorInfo::fromCurrent());
-    }
-}
-
-} // namespace
-
 MonthViewModel::MonthViewModel(QObject* parent)
     : ViewModel(parent) {
     m_cards.setEquality(std::equal_to<>());
@@ -35,6 +20,11 @@ MonthViewModel::~MonthViewModel() = default;
 
 void MonthViewModel::attach(Registry& registry) {
     m_registry = &registry;
+    // "Retry" reads the sites and entries again.
+    m_status.setRetry([registry = &registry] {
+        registry->invalidate(allSites);
+        registry->invalidate(allEntries);
+    });
     m_clock = registry.read(appClock);
     m_locale = registry.read(localeController);
     m_today = m_clock->today();
@@ -84,13 +74,6 @@ void MonthViewModel::toggleAllMonths() {
     refresh();
 }
 
-void MonthViewModel::retry() {
-    if (!m_registry)
-        return;
-    m_registry->invalidate(allSites);
-    m_registry->invalidate(allEntries);
-}
-
 void MonthViewModel::refresh() {
     m_refreshSoon.cancel();
     if (!m_registry)
@@ -99,8 +82,8 @@ void MonthViewModel::refresh() {
     const QString language = texts.language();
     m_today = m_clock->today();
 
-    const auto sites = valueOf(m_sites);
-    const auto entries = valueOf(m_entries);
+    const auto sites = asyncValueOf(m_sites);
+    const auto entries = asyncValueOf(m_entries);
     const QList<Site> allSiteRows = sites.valueOrNone().value_or(QList<Site>{});
     const QList<WorkEntry> entryRows = entries.valueOrNone().value_or(QList<WorkEntry>{});
 
@@ -136,12 +119,10 @@ void MonthViewModel::refresh() {
                                "Texts", "No site for this month yet. Tap “New site” to begin."))
                          : texts.text(QT_TRANSLATE_NOOP(
                                "Texts", "The admin has not opened a site for this month yet."));
-    m_hasValue = sites.hasValue();
     const ErrorInfo* error = sites.hasError()     ? &sites.error()
                              : entries.hasError() ? &entries.error()
                                                   : nullptr;
-    m_hasError = error != nullptr;
-    m_errorText = error ? error->text : QString();
+    m_status.set(sites.hasValue(), sites.isLoading() || entries.isLoading(), error);
     emit changed();
 }
 

@@ -3,6 +3,7 @@
 #include "core/preferences/preference_controllers.h"
 #include "core/reactive/coalesced_call.h"
 #include "core/utils/clock.h"
+#include "core/widgets/async_status.h"
 #include "core/widgets/value_list_model.h"
 #include "core/widgets/view_model.h"
 #include "features/entries/domain/work_entry.h"
@@ -16,7 +17,8 @@
 namespace ostrelo {
 
 // The month overview ("Work log"): the selected month, the all-months flag and the search
-// text; the listed sites as cards; the header's pills; whether the viewer may start a site.
+// text; the listed sites as cards; the header's pills; whether the viewer may start a site;
+// whether the sites are loading or failed (`status`, with "Retry").
 class MonthViewModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
@@ -34,9 +36,7 @@ class MonthViewModel : public ViewModel {
     Q_PROPERTY(QString entriesText READ entriesText NOTIFY changed)
     Q_PROPERTY(QString minutesText READ minutesText NOTIFY changed)
     Q_PROPERTY(bool canManageTeam READ canManageTeam NOTIFY changed)
-    Q_PROPERTY(bool hasValue READ hasValue NOTIFY changed)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
-    Q_PROPERTY(QString errorText READ errorText NOTIFY changed)
+    Q_PROPERTY(AsyncStatus* status READ status CONSTANT)
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY changed)
     Q_PROPERTY(QString emptyMessage READ emptyMessage NOTIFY changed)
 public:
@@ -60,17 +60,13 @@ public:
     QString entriesText() const { return m_entriesText; }
     QString minutesText() const { return m_minutesText; }
     bool canManageTeam() const { return m_canManageTeam; }
-    bool hasValue() const { return m_hasValue; }
-    bool hasError() const { return m_hasError; }
-    QString errorText() const { return m_errorText; }
+    AsyncStatus* status() { return &m_status; }
     bool isEmpty() const { return m_cards.rowCount() == 0; }
     QString emptyMessage() const { return m_emptyMessage; }
 
     // Selects the month (never one after the current month); the list follows at once.
     Q_INVOKABLE void setMonth(int year, int month);
     Q_INVOKABLE void toggleAllMonths();
-    // Reads the sites and entries again (the error view's "Retry").
-    Q_INVOKABLE void retry();
 
 signals:
     void changed();
@@ -101,9 +97,7 @@ private:
     QString m_entriesText;
     QString m_minutesText;
     bool m_canManageTeam = false;
-    bool m_hasValue = false;
-    bool m_hasError = false;
-    QString m_errorText;
+    AsyncStatus m_status;
     QString m_emptyMessage;
 };
 

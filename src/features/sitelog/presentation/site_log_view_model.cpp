@@ -4,13 +4,12 @@
 #include "core/preferences/preferences_sources.h"
 #include "core/theme/theme.h"
 #include "core/utils/clock.h"
-#include "core/utils/formatting.h"
+#include "core/widgets/assign_notify.h"
 #include "features/auth/data/auth_sources.h"
 #include "features/columns/data/columns_sources.h"
 #include "features/entries/data/entries_sources.h"
 #include "features/sites/data/sites_sources.h"
 
-#include <QMetaProperty>
 #include <QPointer>
 
 namespace ostrelo {
@@ -21,11 +20,28 @@ QString text(const char* source) {
     return Texts::current().text(source);
 }
 
+// What the snack bar says when an action failed: "Something went wrong — {reason}".
+QString failureMessage(const Controller& controller) {
+    const QString base = text(QT_TRANSLATE_NOOP("Texts", "Something went wrong"));
+    const QString detail = controller.errorText();
+    return detail.isEmpty() ? base : base + QStringLiteral(" — ") + detail;
+}
+
 // An integer parameter of the location, or nothing when it is absent or not a number.
 std::optional<int> intParam(const QVariantMap& params, const QString& name) {
     bool ok = false;
     const int value = params.value(name).toString().trimmed().toInt(&ok);
     return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+template <typename T> T valueOr(const SourceHandle<T>& handle, T fallback) {
+    if (!handle.isValid())
+        return fallback;
+    try {
+        return handle.value();
+    } catch (...) {
+        return fallback;
+    }
 }
 
 } // namespace
@@ -43,7 +59,13 @@ struct SiteLogViewModel::Handles {
 SiteLogViewModel::SiteLogViewModel(QObject* parent)
     : ViewModel(parent)
     , m_handles(std::make_unique<Handles>()) {
-    m_rows.setEquality(std::equal_to<>());
+    connect(&m_filter, &SiteLogFilterModel::criteriaChanged, this,
+            &SiteLogViewModel::refreshFilter);
+    m_rows.status()->setRetry([this] {
+        if (m_registry && !m_siteId.isEmpty())
+            m_registry->invalidate(siteEntriesStream(m_siteId));
+    });
+    updateView();
 }
 
 SiteLogViewModel::~SiteLogViewModel() = default;
@@ -57,42 +79,40 @@ void SiteLogViewModel::attach(Registry& registry) {
     m_handles->columns.onChange([this] { refreshAll(); });
     m_handles->canManage.onChange([this] { refreshAll(); });
     connect(m_handles->entriesController.get(), &Controller::stateChanged, this,
-            &SiteLogViewModel::busyChanged);
+            &SiteLogViewModel::updateBusy);
     connect(m_handles->sitesController.get(), &Controller::stateChanged, this,
-            &SiteLogViewModel::busyChanged);
+            &SiteLogViewModel::updateBusy);
     m_locale = registry.read(localeController);
-    connect(m_locale.get(), &LocaleController::languageChanged, this, [this] {
-        refreshAll();
-        emit routeChanged(); // the month in words
-    });
+    connect(m_locale.get(), &LocaleController::languageChanged, this,
+            &SiteLogViewModel::refreshAll);
     setRouteParams(m_routeParams);
     watchSite();
 }
 
 void SiteLogViewModel::setRouteParams(const QVariantMap& params) {
-    m_routeParams = params;
+    if (params != m_routeParams) {
+        m_routeParams = params;
+        emit routeParamsChanged();
+    }
     const QDate today = m_registry ? m_registry->read(appClock)->today() : QDate::currentDate();
     const QString siteId = params.value(QStringLiteral("siteId")).toString();
-    const int year = intParam(params, QStringLiteral("year")).value_or(today.year());
-    int month = intParam(params, QStringLiteral("month")).value_or(today.month());
-    if (month < 1 || month > 12)
-        month = today.month();
+    m_routeYear = intParam(params, QStringLiteral("year")).value_or(today.year());
+    m_routeMonth = intParam(params, QStringLiteral("month")).value_or(today.month());
+    if (m_routeMonth < 1 || m_routeMonth > 12)
+        m_routeMonth = today.month();
     const bool siteChanged = siteId != m_siteId;
-    const bool changedAny = siteChanged || year != m_year || month != m_month;
-    m_siteId = siteId;
-    m_year = year;
-    m_month = month;
     if (siteChanged) {
+        m_siteId = siteId;
         // Another site is another screen: its state starts afresh.
-        m_filter = {};
-        m_filterPanelOpen = false;
+        m_site.reset();
+        m_filter.reset();
         m_tableOverride.reset();
+        emit siteIdChanged();
+        updateView();
         if (m_registry)
             watchSite();
-        emit viewChanged();
     }
-    if (changedAny)
-        emit routeChanged();
+    updateMonth();
 }
 
 void SiteLogViewModel::watchSite() {
@@ -114,186 +134,79 @@ void SiteLogViewModel::watchSite() {
     refreshAll();
 }
 
+void SiteLogViewModel::updateMonth() {
+    // A site belongs to one month: once it is known, its month counts, whatever the location
+    // says (an editor or another screen may return here without the month).
+    const int year = m_site ? m_site->year : m_routeYear;
+    const int month =
+        m_site && m_site->month >= 1 && m_site->month <= 12 ? m_site->month : m_routeMonth;
+    assignNotify(this, m_year, year, &SiteLogViewModel::yearChanged);
+    assignNotify(this, m_month, month, &SiteLogViewModel::monthChanged);
+    assignNotify(this, m_firstPickableDate, QDate(year - 2, 1, 1).toString(Qt::ISODate),
+                 &SiteLogViewModel::firstPickableDateChanged);
+    assignNotify(this, m_lastPickableDate, QDate(year + 2, 12, 31).toString(Qt::ISODate),
+                 &SiteLogViewModel::lastPickableDateChanged);
+}
+
 void SiteLogViewModel::refreshAll() {
     if (!m_registry || !m_handles->entries.isValid())
         return;
-    AsyncValue<QList<WorkEntry>> entries;
-    try {
-        entries = m_handles->entries.value();
-    } catch (...) { // the repository itself failed
-        entries = AsyncValue<QList<WorkEntry>>::error(ErrorInfo::fromCurrent());
-    }
-    try {
-        m_site = m_handles->site.value().valueOrNone().value_or(std::nullopt);
-    } catch (...) {
-        m_site.reset();
-    }
-    try {
-        m_columns = m_handles->columns.value().valueOrNone().value_or(QList<CustomColumn>{});
-    } catch (...) {
-        m_columns.clear();
-    }
-    try {
-        m_totalMinutes = m_handles->totalMinutes.value();
-    } catch (...) {
-        m_totalMinutes = 0;
-    }
-    m_canManageTeam = m_handles->canManage.isValid() && m_handles->canManage.value();
+    const auto entries = asyncValueOf(m_handles->entries);
+    m_site = asyncValueOf(m_handles->site).valueOrNone().value_or(std::nullopt);
+    const QList<CustomColumn> columns =
+        asyncValueOf(m_handles->columns).valueOrNone().value_or(QList<CustomColumn>{});
+    const bool canManage = valueOr(m_handles->canManage, false);
+    updateMonth();
 
-    m_entries = entries.valueOrNone().value_or(QList<WorkEntry>{});
-    m_entriesLoaded = entries.hasValue();
-    m_hasError = entries.hasError() && !entries.hasValue();
-    m_errorText = entries.hasError() ? entries.error().text : QString();
-    m_allRows = siteLogRows(m_entries, m_columns, Texts::current());
-    m_people = siteLogPeople(m_entries);
+    const QList<WorkEntry> list = entries.valueOrNone().value_or(QList<WorkEntry>{});
+    m_rows.setColumns(columns);
+    m_rows.setEntries(list, siteLogRows(list, columns, Texts::current()), entries.hasValue());
+    m_rows.status()->show(entries);
+    m_filter.setPeople(siteLogPeople(list));
+    m_header.show(SiteLogHeader::Facts{m_site, m_year, m_month, int(list.size()),
+                                       valueOr(m_handles->totalMinutes, 0), canManage});
     refreshFilter();
 }
 
 void SiteLogViewModel::refreshFilter() {
-    QList<SiteLogRow> shown;
-    shown.reserve(m_allRows.size());
-    for (qsizetype i = 0; i < m_entries.size(); ++i)
-        if (siteLogMatches(m_entries[i], m_filter))
-            shown.append(m_allRows[i]);
-    m_rows.setItems(shown);
-    ++m_revision;
-    emit changed();
-}
-
-QString SiteLogViewModel::monthLabel() const {
-    if (m_month < 1 || m_month > 12)
-        return QString();
-    return monthYearLabel(m_year, m_month);
-}
-
-QString SiteLogViewModel::title() const {
-    return m_site ? m_site->name : text(QT_TRANSLATE_NOOP("Texts", "Site"));
-}
-
-QString SiteLogViewModel::entryCountLabel() const {
-    return Texts::current().count(QT_TRANSLATE_N_NOOP("Texts", "%n entries"), totalCount());
-}
-
-QString SiteLogViewModel::totalLabel() const {
-    return formatHoursMinutes(m_totalMinutes, Texts::current());
-}
-
-QString SiteLogViewModel::matchLabel() const {
-    return text(QT_TRANSLATE_NOOP("Texts", "%1 of %2")).arg(matchingCount()).arg(totalCount());
-}
-
-QVariantList SiteLogViewModel::columns() const {
-    QVariantList list;
-    for (const CustomColumn& column : m_columns)
-        list.append(QVariantMap{{QStringLiteral("id"), column.id},
-                                {QStringLiteral("label"), column.label},
-                                {QStringLiteral("type"), column.typeName()}});
-    return list;
-}
-
-int SiteLogViewModel::tableMinimumWidth() const {
-    return customColumnWidth * int(m_columns.size()) + fixedColumnsWidth + actionsColumnWidth +
-           tablePadding;
-}
-
-void SiteLogViewModel::setSearch(const QString& search) {
-    if (search == m_filter.search)
-        return;
-    m_filter.search = search;
-    refreshFilter();
-}
-
-void SiteLogViewModel::setSelectedPerson(const QString& person) {
-    if (person == m_filter.person)
-        return;
-    m_filter.person = person;
-    refreshFilter();
-}
-
-void SiteLogViewModel::clearFilters() {
-    if (!m_filter.isActive() && m_filter.search.isEmpty())
-        return;
-    m_filter = {};
-    refreshFilter();
-}
-
-void SiteLogViewModel::setFilterPanelOpen(bool open) {
-    if (open == m_filterPanelOpen)
-        return;
-    m_filterPanelOpen = open;
-    emit viewChanged();
+    const int matching = m_rows.applyFilter(m_filter.criteria());
+    m_filter.setCounts(matching, int(m_rows.entries().size()));
 }
 
 void SiteLogViewModel::setWindowWidth(int width) {
-    if (width == m_windowWidth)
-        return;
-    m_windowWidth = width;
-    emit viewChanged();
-}
-
-QString SiteLogViewModel::tableOverride() const {
-    if (!m_tableOverride)
-        return QString();
-    return *m_tableOverride ? QStringLiteral("table") : QStringLiteral("cards");
-}
-
-bool SiteLogViewModel::compact() const {
-    return Theme::isCompact(m_windowWidth);
-}
-
-bool SiteLogViewModel::fitsTable() const {
-    return Theme::fitsTable(m_windowWidth);
-}
-
-bool SiteLogViewModel::showTable() const {
-    return m_tableOverride.value_or(fitsTable());
+    if (assignNotify(this, m_windowWidth, width, &SiteLogViewModel::windowWidthChanged))
+        updateView();
 }
 
 void SiteLogViewModel::showAs(bool table) {
     if (m_tableOverride == table)
         return;
     m_tableOverride = table;
-    emit viewChanged();
+    updateView();
 }
 
-bool SiteLogViewModel::busy() const {
-    return (m_handles->entriesController && m_handles->entriesController->isBusy()) ||
-           (m_handles->sitesController && m_handles->sitesController->isBusy());
+void SiteLogViewModel::updateView() {
+    const bool fits = Theme::fitsTable(m_windowWidth);
+    assignNotify(this, m_compact, Theme::isCompact(m_windowWidth),
+                 &SiteLogViewModel::compactChanged);
+    assignNotify(this, m_fitsTable, fits, &SiteLogViewModel::fitsTableChanged);
+    assignNotify(this, m_tableOverrideText,
+                 !m_tableOverride   ? QString()
+                 : *m_tableOverride ? QStringLiteral("table")
+                                    : QStringLiteral("cards"),
+                 &SiteLogViewModel::tableOverrideChanged);
+    assignNotify(this, m_showTable, m_tableOverride.value_or(fits),
+                 &SiteLogViewModel::showTableChanged);
 }
 
-void SiteLogViewModel::retry() {
-    if (m_registry)
-        m_registry->invalidate(siteEntriesStream(m_siteId));
-}
-
-QVariantMap SiteLogViewModel::row(const QString& entryId) const {
-    for (const SiteLogRow& row : m_allRows) {
-        if (row.id != entryId)
-            continue;
-        QVariantMap map;
-        const QMetaObject& meta = SiteLogRow::staticMetaObject;
-        for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i)
-            map.insert(QString::fromLatin1(meta.property(i).name()),
-                       meta.property(i).readOnGadget(&row));
-        return map;
-    }
-    return {};
-}
-
-std::optional<WorkEntry> SiteLogViewModel::entry(const QString& entryId) const {
-    for (const WorkEntry& e : m_entries)
-        if (e.id == entryId)
-            return e;
-    return std::nullopt;
-}
-
-QString SiteLogViewModel::entryDate(const QString& entryId) const {
-    const auto found = entry(entryId);
-    return found ? found->date.toString(Qt::ISODate) : QString();
+void SiteLogViewModel::updateBusy() {
+    const bool busy = (m_handles->entriesController && m_handles->entriesController->isBusy()) ||
+                      (m_handles->sitesController && m_handles->sitesController->isBusy());
+    assignNotify(this, m_busy, busy, &SiteLogViewModel::busyChanged);
 }
 
 void SiteLogViewModel::duplicateEntry(const QString& entryId, const QString& isoDate) {
-    const auto found = entry(entryId);
+    const auto found = m_rows.entry(entryId);
     const QDate date = QDate::fromString(isoDate, Qt::ISODate);
     const bool offered = date >= QDate(m_year - 2, 1, 1) && date <= QDate(m_year + 2, 12, 31);
     if (!found || !date.isValid() || !offered || !m_handles->entriesController)
@@ -304,16 +217,26 @@ void SiteLogViewModel::duplicateEntry(const QString& entryId, const QString& iso
 QCoro::Task<void> SiteLogViewModel::doDuplicate(WorkEntry entry, QDate day) {
     QPointer<SiteLogViewModel> self(this);
     auto controller = m_handles->entriesController.shared();
-    QCoro::Task<std::optional<WorkEntry>> duplicating =
-        controller->duplicate(std::move(entry), day);
-    const auto stored = co_await std::move(duplicating);
-    if (self && stored)
-        emit self->message(text(QT_TRANSLATE_NOOP("Texts", "Saved")));
+    QCoro::Task<std::optional<WorkEntry>> storing = controller->duplicate(std::move(entry), day);
+    const std::optional<WorkEntry> stored = co_await std::move(storing);
+    if (!self)
+        co_return;
+    emit self->message(stored ? text(QT_TRANSLATE_NOOP("Texts", "Saved"))
+                              : failureMessage(*controller));
 }
 
 void SiteLogViewModel::deleteEntry(const QString& entryId) {
-    if (m_handles->entriesController && entry(entryId))
-        m_handles->entriesController->remove(entryId);
+    if (m_handles->entriesController && m_rows.entry(entryId))
+        doDeleteEntry(entryId);
+}
+
+QCoro::Task<void> SiteLogViewModel::doDeleteEntry(QString entryId) {
+    QPointer<SiteLogViewModel> self(this);
+    auto controller = m_handles->entriesController.shared();
+    QCoro::Task<bool> removing = controller->remove(std::move(entryId));
+    const bool deleted = co_await std::move(removing);
+    if (self && !deleted)
+        emit self->message(failureMessage(*controller));
 }
 
 void SiteLogViewModel::deleteSite() {
@@ -327,15 +250,28 @@ QCoro::Task<void> SiteLogViewModel::doDeleteSite(QString siteId) {
     auto controller = m_handles->entriesController.shared();
     QCoro::Task<bool> removing = controller->removeSite(std::move(siteId));
     const bool deleted = co_await std::move(removing);
-    if (self && deleted)
+    if (!self)
+        co_return;
+    if (deleted)
         emit self->siteDeleted();
+    else
+        emit self->message(failureMessage(*controller));
 }
 
 bool SiteLogViewModel::renameSite(const QString& name) {
     if (!canRename(name) || !m_site || !m_handles->sitesController)
         return false;
-    m_handles->sitesController->save(m_site->copyWith(name.trimmed()));
+    doRename(m_site->copyWith(name.trimmed()));
     return true;
+}
+
+QCoro::Task<void> SiteLogViewModel::doRename(Site site) {
+    QPointer<SiteLogViewModel> self(this);
+    auto controller = m_handles->sitesController.shared();
+    QCoro::Task<bool> saving = controller->save(std::move(site));
+    const bool saved = co_await std::move(saving);
+    if (self && !saved)
+        emit self->message(failureMessage(*controller));
 }
 
 } // namespace ostrelo
