@@ -28,6 +28,8 @@ packages=(
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
   # the hosted service's SQL, tested on a throw-away PostgreSQL 15 cluster
   postgresql-15 python3
+  # the fake service on the real schema talks to that cluster through libpq
+  libpq-dev
 )
 
 SUDO=""

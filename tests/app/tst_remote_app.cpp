@@ -11,6 +11,7 @@
 #include "features/entries/data/supabase_entries_repository.h"
 #include "routing/app_router.h"
 #include "support/fake_service/fake_service.h"
+#include "support/fake_service/pg_backend.h"
 #include "support/test_support.h"
 
 #include <QGuiApplication>
@@ -42,6 +43,10 @@ QString pillText(QQuickWindow* window) {
 
 } // namespace
 
+// The real schema (the migrations on a throw-away PostgreSQL cluster) when the program runs
+// with OSTRELO_FAKE_SERVICE=postgres; else the fake's in-memory tables.
+fake::PgCluster* s_realSchema = nullptr;
+
 class TestRemoteApp : public QObject {
     Q_OBJECT
 private slots:
@@ -52,6 +57,8 @@ private slots:
     void aLiveSiteLogOverTheService() {
         fake::FakeService service;
         QVERIFY(service.listen());
+        if (s_realSchema)
+            service.usePostgres(*s_realSchema);
         service.seedDemo();
         // The demo company has finished its setup (else its owner lands in the wizard).
         for (const QJsonValue& company : service.rows("companies")) {
@@ -65,7 +72,8 @@ private slots:
             QHash<QString, QVariant>{{QStringLiteral("locale"), QStringLiteral("en")}});
         options.backend = Backend::Supabase;
         options.client = clientOf(service);
-        options.overrides = {Override::value(initialLocation, QStringLiteral("/plan/site/site-1"))};
+        options.overrides = {Override::value(initialLocation, QStringLiteral("/plan/site/") +
+                                                                  fake::FakeService::demoSiteId())};
         Startup app(std::move(options));
         QVERIFY(app.window());
         app.window()->resize(1440, 900);
@@ -80,7 +88,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(app.registry().read(currentUser).has_value(), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(app.registry().read(appRouter)->path(), QStringLiteral("/"),
                                   5000);
-        app.registry().read(appRouter)->go(QStringLiteral("/plan/site/site-1"));
+        app.registry().read(appRouter)->go(QStringLiteral("/plan/site/") +
+                                           fake::FakeService::demoSiteId());
         QTRY_VERIFY2_WITH_TIMEOUT(test::findItem(app.window(), "siteLogScreen"),
                                   qPrintable(app.registry().read(appRouter)->path()), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(pillText(app.window()), QStringLiteral("1 entry"), 5000);
@@ -95,7 +104,7 @@ private slots:
         SupabaseEntriesRepository elsewhere(other, std::make_shared<SystemClock>());
         WorkEntry entry;
         entry.id = newId();
-        entry.siteId = QStringLiteral("site-1");
+        entry.siteId = fake::FakeService::demoSiteId();
         entry.date = QDate::currentDate();
         entry.createdByName = QStringLiteral("Tablet");
         WorkerShift shift;
@@ -110,7 +119,8 @@ private slots:
 
         QTRY_COMPARE_WITH_TIMEOUT(pillText(app.window()), QStringLiteral("2 entries"), 5000);
         // The photo arrives with a signed link that serves its bytes without signing in.
-        const auto entries = app.registry().read(siteEntriesStream(QStringLiteral("site-1")));
+        const auto entries =
+            app.registry().read(siteEntriesStream(fake::FakeService::demoSiteId()));
         QVERIFY(entries.valueOrNone());
         QString link;
         for (const WorkEntry& e : *entries.valueOrNone())
@@ -126,7 +136,8 @@ private slots:
         QCOMPARE(fetched.body, QByteArray("photo-bytes"));
 
         // The customers come from the service too.
-        app.registry().read(appRouter)->go(QStringLiteral("/customers/customer-1"));
+        app.registry().read(appRouter)->go(QStringLiteral("/customers/") +
+                                           fake::FakeService::demoCustomerId());
         QTRY_VERIFY_WITH_TIMEOUT(test::findItem(app.window(), "customerDetailScreen"), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(app.registry().read(customers).hasValue(), 5000);
         const auto listed = app.registry().read(customers).valueOrNone();
@@ -137,6 +148,22 @@ private slots:
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
+    std::unique_ptr<fake::PgCluster> cluster;
+    if (qEnvironmentVariable("OSTRELO_FAKE_SERVICE") == QLatin1String("postgres")) {
+        if (fake::PgCluster::binFolder().isEmpty()) {
+            std::printf("SKIP: the PostgreSQL 15 server programs are not installed "
+                        "(postgresql-15, see scripts/install-deps.sh)\n");
+            return 77;
+        }
+        QString why;
+        cluster = fake::PgCluster::startWithProjectSchema(&why);
+        if (!cluster) {
+            std::fprintf(stderr, "FAIL: the test database cannot be started: %s\n",
+                         qPrintable(why));
+            return 1;
+        }
+        s_realSchema = cluster.get();
+    }
     TestRemoteApp test;
     return QTest::qExec(&test, argc, argv);
 }

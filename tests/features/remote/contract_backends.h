@@ -22,6 +22,7 @@
 #include "features/sites/data/local_sites_repository.h"
 #include "features/sites/data/supabase_sites_repository.h"
 #include "support/fake_service/fake_service.h"
+#include "support/fake_service/pg_backend.h"
 #include "support/test_support.h"
 
 #include <QTemporaryDir>
@@ -95,6 +96,10 @@ struct StoredLocalBackend : Repositories {
     }
 };
 
+// Set by the test program when the fake service runs on the real schema (its migrations on a
+// throw-away PostgreSQL cluster); null for its in-memory tables.
+inline fake::PgCluster* realSchema = nullptr;
+
 struct RemoteBackend : Repositories {
     fake::FakeService service;
     std::shared_ptr<SupabaseClient> client;
@@ -103,6 +108,8 @@ struct RemoteBackend : Repositories {
         password = fake::FakeService::demoPassword();
         if (!service.listen())
             throw Failure(QStringLiteral("the fake service cannot listen"));
+        if (realSchema)
+            service.usePostgres(*realSchema);
         service.seedDemo();
         RealtimeTiming quick;
         quick.reconnect = {std::chrono::milliseconds(50), std::chrono::milliseconds(100)};

@@ -495,14 +495,16 @@ private slots:
                                                           {"work_date", "2027-03-04"},
                                                           {"created_by_name", "Tablet"}});
         };
-        putEntry("from-elsewhere-1");
-        QTRY_VERIFY_WITH_TIMEOUT(byId(*last, QStringLiteral("from-elsewhere-1")), 5000);
+        const QString first = newId();
+        putEntry(first);
+        QTRY_VERIFY_WITH_TIMEOUT(byId(*last, first), 5000);
 
         backend.service.dropRealtime();
         QTRY_VERIFY_WITH_TIMEOUT(backend.service.realtimeConnections() > 0, 5000);
         QTRY_VERIFY_WITH_TIMEOUT(backend.service.joinedTopics().size() > 0, 5000);
-        putEntry("from-elsewhere-2");
-        QTRY_VERIFY_WITH_TIMEOUT(byId(*last, QStringLiteral("from-elsewhere-2")), 5000);
+        const QString second = newId();
+        putEntry(second);
+        QTRY_VERIFY_WITH_TIMEOUT(byId(*last, second), 5000);
     }
 
     // What changed while the live connection was down was never reported: the lists fetch
@@ -683,7 +685,8 @@ private slots:
     void anotherCompanysRowsStayInvisible() {
         RemoteBackend backend;
         const QString other = backend.service.addCompany("Fremdfirma");
-        backend.service.putRow("sites", QJsonObject{{"id", "foreign-site"},
+        const QString foreign = newId();
+        backend.service.putRow("sites", QJsonObject{{"id", foreign},
                                                     {"name", "Geheim"},
                                                     {"year", 2027},
                                                     {"month", 3},
@@ -691,7 +694,7 @@ private slots:
         const auto sites = waitFor<QList<Site>>(backend.sites->watchAll(),
                                                 [](const QList<Site>&) { return true; });
         QVERIFY(sites);
-        QVERIFY(!byId(*sites, QStringLiteral("foreign-site")));
+        QVERIFY(!byId(*sites, foreign));
         QVERIFY(!await(backend.sites->findByName("Geheim", 2027, 3)));
     }
 
@@ -715,13 +718,42 @@ private slots:
         QVERIFY(backend.service.row("customers", foreign));
         // Ours went to the signed-in foreman's company, like the demo customer.
         QCOMPARE(backend.service.row("customers", ours.id)->value("company_id"),
-                 backend.service.row("customers", "customer-1")->value("company_id"));
+                 backend.service.row("customers", fake::FakeService::demoCustomerId())
+                     ->value("company_id"));
     }
 };
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     int status = 0;
+    // OSTRELO_FAKE_SERVICE=postgres: the remote backend's tests once more, with the fake
+    // service on the real schema.
+    if (qEnvironmentVariable("OSTRELO_FAKE_SERVICE") == QLatin1String("postgres")) {
+        if (fake::PgCluster::binFolder().isEmpty()) {
+            std::printf("SKIP: the PostgreSQL 15 server programs are not installed "
+                        "(postgresql-15, see scripts/install-deps.sh)\n");
+            return 77;
+        }
+        QString why;
+        const std::unique_ptr<fake::PgCluster> cluster =
+            fake::PgCluster::startWithProjectSchema(&why);
+        if (!cluster) {
+            std::fprintf(stderr, "FAIL: the test database cannot be started: %s\n",
+                         qPrintable(why));
+            return 1;
+        }
+        contract::realSchema = cluster.get();
+        {
+            TestRepositoryContract remote([] { return std::make_unique<RemoteBackend>(); });
+            status |= QTest::qExec(&remote, argc, argv);
+        }
+        {
+            TestRemoteFaults faults;
+            status |= QTest::qExec(&faults, argc, argv);
+        }
+        contract::realSchema = nullptr;
+        return status;
+    }
     {
         TestRepositoryContract local([] { return std::make_unique<LocalBackend>(); });
         status |= QTest::qExec(&local, argc, argv);

@@ -1,6 +1,7 @@
 // Sign-in: passwords, codes, sign-up with its four outcomes, refresh with rotating tokens,
 // the authorisation-code exchange, sign-out and the current user.
 #include "support/fake_service/fake_service.h"
+#include "support/fake_service/pg_backend.h"
 #include "support/fake_service/util.h"
 
 #include <QCryptographicHash>
@@ -98,6 +99,11 @@ void FakeService::expireTokens() {
 
 // What the service's sign-up trigger does: the person's profile and his own company.
 void FakeService::createAccountRows(const AuthUser& user) {
+    if (m_pg) {
+        m_pg->addAuthUser(user.id, user.email, user.metadata, {});
+        publishPostgresChanges();
+        return;
+    }
     const QString fullName = user.metadata.value("full_name").toString().trimmed();
     // Only the two company roles can be asked for at sign-up; nobody signs himself up as an
     // administrator.

@@ -1,5 +1,6 @@
 #include "support/fake_service/fake_service.h"
 
+#include "support/fake_service/pg_backend.h"
 #include "support/fake_service/schema.h"
 #include "support/fake_service/util.h"
 
@@ -164,6 +165,8 @@ void FakeService::handle(const QHttpServerRequest& request, QHttpServerResponder
     }
     const Answer answer =
         fault && fault->status ? Answer::json(fault->status, fault->body) : dispatch(logged);
+    if (m_pg)
+        publishPostgresChanges();
     auto write = [answer](QHttpServerResponder& out) {
         out.writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(answer.status));
         if (!answer.body.isEmpty() || answer.status != 204)
@@ -321,6 +324,8 @@ void FakeService::hangNext(const QByteArray& method, const QString& pathPrefix, 
 // ---- data --------------------------------------------------------------------------------
 
 QJsonArray FakeService::rows(const QString& name) const {
+    if (m_pg)
+        return m_pg->rows(name);
     QJsonArray all;
     for (const QJsonObject& row : m_tables.value(name))
         all.append(row);
@@ -328,6 +333,8 @@ QJsonArray FakeService::rows(const QString& name) const {
 }
 
 std::optional<QJsonObject> FakeService::row(const QString& name, const QString& id) const {
+    if (m_pg)
+        return m_pg->row(name, id);
     const TableDef* def = tableDef(name);
     if (!def)
         return std::nullopt;
@@ -338,6 +345,11 @@ std::optional<QJsonObject> FakeService::row(const QString& name, const QString& 
 }
 
 QString FakeService::addCompany(const QString& name, const QString& ownerId) {
+    if (m_pg) {
+        const QString id = m_pg->addCompany(name, ownerId);
+        publishPostgresChanges();
+        return id;
+    }
     const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
     QJsonObject row{{"id", id},
                     {"name", name},
@@ -360,6 +372,31 @@ QString FakeService::addUser(const QString& email, const QString& password, cons
     user.confirmed = true;
     user.createdAt = nowIso();
     m_users.insert(user.id, user);
+    if (m_pg) {
+        // The service's sign-up trigger makes the profile: a member of the company named in
+        // the app metadata; the rest is what an operator would set by hand.
+        const QString memberRole =
+            role == QLatin1String("foreman") ? QStringLiteral("foreman") : QStringLiteral("worker");
+        QJsonObject membership{{"role", memberRole}};
+        if (!companyId.isEmpty())
+            membership.insert("company_id", companyId);
+        m_pg->addAuthUser(user.id, user.email, user.metadata,
+                          companyId.isEmpty() ? QJsonObject() : membership);
+        if (role == QLatin1String("admin"))
+            m_pg->execAsService(QStringLiteral("update public.profiles set role = 'admin', "
+                                               "is_platform = true where id = $1::uuid"),
+                                {user.id});
+        if (status != QLatin1String("active"))
+            m_pg->execAsService(
+                QStringLiteral("update public.profiles set status = $2 where id = $1::uuid"),
+                {user.id, status});
+        if (role == QLatin1String("foreman") && !companyId.isEmpty())
+            m_pg->execAsService(QStringLiteral("update public.companies set owner_id = $1::uuid "
+                                               "where id = $2::uuid and owner_id is null"),
+                                {user.id, companyId});
+        publishPostgresChanges();
+        return user.id;
+    }
     insertRaw(QStringLiteral("profiles"),
               QJsonObject{{"id", user.id},
                           {"company_id", companyId.isEmpty() ? QJsonValue() : companyId},
@@ -385,6 +422,23 @@ QString FakeService::userIdByEmail(const QString& email) const {
     return {};
 }
 
+// ---- the real schema -----------------------------------------------------------------------
+
+void FakeService::usePostgres(PgCluster& cluster) {
+    m_pg = std::make_unique<PgBackend>(cluster);
+}
+
+// What the database's triggers reported goes out as realtime changes of the tables in the
+// service's realtime publication.
+void FakeService::publishPostgresChanges() {
+    QList<Write> writes;
+    for (const PgBackend::Change& change : m_pg->takeChanges())
+        if (tableDef(change.table) && m_pg->isPublished(change.table))
+            writes.append({change.table, change.type, change.record, change.oldRecord});
+    if (!writes.isEmpty())
+        publish(writes);
+}
+
 void FakeService::seedDemo(const QString& password) {
     const QString secret = password.isEmpty() ? demoPassword() : password;
     const QString company = addCompany(QStringLiteral("Demo Bau GmbH"));
@@ -404,46 +458,48 @@ void FakeService::seedDemo(const QString& password) {
     addUser(QStringLiteral("admin@ostrelo.example"), secret, QStringLiteral("Ada Admin"),
             QStringLiteral("admin"), company);
     const QDate today = QDate::currentDate();
-    putRow(QStringLiteral("employees"), {{"id", "employee-1"},
+    const QString demoWorkerEmployee = QStringLiteral("e3b0a1d2-0000-4000-8000-000000000001");
+    const QString demoEntry = QStringLiteral("e4712000-0000-4000-8000-000000000001");
+    putRow(QStringLiteral("employees"), {{"id", demoWorkerEmployee},
                                          {"company_id", company},
                                          {"full_name", "Wendy Worker"},
                                          {"email", "worker@ostrelo.example"},
                                          {"is_active", true},
                                          {"user_id", worker}});
-    putRow(QStringLiteral("employees"), {{"id", "employee-2"},
+    putRow(QStringLiteral("employees"), {{"id", "e3b0a1d2-0000-4000-8000-000000000002"},
                                          {"company_id", company},
                                          {"full_name", "Emil Maurer"},
                                          {"is_active", true}});
-    putRow(QStringLiteral("sites"), {{"id", "site-1"},
+    putRow(QStringLiteral("sites"), {{"id", demoSiteId()},
                                      {"company_id", company},
                                      {"name", "Musterstrasse 12"},
                                      {"year", today.year()},
                                      {"month", today.month()},
                                      {"created_by", foreman}});
-    putRow(QStringLiteral("entries"), {{"id", "entry-1"},
+    putRow(QStringLiteral("entries"), {{"id", demoEntry},
                                        {"company_id", company},
-                                       {"site_id", "site-1"},
+                                       {"site_id", demoSiteId()},
                                        {"work_date", today.toString(Qt::ISODate)},
                                        {"description", "Schalung aufgestellt"},
                                        {"custom_values", QJsonObject()},
                                        {"created_by", foreman},
                                        {"created_by_name", "Franz Vorarbeiter"}});
-    putRow(QStringLiteral("entry_shifts"), {{"id", "shift-1"},
+    putRow(QStringLiteral("entry_shifts"), {{"id", "5f1f7000-0000-4000-8000-000000000001"},
                                             {"company_id", company},
-                                            {"entry_id", "entry-1"},
-                                            {"employee_id", "employee-1"},
+                                            {"entry_id", demoEntry},
+                                            {"employee_id", demoWorkerEmployee},
                                             {"worker_name", "Wendy Worker"},
                                             {"start_minutes", 420},
                                             {"end_minutes", 960},
                                             {"break_minutes", 30},
                                             {"note", ""},
                                             {"position", 0}});
-    putRow(QStringLiteral("custom_columns"), {{"id", "column-1"},
+    putRow(QStringLiteral("custom_columns"), {{"id", "c011a000-0000-4000-8000-000000000001"},
                                               {"company_id", company},
                                               {"label", "Material"},
                                               {"type", "text"},
                                               {"sort_index", 0}});
-    putRow(QStringLiteral("customers"), {{"id", "customer-1"},
+    putRow(QStringLiteral("customers"), {{"id", demoCustomerId()},
                                          {"company_id", company},
                                          {"kind", "organisation"},
                                          {"company_name", "Beispiel AG"},

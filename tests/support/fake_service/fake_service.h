@@ -22,6 +22,9 @@ class QWebSocket;
 
 namespace ostrelo::fake {
 
+class PgBackend;
+class PgCluster;
+
 // One request as the fake received it.
 struct LoggedRequest {
     QByteArray method;
@@ -79,11 +82,23 @@ public:
     QString publishableKey() const { return m_key; }
     void setPublishableKey(const QString& key) { m_key = key; }
 
+    // --- the real schema ------------------------------------------------------------------
+    // From now on the tables, their row-level security, triggers and procedures are the
+    // project's migrations in a new database of the cluster (pg_backend.h); call before
+    // seeding. Throws std::runtime_error when the database cannot be made.
+    void usePostgres(PgCluster& cluster);
+    PgBackend* postgres() const { return m_pg.get(); }
+
     // --- data ---------------------------------------------------------------------------
     // The demo company with foreman (owner), worker and admin accounts and a few rows; the
     // accounts' password is demoPassword() unless one is given.
     void seedDemo(const QString& password = {});
     static QString demoPassword() { return QStringLiteral("demo-pass-1"); }
+    // Ids of the demo rows.
+    static QString demoSiteId() { return QStringLiteral("5a3e0c1e-0000-4000-8000-000000000001"); }
+    static QString demoCustomerId() {
+        return QStringLiteral("c0570e40-0000-4000-8000-000000000001");
+    }
     QString addCompany(const QString& name, const QString& ownerId = {});
     // An auth user (confirmed) and his profiles row. The first foreman of a company without
     // owner becomes its owner. Returns the user id.
@@ -286,6 +301,9 @@ private:
     // functions
     Answer function(const QString& name, const LoggedRequest& request, const Caller& caller);
 
+    // the real schema (fake_service.cpp)
+    void publishPostgresChanges();
+
     // realtime (realtime.cpp)
     void acceptSocket();
     void receive(Socket& socket, const QString& text);
@@ -294,6 +312,7 @@ private:
     Caller callerOfToken(const QString& token) const;
 
     std::unique_ptr<QHttpServer> m_server;
+    std::unique_ptr<PgBackend> m_pg;
     quint16 m_port = 0;
     QString m_key;
     QHash<QString, QList<QJsonObject>> m_tables;

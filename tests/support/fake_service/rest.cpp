@@ -1,6 +1,7 @@
 // Tables and procedures: select strings with embedding, filters, order, writes with the
 // company scope, cascades and the service's triggers.
 #include "support/fake_service/fake_service.h"
+#include "support/fake_service/pg_backend.h"
 #include "support/fake_service/schema.h"
 #include "support/fake_service/util.h"
 
@@ -399,6 +400,8 @@ bool FakeService::isPlatformOperator(const QString& userId) const {
 QString FakeService::companyOf(const Caller& caller) const {
     if (!caller.isUser())
         return {};
+    if (m_pg)
+        return m_pg->companyOf(caller.userId);
     if (isPlatformOperator(caller.userId) && m_adminView.contains(caller.userId))
         return m_adminView.value(caller.userId);
     return ownCompanyOf(caller.userId);
@@ -445,6 +448,11 @@ void FakeService::applyTriggers(const QString& table, QJsonObject& row, bool ins
 }
 
 void FakeService::insertRaw(const QString& name, QJsonObject row) {
+    if (m_pg) {
+        m_pg->put(name, row);
+        publishPostgresChanges();
+        return;
+    }
     const TableDef* def = tableDef(name);
     Q_ASSERT(def);
     for (const QString& column : def->columns)
@@ -458,6 +466,8 @@ void FakeService::insertRaw(const QString& name, QJsonObject row) {
 }
 
 void FakeService::putRow(const QString& name, QJsonObject row) {
+    if (m_pg)
+        return insertRaw(name, row);
     const TableDef* def = tableDef(name);
     Q_ASSERT(def);
     QList<QJsonObject>& rows = table(name);
@@ -478,6 +488,11 @@ void FakeService::putRow(const QString& name, QJsonObject row) {
 }
 
 void FakeService::removeRow(const QString& name, const QString& id) {
+    if (m_pg) {
+        m_pg->remove(name, id);
+        publishPostgresChanges();
+        return;
+    }
     if (const auto found = row(name, id)) {
         QList<Write> writes;
         deleteCascade(name, *found, writes);
@@ -651,6 +666,10 @@ FakeService::Answer FakeService::rest(const LoggedRequest& request, const Caller
     if (caller.kind == Caller::Kind::Invalid)
         return pgError(401, "PGRST301", "No suitable key or wrong key type");
     const QString name = request.path.mid(int(qstrlen("/rest/v1/")));
+    if (m_pg && !(name.startsWith(QLatin1String("rpc/")) && m_rpcs.contains(name.mid(4))))
+        return m_pg->rest(request,
+                          PgBackend::Claims{caller.isUser() ? caller.userId : QString(),
+                                            m_users.value(caller.userId).email, caller.sessionId});
     try {
         if (name.startsWith(QLatin1String("rpc/")))
             return rpc(name.mid(4), request, caller);

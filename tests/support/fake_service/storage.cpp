@@ -1,5 +1,6 @@
 // Buckets of files, kept per company: upload, download, remove many and signed links.
 #include "support/fake_service/fake_service.h"
+#include "support/fake_service/pg_backend.h"
 #include "support/fake_service/util.h"
 
 #include <QUuid>
@@ -86,7 +87,12 @@ FakeService::Answer FakeService::storage(const LoggedRequest& request, const Cal
     if (!buckets.contains(bucket))
         return storageError("404", "NoSuchBucket", "Bucket not found", "Bucket not found");
     QMap<QString, StoredObject>& objects = m_objects[bucket];
-    auto mayUse = [&](const StoredObject& object) {
+    // On the real schema the rows of storage.objects and their policies decide.
+    const PgBackend::Claims claims{caller.isUser() ? caller.userId : QString(),
+                                   m_users.value(caller.userId).email, caller.sessionId};
+    auto mayUse = [&](const StoredObject& object, const QString& objectPath) {
+        if (m_pg)
+            return !m_pg->visibleObjects(claims, bucket, {objectPath}).isEmpty();
         return caller.isUser() && !company.isEmpty() && object.companyId == company;
     };
 
@@ -98,7 +104,7 @@ FakeService::Answer FakeService::storage(const LoggedRequest& request, const Cal
                                 "expiresIn must be a positive number of seconds");
         auto signOne = [&](const QString& objectPath) -> QJsonValue {
             const auto object = objects.constFind(objectPath);
-            if (object == objects.cend() || !mayUse(*object))
+            if (object == objects.cend() || !mayUse(*object, objectPath))
                 return QJsonValue();
             const QString token = QStringLiteral("fake-sig.") + randomToken();
             m_links.insert(token, {bucket, objectPath, nowSeconds() + expiresIn});
@@ -128,12 +134,23 @@ FakeService::Answer FakeService::storage(const LoggedRequest& request, const Cal
     }
 
     if ((method == "POST" || method == "PUT") && !path.isEmpty()) {
-        if (!caller.isUser() || company.isEmpty())
-            return accessDenied();
         const bool upsert = method == "PUT" || request.headers.value("x-upsert") == "true";
+        if (m_pg) {
+            switch (m_pg->storeObject(claims, bucket, path, upsert)) {
+            case PgBackend::ObjectWrite::Denied:
+                return accessDenied();
+            case PgBackend::ObjectWrite::Exists:
+                return storageError("409", "KeyAlreadyExists", "Duplicate",
+                                    "The resource already exists");
+            case PgBackend::ObjectWrite::Stored:
+                break;
+            }
+        } else if (!caller.isUser() || company.isEmpty()) {
+            return accessDenied();
+        }
         const auto existing = objects.constFind(path);
-        if (existing != objects.cend()) {
-            if (!mayUse(*existing))
+        if (existing != objects.cend() && !m_pg) {
+            if (!mayUse(*existing, path))
                 return accessDenied();
             if (!upsert)
                 return storageError("409", "KeyAlreadyExists", "Duplicate",
@@ -155,10 +172,15 @@ FakeService::Answer FakeService::storage(const LoggedRequest& request, const Cal
 
     if (method == "DELETE" && path.isEmpty()) {
         QJsonArray deleted;
-        for (const QJsonValue& p : parseJson(request.body).toObject().value("prefixes").toArray()) {
-            const QString objectPath = cleanPath(p.toString());
+        QStringList prefixes;
+        for (const QJsonValue& p : parseJson(request.body).toObject().value("prefixes").toArray())
+            prefixes << cleanPath(p.toString());
+        const QStringList removable =
+            m_pg ? m_pg->removeObjects(claims, bucket, prefixes) : prefixes;
+        for (const QString& objectPath : prefixes) {
             const auto found = objects.constFind(objectPath);
-            if (found == objects.cend() || !mayUse(*found))
+            if (found == objects.cend() || !removable.contains(objectPath) ||
+                (!m_pg && !mayUse(*found, objectPath)))
                 continue;
             deleted.append(QJsonObject{
                 {"name", objectPath},
@@ -177,7 +199,7 @@ FakeService::Answer FakeService::storage(const LoggedRequest& request, const Cal
 
     if (method == "GET" && !path.isEmpty()) {
         const auto found = objects.constFind(path);
-        if (found == objects.cend() || !mayUse(*found))
+        if (found == objects.cend() || !mayUse(*found, path))
             return storageError("404", "NoSuchKey", "not_found", "Object not found");
         Answer answer;
         answer.body = found->bytes;
