@@ -682,6 +682,30 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ServiceError, await(backend.employees->save(copy)));
     }
 
+    void theRealSchemaRefusesWhatTheServiceRefuses_data() {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("an id that is no UUID") << "site-1" << 3 << "22P02";
+        QTest::newRow("a month out of range") << newId() << 13 << "23514";
+    }
+
+    void theRealSchemaRefusesWhatTheServiceRefuses() {
+        if (!contract::realSchema)
+            QSKIP("the fake's in-memory tables do not check column types and constraints");
+        QFETCH(QString, id);
+        QFETCH(int, month);
+        QFETCH(QString, code);
+        RemoteBackend backend;
+        try {
+            await(backend.sites->save(Site{id, QStringLiteral("Lager"), 2027, month}));
+            QFAIL("the save succeeded");
+        } catch (const ServiceError& e) {
+            QCOMPARE(e.status(), 400);
+            QCOMPARE(e.code(), code);
+        }
+    }
+
     void anotherCompanysRowsStayInvisible() {
         RemoteBackend backend;
         const QString other = backend.service.addCompany("Fremdfirma");
