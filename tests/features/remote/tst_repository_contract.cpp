@@ -320,15 +320,16 @@ private slots:
         auto backend = m_factory();
         EmployeesController controller(backend->employees, backend->auth,
                                        [] { return QStringLiteral("de"); });
-        QVERIFY(await(controller.addWorker(" Mia.Berg@Example.COM ", "Mia Berg",
-                                           QStringLiteral("temporary-1"))));
-        const auto added = waitFor<QList<Employee>>(
+        const Employee added{newId(), QStringLiteral("Mia Berg"),
+                             QStringLiteral(" Mia.Berg@Example.COM "), true, false};
+        QVERIFY(await(controller.save(added)));
+        const auto listed = waitFor<QList<Employee>>(
             backend->employees->watchEmployees(), [](const QList<Employee>& l) {
                 return std::any_of(l.begin(), l.end(),
                                    [](const Employee& e) { return e.name == "Mia Berg"; });
             });
-        QVERIFY(added);
-        const Employee mia = *std::find_if(added->begin(), added->end(),
+        QVERIFY(listed);
+        const Employee mia = *std::find_if(listed->begin(), listed->end(),
                                            [](const Employee& e) { return e.name == "Mia Berg"; });
         QCOMPARE(mia.email, QStringLiteral("mia.berg@example.com"));
 
