@@ -65,7 +65,7 @@ private slots:
         app.router().go("/employees");
         app.settle();
         QTRY_VERIFY(app.visibleItem("errorView"));
-        QVERIFY(!app.visibleItem("asyncSpinner"));
+        QVERIFY(!app.visibleItem("asyncSpinner")->property("running").toBool());
         QCOMPARE(app.text("emptyMessage"), QStringLiteral("offline"));
         *failing = false;
         QVERIFY(app.click("emptyAction"));

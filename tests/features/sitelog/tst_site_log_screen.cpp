@@ -331,12 +331,13 @@ private slots:
         test::await(app->registry().read(entriesRepository)->save(withPhoto));
         QTRY_VERIFY(app->visibleItem(photo));
         QVERIFY(app->click(photo));
-        QTRY_VERIFY(opened(*app, "photoGallery"));
+        // (The gallery belongs to a list delegate: it is found by what it shows.)
+        QTRY_VERIFY(app->visibleItem("galleryPages"));
         app->settle();
         QVERIFY(!opened(*app, "entryDetails"));
         // The rest of the card or row still opens the details.
         app->key(Qt::Key_Escape);
-        QTRY_VERIFY(!opened(*app, "photoGallery"));
+        QTRY_VERIFY(!app->visibleItem("galleryPages"));
         QVERIFY(app->click(size.width() >= 900 ? "rowDescription" : "siteLogCardTap"));
         QTRY_VERIFY(opened(*app, "entryDetails"));
     }
