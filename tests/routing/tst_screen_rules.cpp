@@ -34,7 +34,7 @@ QString demoLocation(const RouteDef& route) {
 
 // Every visible item under `root`, depth first.
 void visibleItems(QQuickItem* root, QList<QQuickItem*>& out) {
-    if (!root->isVisible() || root->opacity() <= 0)
+    if (!root->isVisible())
         return;
     out << root;
     for (QQuickItem* child : root->childItems())
