@@ -8,6 +8,7 @@
 #include "support/fake_service/fake_service.h"
 #include "support/test_support.h"
 
+#include <vector>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -555,9 +556,9 @@ private slots:
         t.service.expireTokens();
         t.service.clearRequests();
         t.service.delayNext("POST", "/auth/v1/token", 300);
-        QList<QCoro::Task<QJsonArray>> fetches;
+        std::vector<QCoro::Task<QJsonArray>> fetches;
         for (int i = 0; i < 6; ++i)
-            fetches.append(app.rest->select("sites", RestQuery().select("id")));
+            fetches.push_back(app.rest->select("sites", RestQuery().select("id")));
         for (auto& fetch : fetches)
             QCOMPARE(await(std::move(fetch)).size(), 1);
         QVERIFY(app.auth.session());
