@@ -8,7 +8,6 @@
 #include "support/fake_service/fake_service.h"
 #include "support/test_support.h"
 
-#include <vector>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -17,6 +16,7 @@
 #include <QTest>
 #include <QUrlQuery>
 #include <QWebSocket>
+#include <vector>
 
 using namespace ostrelo;
 using fake::FakeService;
