@@ -43,7 +43,7 @@ private slots:
         QTest::newRow("a second filter smuggled in") << "x&role=eq.admin";
         QTest::newRow("umlauts") << "Musterstraße 12, Wien";
         QTest::newRow("time zone") << "2025-03-01T00:00:00+00:00";
-        QTest::newRow("every special character") << R"(,()%_*"'&?#/\)";
+        QTest::newRow("every special character") << ",()%_*\"'&?#/\\";
         QTest::newRow("line break") << "Haus\nrole=eq.admin\r\n&x=1";
     }
     void filterValuesArriveVerbatim() {
@@ -305,7 +305,7 @@ private slots:
     void objectPathsStayOnePath_data() {
         QTest::addColumn<QString>("name");
         QTest::newRow("blank") << "a b.jpg";
-        QTest::newRow("every special character") << R"(,()%_*"'&?#\.jpg)";
+        QTest::newRow("every special character") << ",()%_*\"'&?#\\.jpg";
         QTest::newRow("query and fragment") << "a.jpg?token=x#y";
         QTest::newRow("line break") << "a\r\nX-Upsert: false.jpg";
         QTest::newRow("percent escapes") << "a%2F..%2Fb.jpg";

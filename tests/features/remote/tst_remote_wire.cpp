@@ -481,8 +481,8 @@ private slots:
                                    << "ilike.A\\\\B";
         QTest::newRow("star") << "Haus*"
                               << "ilike.Haus_";
-        QTest::newRow("every special character") << R"(a,()%_*"'&?#/\b)"
-                                                 << R"(ilike.a,()\%\__"'&?#/\\b)";
+        QTest::newRow("every special character") << "a,()%_*\"'&?#/\\b"
+                                                 << "ilike.a,()\\%\\__\"'&?#/\\\\b";
         QTest::newRow("line break") << "Haus\nNord"
                                     << "ilike.Haus\nNord";
     }
@@ -1068,6 +1068,7 @@ private slots:
         QCOMPARE(wire.calls().last(), QStringLiteral("POST /rest/v1/rpc/set_company_member_role"));
         QCOMPARE(bodyOf(wire.requests().last()).toObject(),
                  (QJsonObject{{"target_user", "u-5"}, {"target_role", "worker"}}));
+        wire.on("PATCH /rest/v1/profiles", Reply{200, R"([{"id":"u-5","status":"blocked"}])"});
         await(repository.setStatus("u-5", MembershipStatus::Blocked));
         QCOMPARE(wire.requests().last().method, QByteArray("PATCH"));
         QCOMPARE(bodyOf(wire.requests().last()).toObject(), (QJsonObject{{"status", "blocked"}}));
