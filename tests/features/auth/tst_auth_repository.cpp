@@ -282,7 +282,8 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         await(repository.signIn(adminEmail, demoPassword));
-        QVERIFY(timer.elapsed() >= 240); // at least the 250 ms delay (timer granularity aside)
+        // At least the 250 ms delay, less the 5 % by which a coarse timer may fire early.
+        QVERIFY2(timer.elapsed() >= 237, qPrintable(QString::number(timer.elapsed())));
     }
 };
 

@@ -68,14 +68,16 @@ QList<LocalAuthRepository::Account> LocalAuthRepository::seedAccounts(const Loca
     // A store that already holds the accounts needs no new digests.
     if (data.demo && !(data.store && data.store->holds(accountRecords().kind)))
         for (const DemoAccount& demo : demoAccounts(demoPassword))
-            accounts.append(makeAccount(demo.user, demo.password));
+            accounts.append(Account{demo.user, {}, {}, demo.password});
     return accounts;
 }
 
 // An account is stored as its profile row with the ownership, the foreman's name and the
 // password's salt and digest (never the password).
 RecordCodec<LocalAuthRepository::Account> LocalAuthRepository::accountRecords() {
-    const auto encode = [](const Account& account) {
+    const auto encode = [](Account account) {
+        if (!account.demoPassword.isEmpty())
+            account = makeAccount(account.user, account.demoPassword);
         const AppUser& user = account.user;
         return StoredRecord{
             user.id,
@@ -117,17 +119,19 @@ LocalAuthRepository::Account LocalAuthRepository::makeAccount(const AppUser& use
                                                               const QString& password) {
     Account account{user, QByteArray(16, '\0'), {}};
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(account.salt.data()), 4);
-    account.passwordDigest =
-        QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(),
-                                           account.salt, digestIterations, digestLength);
+    account.passwordDigest = digestOf(password, account.salt);
     return account;
 }
 
+QByteArray LocalAuthRepository::digestOf(const QString& password, const QByteArray& salt) {
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt,
+                                              digestIterations, digestLength);
+}
+
 bool LocalAuthRepository::passwordMatches(const Account& account, const QString& password) {
-    const QByteArray digest =
-        QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(),
-                                           account.salt, digestIterations, digestLength);
-    return constantTimeEquals(digest, account.passwordDigest);
+    if (!account.demoPassword.isEmpty())
+        return constantTimeEquals(password.toUtf8(), account.demoPassword.toUtf8());
+    return constantTimeEquals(digestOf(password, account.salt), account.passwordDigest);
 }
 
 QCoro::Task<void> LocalAuthRepository::simulateNetwork() const {

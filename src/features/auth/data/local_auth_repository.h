@@ -56,10 +56,15 @@ private:
         AppUser user;
         QByteArray salt;
         QByteArray passwordDigest;
+        // A demo account not yet written anywhere keeps the build's demo password, which the
+        // program holds anyway, instead of a digest: deriving three digests would be most of
+        // the start's work. Its digest is made when the account is stored.
+        QString demoPassword;
     };
 
     QCoro::Task<void> simulateNetwork() const;
     static Account makeAccount(const AppUser& user, const QString& password);
+    static QByteArray digestOf(const QString& password, const QByteArray& salt);
     static QList<Account> seedAccounts(const LocalData& data, const QString& demoPassword);
     static RecordCodec<Account> accountRecords();
     static bool passwordMatches(const Account& account, const QString& password);
