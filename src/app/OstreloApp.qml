@@ -19,6 +19,7 @@ ApplicationWindow {
         anchors.fill: parent
         Loader {
             anchors.fill: parent
+            active: current.settled
             sourceComponent: current.inShell ? shellFrame : fullWindow
         }
     }

@@ -38,18 +38,26 @@ RedirectState AppRouter::redirectState() const {
 }
 
 void AppRouter::settle(QString location) {
+    const RedirectState state = redirectState();
     // Redirects never chain more than a few steps; the bound guards against a cycle.
     for (int step = 0; step < 8; ++step) {
-        const auto target = redirectFor(locationPath(location), redirectState());
+        const auto target = redirectFor(locationPath(location), state);
         if (!target || *target == locationPath(location))
             break;
         location = *target;
     }
-    if (location == m_location)
-        return;
-    m_location = location;
-    m_match = matchLocation(location);
-    emit locationChanged();
+    const bool moved = location != m_location;
+    if (moved) {
+        m_location = location;
+        m_match = matchLocation(location);
+    }
+    const bool nowSettled = m_settled || state.userKnown;
+    const bool settling = nowSettled != m_settled;
+    m_settled = nowSettled;
+    if (moved)
+        emit locationChanged();
+    if (settling)
+        emit settledChanged();
 }
 
 void AppRouter::refresh() {

@@ -28,6 +28,7 @@ class AppRouter : public QObject {
     Q_PROPERTY(bool found READ found NOTIFY locationChanged)
     Q_PROPERTY(QVariantMap params READ params NOTIFY locationChanged)
     Q_PROPERTY(int refreshCount READ refreshCount NOTIFY refreshCountChanged)
+    Q_PROPERTY(bool settled READ settled NOTIFY settledChanged)
 public:
     AppRouter(Registry& registry, const QString& initialLocation);
     ~AppRouter() override;
@@ -41,6 +42,9 @@ public:
     QVariantMap params() const;
     const std::optional<RouteMatch>& match() const { return m_match; }
     int refreshCount() const { return m_refreshCount; }
+    // Whether the signed-in user (or that nobody is) is known yet: until then the location
+    // stays where it was asked to be, and the view shows no screen for it.
+    bool settled() const { return m_settled; }
 
     // Goes to a location ("/plan/site/x?year=2027"), then applies the redirect.
     Q_INVOKABLE void go(const QString& location);
@@ -53,6 +57,7 @@ public:
 signals:
     void locationChanged();
     void refreshCountChanged();
+    void settledChanged();
 
 private:
     void refresh();
@@ -63,6 +68,7 @@ private:
     QString m_location;
     std::optional<RouteMatch> m_match;
     int m_refreshCount = 0;
+    bool m_settled = false;
 };
 
 extern const SourceDef<QString> initialLocation;

@@ -19,6 +19,7 @@ void CurrentRoute::attach(Registry& registry) {
     m_router = registry.read(appRouter);
     m_locale = registry.read(localeController);
     connect(m_router.get(), &AppRouter::locationChanged, this, &CurrentRoute::changed);
+    connect(m_router.get(), &AppRouter::settledChanged, this, &CurrentRoute::changed);
     connect(m_locale.get(), &LocaleController::languageChanged, this, &CurrentRoute::changed);
     emit changed();
 }
@@ -42,6 +43,10 @@ QUrl CurrentRoute::screen() const {
         return screenUrl(QStringLiteral("routing/NotFoundScreen.qml"));
     const QString screen = m_router->match()->route.screen;
     return screenUrl(screen.isEmpty() ? QStringLiteral("routing/ComingScreen.qml") : screen);
+}
+
+bool CurrentRoute::settled() const {
+    return m_router && m_router->settled();
 }
 
 QString CurrentRoute::title() const {

@@ -15,6 +15,8 @@ class LocaleController;
 // its route (the placeholder while a screen is being built, the not-found page for unknown
 // locations), its title in the interface language, whether it sits inside the shell, and its
 // parameters (path parameters and query items together; the path wins on equal names).
+// Until the router has settled (the signed-in user is known) the root view shows no screen,
+// so that a start never builds a screen only to leave it at once for the sign-in page.
 class CurrentRoute : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
@@ -23,6 +25,7 @@ class CurrentRoute : public ViewModel {
     Q_PROPERTY(bool inShell READ inShell NOTIFY changed)
     Q_PROPERTY(QUrl screen READ screen NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(bool settled READ settled NOTIFY changed)
 public:
     explicit CurrentRoute(QObject* parent = nullptr);
     ~CurrentRoute() override;
@@ -33,6 +36,7 @@ public:
     bool inShell() const;
     QUrl screen() const;
     QString title() const;
+    bool settled() const;
 
 signals:
     void changed();

@@ -183,8 +183,10 @@ private slots:
             clock);
         auto router = registry->read(appRouter);
         QCOMPARE(router->location(), QStringLiteral("/plan")); // nothing known yet: stay
+        QVERIFY(!router->settled()); // and the view shows no screen for it
         drainEvents();
         QCOMPARE(router->location(), QStringLiteral("/sign-in"));
+        QVERIFY(router->settled());
         const int refreshes = router->refreshCount();
         QVERIFY(refreshes > 0);
 

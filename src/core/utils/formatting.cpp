@@ -16,6 +16,7 @@
 #include <unicode/numfmt.h>
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
+#include <unicode/ures.h>
 
 namespace ostrelo {
 
@@ -198,16 +199,15 @@ std::optional<int> parseClockTime(const QString& text) {
 }
 
 void loadFormattingData() {
-    int32_t count = 0;
-    const icu::Locale* available = icu::Locale::getAvailableLocales(count);
     for (const QString& language : supportedLanguages()) {
-        // A language ICU does not have would silently fall back to the root locale.
-        const bool present = std::any_of(available, available + count, [&](const icu::Locale& l) {
-            return QLatin1String(l.getLanguage()) == language;
-        });
-        if (!present)
+        // A language ICU does not have would silently fall back to the root locale. The
+        // formatters themselves are made on first use: a start needs at most one language.
+        UErrorCode status = U_ZERO_ERROR;
+        const QByteArray code = language.toLatin1();
+        icu::LocalUResourceBundlePointer bundle(ures_open(nullptr, code.constData(), &status));
+        if (U_FAILURE(status) || status == U_USING_DEFAULT_WARNING ||
+            status == U_USING_FALLBACK_WARNING)
             throw Failure(QStringLiteral("ICU has no locale data for '%1'").arg(language));
-        formatsFor(language);
     }
 }
 

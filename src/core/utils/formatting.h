@@ -38,7 +38,7 @@ QString asClockTime(int minutes);
 // nothing for anything else (hours 0–23, minutes 0–59).
 std::optional<int> parseClockTime(const QString& text);
 
-// Makes sure the locale data of all three languages is present and warms the formatters.
+// Makes sure the locale data of all three languages is present (formatters come on first use).
 // Throws when ICU lacks any of them.
 void loadFormattingData();
 
