@@ -23,6 +23,18 @@ ApplicationWindow {
             sourceComponent: current.inShell ? shellFrame : fullWindow
         }
     }
+    // A stored session that takes a while to come back (the hosted service far away) shows
+    // that something is happening; a quick one never shows this.
+    Timer {
+        id: slowStart
+        interval: 400
+        running: !current.settled
+    }
+    Loader {
+        anchors.centerIn: parent
+        active: !current.settled && !slowStart.running
+        sourceComponent: BusyIndicator { running: true }
+    }
     Component {
         id: shellFrame
         AppShell { page: Component { RouterPage {} } }
