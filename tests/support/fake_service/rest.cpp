@@ -547,6 +547,23 @@ struct Shaper {
     const Query& query;
     std::function<QList<QJsonObject>(const QString&)> rowsOf;
     std::function<bool(const QString&, const QJsonObject&)> canSee;
+    // The rows of a table by the text of one column, made once per request: embedding
+    // thousands of rows stays linear.
+    mutable QHash<QString, QHash<QString, QList<QJsonObject>>> indexes;
+
+    const QList<QJsonObject>& rowsWith(const QString& table, const QString& column,
+                                       const QString& key) const {
+        const QString name = table + QLatin1Char('.') + column;
+        auto index = indexes.find(name);
+        if (index == indexes.end()) {
+            index = indexes.insert(name, {});
+            for (const QJsonObject& r : rowsOf(table))
+                (*index)[valueText(r.value(column))].append(r);
+        }
+        static const QList<QJsonObject> none;
+        const auto found = index->constFind(key);
+        return found == index->constEnd() ? none : *found;
+    }
 
     QList<QJsonObject> limitAndOrder(QList<QJsonObject> rows, const QString& path) const {
         if (query.order.contains(path))
@@ -618,9 +635,9 @@ struct Shaper {
             const QString key = valueText(row.value(toOne ? rel->column : rel->parentColumn));
             QList<QJsonObject> matched;
             if (!key.isEmpty())
-                for (const QJsonObject& r : rowsOf(other))
-                    if (valueText(r.value(toOne ? rel->parentColumn : rel->column)) == key &&
-                        canSee(other, r) && passes(r, childPath))
+                for (const QJsonObject& r :
+                     rowsWith(other, toOne ? rel->parentColumn : rel->column, key))
+                    if (canSee(other, r) && passes(r, childPath))
                         matched << r;
             matched = limitAndOrder(matched, childPath);
             QJsonArray shaped;
