@@ -118,15 +118,19 @@ private slots:
         await(elsewhere.save(entry, true));
 
         QTRY_COMPARE_WITH_TIMEOUT(pillText(app.window()), QStringLiteral("2 entries"), 5000);
-        // The photo arrives with a signed link that serves its bytes without signing in.
-        const auto entries =
-            app.registry().read(siteEntriesStream(fake::FakeService::demoSiteId()));
-        QVERIFY(entries.valueOrNone());
-        QString link;
-        for (const WorkEntry& e : *entries.valueOrNone())
-            if (e.id == entry.id && !e.photos.isEmpty())
-                link = e.photos.first().urlText();
-        QVERIFY2(!link.isEmpty(), "no signed link");
+        // The photo arrives with a signed link (the links are signed after the rows came)
+        // that serves its bytes without signing in.
+        const auto signedLink = [&] {
+            const auto entries =
+                app.registry().read(siteEntriesStream(fake::FakeService::demoSiteId()));
+            if (entries.valueOrNone())
+                for (const WorkEntry& e : *entries.valueOrNone())
+                    if (e.id == entry.id && !e.photos.isEmpty())
+                        return e.photos.first().urlText();
+            return QString();
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(!signedLink().isEmpty(), "no signed link", 10000);
+        const QString link = signedLink();
         NetworkHttpClient http;
         HttpRequest get;
         get.method = "GET";
