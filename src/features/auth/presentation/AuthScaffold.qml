@@ -24,38 +24,42 @@ Item {
             Layout.fillHeight: true
             Layout.preferredWidth: root.width * 5 / 11
             color: Theme.brandPane
-            ColumnLayout {
+            // Made only while the window is wide enough to show it.
+            Loader {
                 anchors.verticalCenter: parent.verticalCenter
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.margins: Theme.space48
-                spacing: Theme.space16
-                BrandMark { size: 56 }
-                Text { text: "Ostrelo"; color: Theme.onBrandPane; font: Theme.displaySmall }
-                Text {
-                    Layout.fillWidth: true
-                    text: qsTr("Sites, hours, photos and quotes in one place.")
-                    color: Theme.onBrandPaneMuted
-                    font: Theme.titleMedium
-                    wrapMode: Text.Wrap
-                }
-                Repeater {
-                    model: [qsTr("Hours per worker — we do the sums"),
-                            qsTr("Unlimited photos, shrunk automatically"),
-                            qsTr("Print the monthly report or send it as a PDF")]
-                    RowLayout {
-                        required property string modelData
+                active: root.split
+                sourceComponent: ColumnLayout {
+                    spacing: Theme.space16
+                    BrandMark { size: 56 }
+                    Text { text: "Ostrelo"; color: Theme.onBrandPane; font: Theme.displaySmall }
+                    Text {
                         Layout.fillWidth: true
-                        spacing: 10
-                        Icon {
-                            Layout.preferredWidth: 20
-                            Layout.preferredHeight: 20
-                            Layout.alignment: Qt.AlignTop
-                            name: "check_circle"
-                            color: Theme.brandPaneAccent
-                            size: 20
+                        text: qsTr("Sites, hours, photos and quotes in one place.")
+                        color: Theme.onBrandPaneMuted
+                        font: Theme.titleMedium
+                        wrapMode: Text.Wrap
+                    }
+                    Repeater {
+                        model: [qsTr("Hours per worker — we do the sums"),
+                                qsTr("Unlimited photos, shrunk automatically"),
+                                qsTr("Print the monthly report or send it as a PDF")]
+                        RowLayout {
+                            required property string modelData
+                            Layout.fillWidth: true
+                            spacing: 10
+                            Icon {
+                                Layout.preferredWidth: 20
+                                Layout.preferredHeight: 20
+                                Layout.alignment: Qt.AlignTop
+                                name: "check_circle"
+                                color: Theme.brandPaneAccent
+                                size: 20
+                            }
+                            Text { Layout.fillWidth: true; text: modelData; color: Theme.onBrandPane; font: Theme.bodyLarge; wrapMode: Text.Wrap }
                         }
-                        Text { Layout.fillWidth: true; text: modelData; color: Theme.onBrandPane; font: Theme.bodyLarge; wrapMode: Text.Wrap }
                     }
                 }
             }
@@ -71,12 +75,15 @@ Item {
                 x: (parent.width - width) / 2
                 y: Math.max(72, (parent.height - implicitHeight) / 2)
                 spacing: Theme.space16
-                ColumnLayout {
-                    visible: !root.split
+                Loader {
+                    active: !root.split
+                    visible: active
                     Layout.alignment: Qt.AlignHCenter
-                    spacing: Theme.space8
-                    BrandMark { size: 64; Layout.alignment: Qt.AlignHCenter }
-                    Text { Layout.alignment: Qt.AlignHCenter; text: "Ostrelo"; font: Theme.headlineMedium; color: Theme.onSurface }
+                    sourceComponent: ColumnLayout {
+                        spacing: Theme.space8
+                        BrandMark { size: 64; Layout.alignment: Qt.AlignHCenter }
+                        Text { Layout.alignment: Qt.AlignHCenter; text: "Ostrelo"; font: Theme.headlineMedium; color: Theme.onSurface }
+                    }
                 }
                 AppCard {
                     Layout.fillWidth: true

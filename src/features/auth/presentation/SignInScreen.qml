@@ -15,7 +15,7 @@ AuthScaffold {
     SignInViewModel {
         id: vm
         onMessage: text => snackbar.show(text)
-        onCodeRejected: codeStep.clear()
+        onCodeRejected: if (codeStep.item) codeStep.item.clear()
     }
 
     // First step
@@ -94,15 +94,19 @@ AuthScaffold {
         }
     }
 
-    CodeStep {
+    // The code step is made when a code is on its way.
+    Loader {
         id: codeStep
-        visible: vm.pendingEmail.length > 0
+        active: vm.pendingEmail.length > 0
+        visible: active
         Layout.fillWidth: true
-        busy: vm.busy
-        resendSeconds: vm.resendSeconds
-        onSubmit: code => vm.verifyCode(code)
-        onResend: vm.resendCode()
-        onBack: { codeStep.clear(); vm.useAnotherEmail() }
+        sourceComponent: CodeStep {
+            busy: vm.busy
+            resendSeconds: vm.resendSeconds
+            onSubmit: code => vm.verifyCode(code)
+            onResend: vm.resendCode()
+            onBack: { clear(); vm.useAnotherEmail() }
+        }
     }
 
     Snackbar { id: snackbar; parent: root }
