@@ -16,6 +16,7 @@
 #include <QFontDatabase>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QResource>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
@@ -42,7 +43,9 @@ void loadBundledFonts() {
           ":/Ostrelo/assets/fonts/JetBrainsMono-Regular.ttf",
           ":/Ostrelo/assets/fonts/JetBrainsMono-SemiBold.ttf",
           ":/Ostrelo/assets/fonts/MaterialIcons-Regular.ttf"})
-        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+        // Read in place from the program's resources (stored uncompressed): no copy.
+        QFontDatabase::addApplicationFontFromData(
+            QResource(QString::fromLatin1(file)).uncompressedData());
 }
 } // namespace
 
