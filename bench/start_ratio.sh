@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start to the first frame: the application's sign-in screen (in memory, 390x844, grabbed to
 # PNG) beside the bare Qt Quick window of bare_window.cpp, started the same way, in one run.
-# Prints the median wall time and peak memory of each and their ratios.
+# Prints the median wall time and peak memory of each and their ratios, and (with valgrind)
+# the instructions each start executes: a count that stays the same on a busy machine.
 #   bench/start_ratio.sh [BUILD_DIR] [RUNS]     (default: build/bench, 7 runs)
 set -euo pipefail
 build=${1:-build/bench}
@@ -34,3 +35,15 @@ awk -v bs="$bare_s" -v as="$app_s" -v bk="$bare_kb" -v ak="$app_kb" -v n="$runs"
   printf "start to first frame (median of %d): ostrelo %.3f s, bare window %.3f s, ratio %.2fx\n", n, as, bs, as / bs
   printf "peak memory (median): ostrelo %.1f MiB, bare window %.1f MiB, ratio %.2fx\n", ak / 1024, bk / 1024, ak / bk
 }'
+if command -v valgrind >/dev/null 2>&1; then
+  count() { # name, command...: instructions of one run under callgrind
+    local name=$1; shift
+    valgrind --tool=callgrind --callgrind-out-file="$out/$name.cg" "$@" >/dev/null 2>&1
+    awk '/^totals:/ {print $2}' "$out/$name.cg"
+  }
+  bare_ir=$(count bare "$bare" --size 390x844 --screenshot "$out/bare.png")
+  app_ir=$(count app "$app" --in-memory --size 390x844 --screenshot "$out/app.png")
+  awk -v b="$bare_ir" -v a="$app_ir" 'BEGIN {
+    printf "instructions (callgrind): ostrelo %.0fM, bare window %.0fM, ratio %.2fx\n", a / 1e6, b / 1e6, a / b
+  }'
+fi
