@@ -5,6 +5,10 @@
 //    only and with 10,000 more entries; once on the sign-in screen and once signed in on the
 //    month's work log, which reads every entry. The demo-only file is the yardstick of the
 //    full one (target: within 1.3×).
+//    The full file also holds 5,000 photos (64 KiB each, on every second entry), which stay
+//    in the file until shown; bench/worklog_ratio.sh measures the peak memory of the same two
+//    starts of the application (target: within 1.5×), with files this program writes
+//    (`bench_local_store --write-data DIR`).
 //  - loading 10,000 entries into the repository, beside a bare query and JSON parse of the
 //    same rows;
 //  - one entry save (3 shifts) through the local repository over the file, beside the same
@@ -22,6 +26,7 @@
 #include "routing/app_router.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QJsonDocument>
 #include <QQuickWindow>
 #include <QSqlDatabase>
@@ -41,7 +46,9 @@ QTemporaryDir& folder() {
     return dir;
 }
 
-WorkEntry benchEntry(int n) {
+constexpr int kPhotoBytes = 64 * 1024;
+
+WorkEntry benchEntry(int n, bool withPhoto = false) {
     WorkEntry entry;
     entry.id = QStringLiteral("bench-entry-%1").arg(n);
     entry.siteId = n % 2 ? QStringLiteral("site-1") : QStringLiteral("site-2");
@@ -58,12 +65,20 @@ WorkEntry benchEntry(int n) {
         shift.breakMinutes = 30;
         entry.shifts.append(shift);
     }
+    if (withPhoto) {
+        QByteArray bytes(kPhotoBytes, char(n));
+        bytes.replace(0, 4, "\xFF\xD8\xFF\xE0"); // a JPEG's start, as a photo's bytes begin
+        Attachment photo = Attachment::picked(bytes, QDateTime::currentDateTime());
+        photo.id = QStringLiteral("bench-photo-%1").arg(n);
+        entry.photos.append(photo);
+    }
     return entry;
 }
 
-// A data file as a first start leaves it (demo data), plus `extra` entries.
-QString dataFile(const QString& name, int extra) {
-    const QString path = folder().filePath(name);
+// A data file as a first start leaves it (demo data), plus `extra` entries, every second one
+// with a photo.
+QString dataFileIn(const QString& dir, const QString& name, int extra) {
+    const QString path = QDir(dir).filePath(name);
     if (QFile::exists(path))
         return path;
     {
@@ -75,11 +90,18 @@ QString dataFile(const QString& name, int extra) {
     }
     auto store = LocalStore::open(path);
     const RecordCodec<WorkEntry> codec = entryRecords();
-    QList<StoredRecord> records;
-    for (int n = 0; n < extra; ++n)
-        records.append(codec.encode(benchEntry(n)));
-    store->write(codec.kind, records);
+    // In batches, so that the photos' bytes are never all in memory at once.
+    for (int start = 0; start < extra; start += 1000) {
+        QList<StoredRecord> records;
+        for (int n = start; n < std::min(extra, start + 1000); ++n)
+            records.append(codec.encode(benchEntry(n, n % 2 == 0)));
+        store->write(codec.kind, records);
+    }
     return path;
+}
+
+QString dataFile(const QString& name, int extra) {
+    return dataFileIn(folder().path(), name, extra);
 }
 
 void startToFirstFrame(benchmark::State& state, const QString& path, bool signedIn) {
@@ -209,6 +231,14 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Only the data files, for bench/worklog_ratio.sh.
+    if (argc == 3 && qstrcmp(argv[1], "--write-data") == 0) {
+        const QString dir = QString::fromLocal8Bit(argv[2]);
+        QDir().mkpath(dir);
+        dataFileIn(dir, QStringLiteral("demo.db"), 0);
+        dataFileIn(dir, QStringLiteral("big.db"), 10000);
+        return 0;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

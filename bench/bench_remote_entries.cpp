@@ -71,13 +71,11 @@ void BM_MapFetchToEntries(benchmark::State& state) {
     const QDateTime now = QDateTime::currentDateTime();
     for (auto _ : state) {
         const QJsonArray rows = QJsonDocument::fromJson(answer()).array();
-        QHash<QString, QUrl> links;
+        // The signed links as the signing step hands them over: text by path.
+        QHash<QString, QString> links;
         for (const QString& path : photoPaths(rows))
-            links.insert(path, QUrl(QStringLiteral("https://x.example/sign/") + path));
-        QList<WorkEntry> entries;
-        entries.reserve(rows.size());
-        for (const QJsonValue& row : rows)
-            entries.append(entryFromRow(row.toObject(), links, now));
+            links.insert(path, QStringLiteral("https://x.example/sign/") + path);
+        const QList<WorkEntry> entries = entriesFromRows(rows, links, now);
         benchmark::DoNotOptimize(entries.size());
     }
     state.counters["entries"] = entryCount;

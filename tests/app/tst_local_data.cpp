@@ -89,6 +89,17 @@ WorkEntry dayOnSite1(int minutes) {
     return entry;
 }
 
+// The entry with its photos' bytes read from the data file, as the photo elements read them
+// when shown (the loaded entry only links to them).
+WorkEntry withPhotoBytes(WorkEntry entry) {
+    for (Attachment& photo : entry.photos)
+        if (const auto part = LocalStore::partOf(photo.urlText())) {
+            photo.bytes = LocalStore::readPart(*part);
+            photo.url.reset();
+        }
+    return entry;
+}
+
 QByteArray fileBytes(const QString& path) {
     QByteArray bytes;
     for (const QString& name : {path, path + QStringLiteral("-wal")}) {
@@ -152,8 +163,10 @@ private slots:
         QVERIFY(stored != entries.end());
         WorkEntry expected = day;
         expected.updatedAt = test::pinnedNow();
-        QCOMPARE(*stored, expected);
-        QCOMPARE(stored->photos.first().bytes, day.photos.first().bytes);
+        // The photo's bytes stay in the file until shown.
+        QVERIFY(!stored->photos.first().bytes);
+        QCOMPARE(withPhotoBytes(*stored), expected);
+        QCOMPARE(withPhotoBytes(*stored).photos.first().bytes, day.photos.first().bytes);
         QCOMPARE(stored->photos.first().caption, QStringLiteral("Nordseite"));
         QVERIFY(std::none_of(entries.begin(), entries.end(),
                              [](const WorkEntry& e) { return e.id == "entry-2"; }));
@@ -173,6 +186,51 @@ private slots:
 
     // The local backend keeps a customer's texts as typed, also across a restart: blanks
     // around a field and a note's line breaks come back as they were.
+    // Photos stay in the file when their entries are loaded; an entry saved again without
+    // its photos' bytes in memory keeps them, and a photo taken off it goes from the file.
+    void photosStayInTheFileThroughLoadsAndSaves() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("ostrelo.db"));
+        WorkEntry day = dayOnSite1(8 * 60);
+        day.photos << Attachment::picked(QByteArray("second photo"), test::pinnedNow());
+        const QByteArray first = *day.photos.at(0).bytes;
+        auto clock = std::make_shared<FixedClock>(test::pinnedNow());
+        const auto find = [](const QList<WorkEntry>& all) {
+            const auto it = std::find_if(all.begin(), all.end(),
+                                         [](const WorkEntry& e) { return e.id == "recorded-day"; });
+            return it == all.end() ? WorkEntry{} : *it;
+        };
+        {
+            LocalEntriesRepository entries(clock, LocalData{LocalStore::open(path), true});
+            await(entries.save(day));
+            entries.dispose();
+        }
+        {
+            LocalEntriesRepository entries(clock, LocalData{LocalStore::open(path), true});
+            WorkEntry loaded = find(current(entries.watchAll()));
+            QCOMPARE(loaded.photos.size(), 2);
+            QVERIFY(!loaded.photos.at(0).bytes && !loaded.photos.at(1).bytes);
+            QVERIFY(LocalStore::partOf(loaded.photos.at(0).urlText()));
+            // Edited and saved again: the first photo without its bytes, the second taken off.
+            const auto second = LocalStore::partOf(loaded.photos.at(1).urlText());
+            QVERIFY(second);
+            QCOMPARE(LocalStore::readPart(*second), QByteArray("second photo"));
+            loaded.description = QStringLiteral("Nachgetragen");
+            loaded.photos.removeAt(1);
+            await(entries.save(loaded));
+            QCOMPARE(withPhotoBytes(find(current(entries.watchAll()))).photos.first().bytes, first);
+            QVERIFY(LocalStore::readPart(*second).isEmpty());
+            entries.dispose();
+        }
+        LocalEntriesRepository entries(clock, LocalData{LocalStore::open(path), true});
+        const WorkEntry again = withPhotoBytes(find(current(entries.watchAll())));
+        QCOMPARE(again.description, QStringLiteral("Nachgetragen"));
+        QCOMPARE(again.photos.size(), 1);
+        QCOMPARE(again.photos.first().bytes, first);
+        QCOMPARE(again.photos.first().caption, QStringLiteral("Nordseite"));
+        entries.dispose();
+    }
+
     void aCustomerComesBackExactlyAsTyped() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("ostrelo.db"));
@@ -296,8 +354,8 @@ private slots:
         for (qsizetype n = 0; n < all.size(); ++n) {
             WorkEntry expected = test::childEntry(int(n));
             expected.updatedAt = all.at(n).updatedAt;
-            QCOMPARE(all.at(n), expected);
-            QCOMPARE(all.at(n).photos.first().bytes, expected.photos.first().bytes);
+            QCOMPARE(withPhotoBytes(all.at(n)), expected);
+            QCOMPARE(withPhotoBytes(all.at(n)).photos.first().bytes, expected.photos.first().bytes);
         }
         entries.dispose();
     }

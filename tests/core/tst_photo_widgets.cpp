@@ -1,3 +1,4 @@
+#include "core/data/store/local_store.h"
 #include "core/domain/attachment.h"
 #include "core/widgets/photo_image_provider.h"
 #include "core/widgets/photo_loader.h"
@@ -8,6 +9,7 @@
 #include <QQmlComponent>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -140,6 +142,55 @@ private slots:
         QTRY_VERIFY(image->property("ready").toBool() || image->property("broken").toBool());
         QCOMPARE(image->property("ready").toBool(), shows);
         QCOMPARE(bool(app.visibleItem("brokenImage")), !shows);
+        delete image;
+    }
+
+    // A photo in the local data file is not held in memory with its record: its record links
+    // to it, and the image reads it from the file when shown (off the user-interface thread).
+    void photoInTheDataFileIsReadWhenShown() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("ostrelo.db"));
+        const QByteArray jpeg = fx::jpeg(300, 200);
+        auto store = LocalStore::open(path);
+        store->write(QStringLiteral("entries"), {StoredRecord{QStringLiteral("e-1"),
+                                                              QJsonObject{{"id", "e-1"}},
+                                                              {{QStringLiteral("p-1"), jpeg}}}});
+        const auto loaded = store->load(QStringLiteral("entries"), false);
+        QVERIFY(loaded && loaded->size() == 1);
+        QVERIFY(loaded->first().blobs.value(QStringLiteral("p-1")).isNull());
+        QCOMPARE(loaded->first().blobs.keys(), QStringList{QStringLiteral("p-1")});
+        const LocalStore::PartRef part{loaded->first().store, QStringLiteral("entries"),
+                                       QStringLiteral("e-1"), QStringLiteral("p-1")};
+        const QString link = LocalStore::partLink(part);
+        QCOMPARE(LocalStore::partOf(link)->key, QStringLiteral("e-1"));
+        QCOMPARE(LocalStore::readPart(part), jpeg);
+
+        test::AppHarness app("/sign-in", {1440, 900}, {{"locale", "en"}});
+        Attachment stored;
+        stored.id = QStringLiteral("p-1");
+        stored.url = link;
+        QQuickItem* image = place(app, "PhotoImage { width: 90; height: 60; crop: false }");
+        image->setProperty("attachment", QVariant::fromValue(stored));
+        QTRY_VERIFY(image->property("ready").toBool() || image->property("broken").toBool());
+        QVERIFY(image->property("ready").toBool());
+        QCOMPARE(image->property("paintedWidth").toReal(), 90.0);
+        QCOMPARE(image->property("paintedHeight").toReal(), 60.0);
+        delete image;
+
+        // A part that is not there, and a store that is closed, show the broken icon.
+        stored.id = QStringLiteral("p-2");
+        stored.url = LocalStore::partLink({part.store, part.kind, part.key, QStringLiteral("p-2")});
+        image = place(app, "PhotoImage { width: 90; height: 60 }");
+        image->setProperty("attachment", QVariant::fromValue(stored));
+        QTRY_VERIFY(image->property("broken").toBool());
+        delete image;
+        store.reset();
+        QVERIFY(LocalStore::readPart(part).isEmpty());
+        stored.id = QStringLiteral("p-3");
+        stored.url = link;
+        image = place(app, "PhotoImage { width: 90; height: 60 }");
+        image->setProperty("attachment", QVariant::fromValue(stored));
+        QTRY_VERIFY(image->property("broken").toBool());
         delete image;
     }
 

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
+#include <QTimeZone>
 #include <optional>
 
 namespace ostrelo {
@@ -28,6 +29,35 @@ bool flag(const QJsonObject& row, const QString& column, bool fallback);
 // A point in time in the service's text form (ISO 8601 with or without offset), in local
 // time; nothing when absent or unreadable.
 std::optional<QDateTime> timestamp(const QJsonObject& row, const QString& column);
+// The same from text: the point in time in local time, or an invalid QDateTime when the text
+// is no point in time. The service's own form ("2027-01-04T17:00:00.123456+00:00", also with
+// a space for the "T", "Z", other offsets or no offset) is read directly; any other form
+// QDateTime reads as ISO 8601 is read by it, with the same result.
+QDateTime parseTimestamp(QStringView text);
+
+// Reads many points in time, as `parseTimestamp` does, for one list of rows. It keeps the
+// local offset from UTC of the last one with the span around it in which the system's time
+// zone keeps that offset (from one of its transitions to the next, both ends checked against
+// the local time of the C library that QDateTime uses), so that the rows' times between two
+// changes of daylight saving time need no call into the system. Such a time comes with its
+// local offset (Qt::OffsetFromUTC, or Qt::UTC where local time is UTC): the same instant and
+// the same wall-clock time as the local time. Not for keeping: a reader made for one list of
+// rows sees a change of the system's time zone only when made anew.
+class TimestampReader {
+public:
+    QDateTime read(QStringView text);
+    // The column's point in time; nothing when absent, no text or unreadable.
+    std::optional<QDateTime> column(const QJsonObject& row, QLatin1StringView column);
+
+private:
+    QDateTime local(qint64 utcMSecs);
+
+    bool m_zoneRead = false;
+    QTimeZone m_zone;
+    qint64 m_from = 0; // [m_from, m_to): UTC milliseconds with offset m_offset
+    qint64 m_to = 0;
+    int m_offset = 0;
+};
 // A point in time as the service stores it: ISO 8601 with milliseconds and the offset from
 // UTC, so that a local time keeps its meaning on a server in another zone.
 QString timestampText(const QDateTime& time);

@@ -1,12 +1,15 @@
 #include "core/widgets/photo_loader.h"
 
 #include "core/data/image_preparation.h"
+#include "core/data/store/local_store.h"
 #include "core/widgets/photo_bytes_store.h"
 #include "core/widgets/photo_image_provider.h"
 
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QQmlEngine>
+#include <QThreadPool>
 
 namespace ostrelo {
 
@@ -50,6 +53,7 @@ void PhotoLoader::releaseCurrent() {
         m_reply->deleteLater();
     }
     m_reply = nullptr;
+    ++m_reading;
     if (m_store && !m_key.isEmpty())
         m_store->release(m_key);
 }
@@ -81,6 +85,16 @@ void PhotoLoader::load() {
         setState(linkKey, false);
         return;
     }
+    if (LocalStore::partOf(photo.urlText())) {
+        const QString storeKey = key + QStringLiteral("@store");
+        if (m_store->retainExisting(storeKey)) {
+            setState(storeKey, false);
+            return;
+        }
+        setState({}, false);
+        readFromStore(photo.urlText(), storeKey);
+        return;
+    }
     const QUrl url(photo.urlText());
     if (!isAllowedLink(url)) {
         setState({}, true);
@@ -88,6 +102,29 @@ void PhotoLoader::load() {
     }
     setState({}, false);
     download(url, linkKey);
+}
+
+void PhotoLoader::readFromStore(const QString& link, const QString& key) {
+    const int reading = m_reading;
+    QPointer<PhotoLoader> self(this);
+    QThreadPool::globalInstance()->start([self, link, key, reading] {
+        const auto part = LocalStore::partOf(link);
+        QByteArray bytes = part ? LocalStore::readPart(*part) : QByteArray();
+        // Back on the user-interface thread; a loader that moved on or is gone ignores it.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, key, reading, bytes = std::move(bytes)] {
+                if (!self || self->m_reading != reading)
+                    return;
+                if (bytes.isEmpty()) {
+                    self->setState({}, true);
+                    return;
+                }
+                self->m_store->retain(key, bytes);
+                self->setState(key, false);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void PhotoLoader::download(const QUrl& url, const QString& key) {

@@ -15,7 +15,8 @@ namespace ostrelo {
 class PhotoBytesStore;
 
 // Makes one attachment's photo available to the engine's photo images: bytes in memory at
-// once, a stored photo's link downloaded first. `key` names the photo for the image provider
+// once, a photo in the local data file read from it off the user-interface thread, a stored
+// photo's link downloaded first. `key` names the photo for the image provider
 // (empty while there is nothing to show); `failed` says that there never will be (no bytes,
 // no usable link, or the download failed).
 class PhotoLoader : public QObject, public QQmlParserStatus {
@@ -48,6 +49,7 @@ signals:
 private:
     void load();
     void download(const QUrl& url, const QString& key);
+    void readFromStore(const QString& link, const QString& key);
     void releaseCurrent();
     void setState(QString key, bool failed);
 
@@ -57,6 +59,7 @@ private:
     QString m_key;
     bool m_failed = false;
     QPointer<QNetworkReply> m_reply;
+    int m_reading = 0; // the read from the data file whose answer counts
 };
 
 } // namespace ostrelo

@@ -71,17 +71,19 @@ QCoro::Task<QList<Attachment>> syncAttachments(QString bucket,
     co_return stored;
 }
 
-QCoro::Task<QHash<QString, QUrl>> signedUrls(QString bucket, std::shared_ptr<ServiceClient> client,
-                                             QStringList paths) {
+QCoro::Task<QHash<QString, QString>>
+signedUrls(QString bucket, std::shared_ptr<ServiceClient> client, QStringList paths) {
     // One request per chunk the service accepts; a chunk that fails loses only its own links.
-    QHash<QString, QUrl> links;
+    QHash<QString, QString> links;
+    links.reserve(paths.size());
     StorageClient storage(client);
     for (qsizetype start = 0; start < paths.size(); start += StorageClient::maxPathsPerRequest) {
         const QStringList chunk = paths.mid(start, StorageClient::maxPathsPerRequest);
         try {
             QCoro::Task<QHash<QString, QUrl>> signing = storage.signedUrls(bucket, chunk, 3600);
             const QHash<QString, QUrl> signedChunk = co_await signing;
-            links.insert(signedChunk);
+            for (auto it = signedChunk.cbegin(); it != signedChunk.cend(); ++it)
+                links.insert(it.key(), it.value().toString());
         } catch (const std::exception&) {
             qCWarning(lcDev) << "signing urls failed" << errorText(std::current_exception());
         }

@@ -20,9 +20,9 @@ QCoro::Task<QList<Attachment>> syncAttachments(QString bucket,
                                                QList<Attachment> attachments, QString childTable,
                                                ExtraPhotoColumns extraColumns = {});
 
-// Signed links (one hour) for stored paths in one request; an empty map, and a line in the
-// developer log, when signing fails: photos then show without links.
-QCoro::Task<QHash<QString, QUrl>> signedUrls(QString bucket, std::shared_ptr<ServiceClient> client,
-                                             QStringList paths);
+// Signed links (one hour) for stored paths in one request, as text by path; an empty map,
+// and a line in the developer log, when signing fails: photos then show without links.
+QCoro::Task<QHash<QString, QString>>
+signedUrls(QString bucket, std::shared_ptr<ServiceClient> client, QStringList paths);
 
 } // namespace ostrelo

@@ -6,9 +6,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QMutex>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
 #include <QVariant>
 #include <atomic>
 #include <sys/file.h>
@@ -164,6 +166,16 @@ void createFirstLayout(QSqlDatabase& db) {
 }
 
 std::atomic<int> g_connections{0};
+std::atomic<int> g_partReaders{0};
+
+// The files of the open stores by id, for reading parts from other threads.
+QMutex g_openMutex;
+QHash<QString, QString>& openStores() {
+    static QHash<QString, QString> stores;
+    return stores;
+}
+
+const QLatin1StringView kPartScheme("ostrelo-store:");
 
 } // namespace
 
@@ -177,6 +189,10 @@ LocalStore::LocalStore(QString path, QString connection, std::unique_ptr<QFile> 
     , m_lock(std::move(lock)) {}
 
 LocalStore::~LocalStore() {
+    {
+        QMutexLocker locked(&g_openMutex);
+        openStores().remove(m_connection);
+    }
     {
         QSqlDatabase db = QSqlDatabase::database(m_connection, false);
         if (db.isOpen())
@@ -270,6 +286,8 @@ std::shared_ptr<LocalStore> LocalStore::open(const QString& requested,
     if (!db.open())
         throw failureFor(path, db.lastError());
     store->migrate(steps);
+    QMutexLocker locked(&g_openMutex);
+    openStores().insert(connection, path);
     return store;
 }
 
@@ -383,7 +401,60 @@ bool LocalStore::holds(const QString& kind) const {
     }
 }
 
-std::optional<QList<StoredRecord>> LocalStore::load(const QString& kind) const {
+QString LocalStore::partLink(const PartRef& part) {
+    const auto encoded = [](const QString& text) {
+        return QString::fromLatin1(QUrl::toPercentEncoding(text));
+    };
+    return kPartScheme + encoded(part.store) + QLatin1Char('/') + encoded(part.kind) +
+           QLatin1Char('/') + encoded(part.key) + QLatin1Char('/') + encoded(part.name);
+}
+
+std::optional<LocalStore::PartRef> LocalStore::partOf(const QString& link) {
+    if (!link.startsWith(kPartScheme))
+        return std::nullopt;
+    const QStringList pieces =
+        QStringView(link).sliced(kPartScheme.size()).toString().split(QLatin1Char('/'));
+    if (pieces.size() != 4)
+        return std::nullopt;
+    const auto decoded = [](const QString& text) {
+        return QUrl::fromPercentEncoding(text.toLatin1());
+    };
+    return PartRef{decoded(pieces[0]), decoded(pieces[1]), decoded(pieces[2]), decoded(pieces[3])};
+}
+
+QByteArray LocalStore::readPart(const PartRef& part) {
+    QString path;
+    {
+        QMutexLocker locked(&g_openMutex);
+        path = openStores().value(part.store);
+    }
+    if (path.isEmpty())
+        return {};
+    const QString connection =
+        QStringLiteral("%1-part-%2").arg(part.store).arg(g_partReaders.fetch_add(1) + 1);
+    QByteArray bytes;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery query(db);
+            query.setForwardOnly(true);
+            if (query.prepare(QStringLiteral(
+                    "SELECT bytes FROM blobs WHERE kind = ? AND key = ? AND name = ?"))) {
+                query.addBindValue(part.kind);
+                query.addBindValue(part.key);
+                query.addBindValue(part.name);
+                if (query.exec() && query.next())
+                    bytes = query.value(0).toByteArray();
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return bytes;
+}
+
+std::optional<QList<StoredRecord>> LocalStore::load(const QString& kind, bool partBytes) const {
     const QSqlDatabase db = database();
     try {
         if (!holds(kind))
@@ -401,17 +472,23 @@ std::optional<QList<StoredRecord>> LocalStore::load(const QString& kind) const {
             if (!data.isObject())
                 throw unreadable(kind, record.key, error.errorString());
             record.data = data.object();
+            if (!partBytes)
+                record.store = m_connection;
             index.insert(record.key, records.size());
             records.append(std::move(record));
         }
         if (rows.lastError().isValid())
             throw SqlError{rows.lastError()};
         QSqlQuery blobs =
-            run(db, QStringLiteral("SELECT key, name, bytes FROM blobs WHERE kind = ?"), {kind});
+            run(db,
+                partBytes ? QStringLiteral("SELECT key, name, bytes FROM blobs WHERE kind = ?")
+                          : QStringLiteral("SELECT key, name FROM blobs WHERE kind = ?"),
+                {kind});
         while (blobs.next()) {
             const auto at = index.constFind(blobs.value(0).toString());
             if (at != index.constEnd())
-                records[*at].blobs.insert(blobs.value(1).toString(), blobs.value(2).toByteArray());
+                records[*at].blobs.insert(blobs.value(1).toString(),
+                                          partBytes ? blobs.value(2).toByteArray() : QByteArray());
         }
         if (blobs.lastError().isValid())
             throw SqlError{blobs.lastError()};
@@ -470,8 +547,9 @@ void LocalStore::write(const QString& kind, const QList<StoredRecord>& put,
                 for (const QString& name : stored)
                     if (!record.blobs.contains(name))
                         removePart.run({kind, record.key, name});
+                // Null bytes keep what is stored under the name (bytes not loaded).
                 for (auto it = record.blobs.cbegin(); it != record.blobs.cend(); ++it)
-                    if (!stored.contains(it.key()))
+                    if (!stored.contains(it.key()) && !it.value().isNull())
                         addPart.run({kind, record.key, it.key(), it.value()});
             }
         });

@@ -63,11 +63,29 @@ public:
 
     // The records of `kind` in the order they were first written; nothing when the kind
     // was never written (a new file, or a kind added since), so the caller can seed it.
-    std::optional<QList<StoredRecord>> load(const QString& kind) const;
+    // Without `partBytes`, each part comes with its name only (null bytes; see readPart).
+    std::optional<QList<StoredRecord>> load(const QString& kind, bool partBytes = true) const;
+
+    // Names this open store for readPart (unique in this process).
+    QString id() const { return m_connection; }
+    // Where one part of a record lies: the text that an attachment carries as its link
+    // ("ostrelo-store:<store>/<kind>/<key>/<name>", each percent-encoded), and back.
+    struct PartRef {
+        QString store;
+        QString kind;
+        QString key;
+        QString name;
+    };
+    static QString partLink(const PartRef& part);
+    static std::optional<PartRef> partOf(const QString& link);
+    // The bytes of one part, read on the calling thread (any thread) through a connection of
+    // its own; empty when the store is closed, or the part is gone or unreadable.
+    static QByteArray readPart(const PartRef& part);
     // Whether `kind` was ever written.
     bool holds(const QString& kind) const;
     // One transaction: removes the records of `removedKeys` with their parts, then stores
-    // `put` — a record of a known key keeps its place, a new one comes last. Afterwards the
+    // `put` — a record of a known key keeps its place, a new one comes last. A part with null
+    // bytes keeps what is stored under its name. Afterwards the
     // kind counts as written even when both lists are empty. Throws LocalStoreFailure and
     // leaves the file as it was when anything fails.
     void write(const QString& kind, const QList<StoredRecord>& put,
@@ -93,7 +111,7 @@ private:
 // stored at once. A record that cannot be decoded fails the load (it is never dropped).
 template <typename T>
 QList<T> loadOrSeed(LocalStore& store, const RecordCodec<T>& codec, QList<T> seed) {
-    const auto records = store.load(codec.kind);
+    const auto records = store.load(codec.kind, !codec.partBytesOnDemand);
     if (!records) {
         QList<StoredRecord> encoded;
         encoded.reserve(seed.size());

@@ -11,10 +11,15 @@ namespace ostrelo {
 // One record of a local table as it is kept on disk: its key (the row's id), its columns as
 // a JSON object, and its binary parts (photos, logos) by name. The bytes under a name never
 // change: a new picture gets a new name.
+//
+// A record loaded without its parts' bytes (see RecordCodec::partBytesOnDemand) has each part's
+// name with null bytes, and `store` names the store to read them from (LocalStore::readPart).
+// Written back, a part with null bytes keeps the bytes stored under its name.
 struct StoredRecord {
     QString key;
     QJsonObject data;
     QHash<QString, QByteArray> blobs;
+    QString store = {};
 };
 
 // How the rows of one kind become stored records and back. `decode` fails (throws Failure)
@@ -24,6 +29,9 @@ template <typename T> struct RecordCodec {
     std::function<QString(const T&)> key;
     std::function<StoredRecord(const T&)> encode;
     std::function<T(const StoredRecord&)> decode;
+    // Whether loading leaves the parts' bytes on disk (read when shown), so that a table of
+    // many photos does not hold them all in memory.
+    bool partBytesOnDemand = false;
 };
 
 // The codec of a record kept as its row alone, keyed by its `id`.

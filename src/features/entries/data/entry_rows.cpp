@@ -1,11 +1,17 @@
 #include "features/entries/data/entry_rows.h"
 
 #include "core/data/row_reading.h"
+#include "core/data/store/local_store.h"
 #include "core/reactive/error_info.h"
 
+#include <QVarLengthArray>
 #include <algorithm>
 
 namespace ostrelo {
+
+namespace {
+const QString kEntryKind = QStringLiteral("entries");
+} // namespace
 
 QString entrySelect() {
     return QStringLiteral(
@@ -58,30 +64,35 @@ QStringList photoPaths(const QJsonArray& entryRows) {
     return paths;
 }
 
-WorkEntry entryFromRow(const QJsonObject& data, const QHash<QString, QUrl>& links,
+WorkEntry entryFromRow(const QJsonObject& data, const QHash<QString, QString>& links,
                        const QDateTime& now) {
+    row::TimestampReader times;
+    return entryFromRow(data, links, now, times);
+}
+
+WorkEntry entryFromRow(const QJsonObject& data, const QHash<QString, QString>& links,
+                       const QDateTime& now, row::TimestampReader& times) {
     WorkEntry entry;
     entry.id = row::requiredText(data, QStringLiteral("id"), "entries");
     entry.siteId = row::requiredText(data, QStringLiteral("site_id"), "entries");
     const QString day = row::requiredText(data, QStringLiteral("work_date"), "entries");
-    entry.date = QDate::fromString(day.left(10), Qt::ISODate);
+    entry.date = QDate::fromString(QStringView(day).left(10), Qt::ISODate);
     if (!entry.date.isValid())
         throw Failure(QStringLiteral("entries.work_date: not a date: %1").arg(day));
     entry.description = row::text(data, QStringLiteral("description"));
     entry.createdByName = row::text(data, QStringLiteral("created_by_name"));
-    entry.updatedAt = row::timestamp(data, QStringLiteral("updated_at"));
+    entry.updatedAt = times.column(data, QLatin1StringView("updated_at"));
 
-    const QJsonObject values = data.value(QLatin1String("custom_values")).toObject();
+    const QJsonObject values = data.value(QLatin1StringView("custom_values")).toObject();
     for (auto it = values.begin(); it != values.end(); ++it)
         if (!it.value().isNull() && !it.value().isUndefined())
             entry.customValues.insert(it.key(), row::valueText(it.value()));
 
-    struct Placed {
-        int position;
-        WorkerShift shift;
-    };
-    QList<Placed> shifts;
-    for (const QJsonValue& value : data.value(QLatin1String("entry_shifts")).toArray()) {
+    // Shifts in their stored order (the service answers embedded rows in any order).
+    const QJsonArray shiftRows = data.value(QLatin1StringView("entry_shifts")).toArray();
+    entry.shifts.reserve(shiftRows.size());
+    QVarLengthArray<std::pair<int, qsizetype>, 8> order;
+    for (const QJsonValue& value : shiftRows) {
         const QJsonObject shift = value.toObject();
         WorkerShift read;
         read.id = row::requiredText(shift, QStringLiteral("id"), "entry_shifts");
@@ -91,27 +102,46 @@ WorkEntry entryFromRow(const QJsonObject& data, const QHash<QString, QUrl>& link
         read.endMinutes = row::integer(shift, QStringLiteral("end_minutes"));
         read.breakMinutes = row::integer(shift, QStringLiteral("break_minutes"));
         read.note = row::text(shift, QStringLiteral("note"));
-        shifts.append({row::integer(shift, QStringLiteral("position")), read});
+        order.append({row::integer(shift, QStringLiteral("position")), entry.shifts.size()});
+        entry.shifts.append(std::move(read));
     }
-    std::stable_sort(shifts.begin(), shifts.end(),
-                     [](const Placed& a, const Placed& b) { return a.position < b.position; });
-    for (const Placed& placed : shifts)
-        entry.shifts.append(placed.shift);
+    if (!std::is_sorted(order.begin(), order.end(),
+                        [](const auto& a, const auto& b) { return a.first < b.first; })) {
+        std::stable_sort(order.begin(), order.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        QList<WorkerShift> sorted;
+        sorted.reserve(entry.shifts.size());
+        for (const auto& placed : order)
+            sorted.append(std::move(entry.shifts[placed.second]));
+        entry.shifts = std::move(sorted);
+    }
 
-    for (const QJsonValue& value : data.value(QLatin1String("entry_photos")).toArray()) {
+    const QJsonArray photoRows = data.value(QLatin1StringView("entry_photos")).toArray();
+    entry.photos.reserve(photoRows.size());
+    for (const QJsonValue& value : photoRows) {
         const QJsonObject photo = value.toObject();
         Attachment attachment;
         attachment.id = row::requiredText(photo, QStringLiteral("id"), "entry_photos");
-        attachment.capturedAt = row::timestamp(photo, QStringLiteral("captured_at")).value_or(now);
+        attachment.capturedAt = times.column(photo, QLatin1StringView("captured_at")).value_or(now);
         attachment.storagePath = row::optionalText(photo, QStringLiteral("storage_path"));
         if (attachment.storagePath) {
             const auto link = links.constFind(*attachment.storagePath);
             if (link != links.constEnd())
-                attachment.url = link->toString();
+                attachment.url = *link;
         }
-        entry.photos.append(attachment);
+        entry.photos.append(std::move(attachment));
     }
     return entry;
+}
+
+QList<WorkEntry> entriesFromRows(const QJsonArray& rows, const QHash<QString, QString>& links,
+                                 const QDateTime& now) {
+    row::TimestampReader times;
+    QList<WorkEntry> entries;
+    entries.reserve(rows.size());
+    for (const QJsonValue& row : rows)
+        entries.append(entryFromRow(row.toObject(), links, now, times));
+    return entries;
 }
 
 RecordCodec<WorkEntry> entryRecords() {
@@ -130,27 +160,44 @@ RecordCodec<WorkEntry> entryRecords() {
                 {QStringLiteral("storage_path"), row::textOrNull(photo.storagePath)},
             };
             photos.append(data);
-            if (photo.bytes)
+            if (photo.bytes) {
                 record.blobs.insert(photo.id, *photo.bytes);
+            } else if (const auto part = LocalStore::partOf(photo.urlText())) {
+                // A stored photo whose bytes were left on disk: kept as stored, or copied
+                // when it comes from another record.
+                if (part->kind == kEntryKind && part->key == entry.id && part->name == photo.id)
+                    record.blobs.insert(photo.id, QByteArray());
+                else if (const QByteArray bytes = LocalStore::readPart(*part); !bytes.isEmpty())
+                    record.blobs.insert(photo.id, bytes);
+            }
         }
         record.data.insert(QStringLiteral("entry_photos"), photos);
         return record;
     };
     // The time of a photo whose stored time cannot be read: when the entries were loaded.
-    const auto decode = [loaded = QDateTime::currentDateTime()](const StoredRecord& record) {
-        WorkEntry entry = entryFromRow(record.data, {}, loaded);
+    // The photos' bytes stay on disk: a photo links to its part, read when it is shown.
+    const auto decode = [loaded = QDateTime::currentDateTime(),
+                         times =
+                             std::make_shared<row::TimestampReader>()](const StoredRecord& record) {
+        WorkEntry entry = entryFromRow(record.data, {}, loaded, *times);
         const QJsonArray photos = record.data.value(QLatin1String("entry_photos")).toArray();
         for (qsizetype i = 0; i < entry.photos.size() && i < photos.size(); ++i) {
             Attachment& photo = entry.photos[i];
             photo.caption = row::text(photos.at(i).toObject(), QStringLiteral("caption"));
             const auto bytes = record.blobs.constFind(photo.id);
-            if (bytes != record.blobs.constEnd())
+            if (bytes == record.blobs.constEnd())
+                continue;
+            if (bytes->isNull() && !record.store.isEmpty())
+                photo.url = LocalStore::partLink({record.store, kEntryKind, record.key, photo.id});
+            else
                 photo.bytes = *bytes;
         }
         return entry;
     };
-    return RecordCodec<WorkEntry>{QStringLiteral("entries"),
-                                  [](const WorkEntry& entry) { return entry.id; }, encode, decode};
+    RecordCodec<WorkEntry> codec{kEntryKind, [](const WorkEntry& entry) { return entry.id; },
+                                 encode, decode};
+    codec.partBytesOnDemand = true;
+    return codec;
 }
 
 } // namespace ostrelo

@@ -27,16 +27,11 @@ QCoro::Task<QList<WorkEntry>> fetchEntries(std::shared_ptr<ServiceClient> rest,
     QCoro::Task<QJsonArray> selecting = rest->selectAll(kEntries, query);
     const QJsonArray rows = co_await selecting;
 
-    QCoro::Task<QHash<QString, QUrl>> signing =
+    QCoro::Task<QHash<QString, QString>> signing =
         signedUrls(SupabaseEntriesRepository::kPhotoBucket, rest, photoPaths(rows));
-    const QHash<QString, QUrl> links = co_await signing;
+    const QHash<QString, QString> links = co_await signing;
 
-    const QDateTime now = clock->now();
-    QList<WorkEntry> entries;
-    entries.reserve(rows.size());
-    for (const QJsonValue& row : rows)
-        entries.append(entryFromRow(row.toObject(), links, now));
-    co_return entries;
+    co_return entriesFromRows(rows, links, clock->now());
 }
 } // namespace
 
