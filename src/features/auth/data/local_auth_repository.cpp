@@ -117,7 +117,7 @@ RecordCodec<LocalAuthRepository::Account> LocalAuthRepository::accountRecords() 
 
 LocalAuthRepository::Account LocalAuthRepository::makeAccount(const AppUser& user,
                                                               const QString& password) {
-    Account account{user, QByteArray(16, '\0'), {}};
+    Account account{user, QByteArray(16, '\0'), {}, {}};
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(account.salt.data()), 4);
     account.passwordDigest = digestOf(password, account.salt);
     return account;
