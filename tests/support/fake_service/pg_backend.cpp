@@ -1097,8 +1097,10 @@ FakeService::Answer PgBackend::rest(const LoggedRequest& request, const Claims& 
             if (!(body.isObject() || (body.isNull() && request.body.trimmed().isEmpty())))
                 return pgrstError(400, "PGRST102", "Empty or invalid json");
             const QJsonObject args = body.toObject();
+            // The match points into this list, which lives until the answer is made.
+            const QList<FunctionInfo> candidates = d->functions.value(function);
             const FunctionInfo* match = nullptr;
-            for (const FunctionInfo& f : d->functions.value(function)) {
+            for (const FunctionInfo& f : candidates) {
                 const qsizetype required = f.args.size() - f.defaults;
                 bool fits = true;
                 for (const QString& key : args.keys())
@@ -1342,10 +1344,15 @@ FakeService::Answer PgBackend::rest(const LoggedRequest& request, const Claims& 
             d->begin(claims);
             open = true;
             // Representation of deleted rows: shaped from the rows as they were.
+            // (its own parameters: the select binds the filters once more)
             QJsonArray before;
-            if (representation)
-                before = d->api->scalar(d->shapedSelect(table, target, query, params, true), params)
+            if (representation) {
+                Params selectParams;
+                before = d->api
+                             ->scalar(d->shapedSelect(table, target, query, selectParams, true),
+                                      selectParams)
                              .toArray();
+            }
             const auto result = d->api->exec(
                 QStringLiteral("delete from %1 t0%2 returning to_json(t0.*)")
                     .arg(target, where.isEmpty() ? QString() : QStringLiteral(" where ") + where),

@@ -200,9 +200,12 @@ bool likeMatch(const QString& value, const QString& pattern, bool caseless) {
     QString regex;
     for (qsizetype i = 0; i < pattern.size(); ++i) {
         const QChar c = pattern[i];
-        if (c == QLatin1Char('\\') && i + 1 < pattern.size())
-            regex += QRegularExpression::escape(QString(pattern[++i]));
-        else if (c == QLatin1Char('*') || c == QLatin1Char('%'))
+        if (c == QLatin1Char('\\') && i + 1 < pattern.size()) {
+            // every * is a % before the pattern is read, also after a backslash
+            const QChar next = pattern[++i];
+            regex += QRegularExpression::escape(
+                QString(next == QLatin1Char('*') ? QLatin1Char('%') : next));
+        } else if (c == QLatin1Char('*') || c == QLatin1Char('%'))
             regex += QStringLiteral(".*");
         else if (c == QLatin1Char('_'))
             regex += QLatin1Char('.');
