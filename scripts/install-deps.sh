@@ -40,12 +40,30 @@ for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  echo "install-deps: all ${#packages[@]} packages present"
-  exit 0
+# Node.js and npm run the official JavaScript client against the fake service (tests/js_client);
+# a Node.js that is already there (another packaging of it, with its own npm) is kept.
+if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
+  for p in nodejs npm; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
 fi
 
-echo "install-deps: installing ${#missing[@]} packages: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -q
-$SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "install-deps: all ${#packages[@]} packages present"
+else
+  echo "install-deps: installing ${#missing[@]} packages: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -q
+  $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# The JavaScript client of the tests, at the versions of its package-lock.json; skipped when
+# node_modules already matches the lock file.
+js_client="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/tests/js_client"
+if [ -f "$js_client/package-lock.json" ]; then
+  if ! cmp -s "$js_client/package-lock.json" "$js_client/node_modules/.package-lock.json.installed"; then
+    echo "install-deps: npm ci in tests/js_client"
+    (cd "$js_client" && npm ci --no-audit --no-fund --loglevel=error &&
+      cp package-lock.json node_modules/.package-lock.json.installed)
+  fi
+fi

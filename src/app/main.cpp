@@ -42,10 +42,15 @@ std::optional<AppUser> demoUser(const QString& role) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // A screenshot needs no screen: render offscreen unless told otherwise.
-    for (int i = 1; i < argc; ++i)
-        if (qstrcmp(argv[i], "--screenshot") == 0 && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    // A screenshot needs no screen, and neither does printing the options: render offscreen
+    // unless told otherwise (the options are read only once the application exists).
+    for (int i = 1; i < argc; ++i) {
+        const bool screenless = qstrcmp(argv[i], "--screenshot") == 0 ||
+                                qstrcmp(argv[i], "--help") == 0 || qstrcmp(argv[i], "-h") == 0 ||
+                                qstrcmp(argv[i], "--help-all") == 0;
+        if (screenless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
 
     // A widget application, so that the desktop's file dialog can be shown for picking photos.
     QApplication app(argc, argv);
@@ -69,7 +74,7 @@ int main(int argc, char* argv[]) {
                                     QStringLiteral("LANGUAGE"));
     const QCommandLineOption demo(
         QStringLiteral("demo-user"),
-        QStringLiteral("Sign in as the demo admin, foreman or worker (local backend)."),
+        QStringLiteral("Sign in as the demo admin, foreman or worker first."),
         QStringLiteral("ROLE"));
     const QCommandLineOption data(
         QStringLiteral("data"),

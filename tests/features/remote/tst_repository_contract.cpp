@@ -591,10 +591,6 @@ private slots:
         QFETCH(bool, newStored);
         if (contract::realSchema && !newStored && !path.contains(QLatin1String("/rpc/")))
             QSKIP("inside save_entry the database's own transaction holds (the service tests)");
-        // The photo steps are the fake's own storage in both modes; on the real schema a
-        // scripted upload failure has been seen to stall the retry, so they run in memory.
-        if (contract::realSchema && newStored)
-            QSKIP("the photo steps are checked against the in-memory service");
         RemoteBackend backend;
         const Site site = await(backend.sites->save(Site{newId(), "Lager", 2027, 3}));
         const WorkEntry before = entryOn(site.id, QDate(2027, 3, 5), {"Bo", "Ann"});

@@ -1,11 +1,36 @@
 // Runs the fake hosted service on a loopback port, for the application and for checks of
 // the real schema against the fake's.
 #include "support/fake_service/fake_service.h"
+#include "support/fake_service/pg_backend.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QJsonDocument>
+#include <QSocketNotifier>
+#include <csignal>
 #include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+int quitPipe[2] = {-1, -1};
+
+// SIGINT and SIGTERM end the event loop, so that the database cluster is stopped and removed
+// on the way out.
+void quitOnSignals(QCoreApplication& app) {
+    if (::pipe(quitPipe) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(quitPipe[0], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [&app] { app.quit(); });
+    const auto onSignal = [](int) {
+        const char byte = 1;
+        [[maybe_unused]] const auto written = ::write(quitPipe[1], &byte, 1);
+    };
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -33,7 +58,11 @@ int main(int argc, char** argv) {
         QStringLiteral("PASSWORD"), QStringLiteral(OSTRELO_FAKE_DEMO_PASSWORD));
     const QCommandLineOption schema(QStringLiteral("print-schema"),
                                     QStringLiteral("Print the tables and their columns and exit."));
-    parser.addOptions({port, seed, log, key, demoPassword, schema});
+    const QCommandLineOption postgres(
+        QStringLiteral("postgres"),
+        QStringLiteral("Keep the tables in the project's own migrations on a throw-away "
+                       "PostgreSQL 15 cluster (removed at exit) instead of in memory."));
+    parser.addOptions({port, seed, log, key, demoPassword, schema, postgres});
     parser.process(app);
 
     if (parser.isSet(schema)) {
@@ -43,7 +72,24 @@ int main(int argc, char** argv) {
                    stdout);
         return 0;
     }
+    // The cluster outlives the service that uses it.
+    std::unique_ptr<ostrelo::fake::PgCluster> cluster;
+    if (parser.isSet(postgres)) {
+        if (ostrelo::fake::PgCluster::binFolder().isEmpty()) {
+            std::fprintf(stderr, "the PostgreSQL 15 server programs are not installed "
+                                 "(postgresql-15, see scripts/install-deps.sh)\n");
+            return 1;
+        }
+        QString why;
+        cluster = ostrelo::fake::PgCluster::startWithProjectSchema(&why);
+        if (!cluster) {
+            std::fprintf(stderr, "cannot start the database: %s\n", qPrintable(why));
+            return 1;
+        }
+    }
     ostrelo::fake::FakeService service;
+    if (cluster)
+        service.usePostgres(*cluster);
     service.setPublishableKey(parser.value(key));
     if (parser.isSet(log) && !service.setLogFile(parser.value(log))) {
         std::fprintf(stderr, "cannot write the log file %s\n", qPrintable(parser.value(log)));
@@ -68,5 +114,6 @@ int main(int argc, char** argv) {
         std::printf("demo accounts vorarbeiter@ostrelo.example, worker@ostrelo.example, "
                     "admin@ostrelo.example\n");
     std::fflush(stdout);
+    quitOnSignals(app);
     return app.exec();
 }

@@ -3,6 +3,7 @@
 // and function names only ever come from the database's own catalogue.
 #include "support/fake_service/pg_backend.h"
 
+#include "support/fake_service/rest_grammar.h"
 #include "support/fake_service/util.h"
 
 #include <QCoreApplication>
@@ -182,22 +183,6 @@ std::optional<QByteArray> paramOf(const QJsonValue& value) {
 
 // ---- request errors -----------------------------------------------------------------------
 
-struct RestFailure {
-    Answer answer;
-};
-
-Answer pgrstError(int status, const QString& code, const QString& message,
-                  const QJsonValue& details = QJsonValue(), const QJsonValue& hint = QJsonValue()) {
-    return Answer::json(
-        status,
-        QJsonObject{{"code", code}, {"message", message}, {"details", details}, {"hint", hint}});
-}
-
-[[noreturn]] void fail(int status, const QString& code, const QString& message,
-                       const QJsonValue& details = QJsonValue()) {
-    throw RestFailure{pgrstError(status, code, message, details)};
-}
-
 // PostgREST's status for an error of the database.
 int statusOf(const QString& code, bool anonymous) {
     if (code == QLatin1String("42501"))
@@ -235,246 +220,6 @@ Answer answerOf(const PgError& error, bool anonymous) {
                       error.hint.isEmpty() ? QJsonValue() : QJsonValue(error.hint));
 }
 
-// ---- the request's query string -----------------------------------------------------------
-
-struct SelectNode {
-    QString alias;
-    QString name;
-    QString hint;
-    bool inner = false;
-    bool embed = false;
-    bool star = false;
-    QList<SelectNode> children;
-};
-
-[[noreturn]] void badSelect(const QString& text) {
-    fail(400, "PGRST100", QStringLiteral("failed to parse select parameter (%1)").arg(text));
-}
-
-QStringList splitTopLevel(const QString& text, const QString& whole) {
-    QStringList parts;
-    int depth = 0;
-    bool quotedText = false;
-    QString current;
-    for (QChar c : text) {
-        if (c == QLatin1Char('"'))
-            quotedText = !quotedText;
-        if (!quotedText && c == QLatin1Char('('))
-            ++depth;
-        if (!quotedText && c == QLatin1Char(')'))
-            --depth;
-        if (!quotedText && depth == 0 && c == QLatin1Char(',')) {
-            parts << current;
-            current.clear();
-        } else {
-            current += c;
-        }
-    }
-    if (depth != 0 || quotedText)
-        badSelect(whole);
-    parts << current;
-    return parts;
-}
-
-QString unquote(QString name) {
-    name = name.trimmed();
-    if (name.size() >= 2 && name.startsWith(QLatin1Char('"')) && name.endsWith(QLatin1Char('"')))
-        return name.mid(1, name.size() - 2);
-    return name;
-}
-
-QList<SelectNode> parseSelect(const QString& text, const QString& whole) {
-    QList<SelectNode> nodes;
-    if (text.trimmed().isEmpty()) {
-        SelectNode star;
-        star.star = true;
-        nodes << star;
-        return nodes;
-    }
-    static const QRegularExpression aliasColon(QStringLiteral("(?<!:):(?!:)"));
-    for (QString item : splitTopLevel(text, whole)) {
-        item = item.trimmed();
-        if (item.isEmpty())
-            badSelect(whole);
-        SelectNode node;
-        if (item == QLatin1String("*")) {
-            node.star = true;
-            nodes << node;
-            continue;
-        }
-        const qsizetype paren = item.indexOf(QLatin1Char('('));
-        QString head = paren < 0 ? item : item.left(paren);
-        const qsizetype colon = head.indexOf(aliasColon);
-        if (colon > 0) {
-            node.alias = unquote(head.left(colon));
-            head = head.mid(colon + 1);
-        }
-        if (head.contains(QStringLiteral("::")) || head.contains(QStringLiteral("->")))
-            fail(400, "PGRST100",
-                 QStringLiteral("casts and JSON paths are not supported here (%1)").arg(whole));
-        QStringList hints = head.split(QLatin1Char('!'));
-        node.name = unquote(hints.takeFirst());
-        for (const QString& h : hints) {
-            if (h == QLatin1String("inner"))
-                node.inner = true;
-            else if (h != QLatin1String("left"))
-                node.hint = h;
-        }
-        if (paren >= 0) {
-            if (!item.endsWith(QLatin1Char(')')))
-                badSelect(whole);
-            node.embed = true;
-            node.children = parseSelect(item.mid(paren + 1, item.size() - paren - 2), whole);
-        }
-        if (node.alias.isEmpty())
-            node.alias = node.name;
-        nodes << node;
-    }
-    return nodes;
-}
-
-struct Filter {
-    QString column;
-    bool negated = false;
-    QString op;
-    QString value;
-    QStringList list;
-};
-
-QStringList parseList(const QString& text) {
-    if (!text.startsWith(QLatin1Char('(')) || !text.endsWith(QLatin1Char(')')))
-        fail(400, "PGRST100", QStringLiteral("failed to parse filter (in.%1)").arg(text));
-    QStringList values;
-    const QString inner = text.mid(1, text.size() - 2);
-    if (inner.isEmpty())
-        return values;
-    qsizetype i = 0;
-    while (i <= inner.size()) {
-        QString value;
-        if (i < inner.size() && inner[i] == QLatin1Char('"')) {
-            ++i;
-            while (i < inner.size() && inner[i] != QLatin1Char('"')) {
-                if (inner[i] == QLatin1Char('\\') && i + 1 < inner.size())
-                    ++i;
-                value += inner[i++];
-            }
-            ++i;
-        } else {
-            while (i < inner.size() && inner[i] != QLatin1Char(','))
-                value += inner[i++];
-        }
-        values << value;
-        if (i >= inner.size())
-            break;
-        ++i;
-    }
-    return values;
-}
-
-Filter parseFilter(const QString& column, const QString& text) {
-    Filter filter;
-    filter.column = column;
-    QString rest = text;
-    if (rest.startsWith(QLatin1String("not."))) {
-        filter.negated = true;
-        rest = rest.mid(4);
-    }
-    const qsizetype dot = rest.indexOf(QLatin1Char('.'));
-    if (dot < 0)
-        fail(400, "PGRST100", QStringLiteral("failed to parse filter (%1)").arg(text));
-    filter.op = rest.left(dot);
-    filter.value = rest.mid(dot + 1);
-    static const QStringList ops{"eq",  "neq",  "gt",    "gte", "lt",
-                                 "lte", "like", "ilike", "in",  "is"};
-    if (!ops.contains(filter.op))
-        fail(400, "PGRST100", QStringLiteral("failed to parse filter (%1)").arg(text));
-    if (filter.op == QLatin1String("in"))
-        filter.list = parseList(filter.value);
-    return filter;
-}
-
-struct OrderTerm {
-    QString column;
-    bool descending = false;
-    std::optional<bool> nullsFirst;
-};
-
-QList<OrderTerm> parseOrder(const QString& text) {
-    QList<OrderTerm> terms;
-    for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        const QStringList bits = part.split(QLatin1Char('.'));
-        OrderTerm term;
-        term.column = unquote(bits.first());
-        for (qsizetype i = 1; i < bits.size(); ++i) {
-            if (bits[i] == QLatin1String("desc"))
-                term.descending = true;
-            else if (bits[i] == QLatin1String("asc"))
-                term.descending = false;
-            else if (bits[i] == QLatin1String("nullsfirst"))
-                term.nullsFirst = true;
-            else if (bits[i] == QLatin1String("nullslast"))
-                term.nullsFirst = false;
-            else
-                fail(400, "PGRST100", QStringLiteral("failed to parse order (%1)").arg(text));
-        }
-        terms << term;
-    }
-    return terms;
-}
-
-struct Query {
-    QList<SelectNode> select;
-    QHash<QString, QList<Filter>> filters; // by embedding path, "" for the top
-    QHash<QString, QList<OrderTerm>> order;
-    QHash<QString, qint64> limit;
-    QHash<QString, qint64> offset;
-    QStringList columns;
-    QStringList onConflict;
-};
-
-Query parseQuery(const QList<QPair<QString, QString>>& pairs) {
-    Query q;
-    bool selected = false;
-    for (const auto& [key, value] : pairs) {
-        if (key == QLatin1String("select")) {
-            q.select = parseSelect(value, value);
-            selected = true;
-            continue;
-        }
-        if (key == QLatin1String("columns")) {
-            for (const QString& c : value.split(QLatin1Char(','), Qt::SkipEmptyParts))
-                q.columns << unquote(c);
-            continue;
-        }
-        if (key == QLatin1String("on_conflict")) {
-            for (const QString& c : value.split(QLatin1Char(','), Qt::SkipEmptyParts))
-                q.onConflict << unquote(c);
-            continue;
-        }
-        if (key == QLatin1String("apikey"))
-            continue;
-        if (key == QLatin1String("or") || key == QLatin1String("and"))
-            fail(400, "PGRST100", QStringLiteral("logical filters are not supported here"));
-        const qsizetype dot = key.lastIndexOf(QLatin1Char('.'));
-        const QString path = dot < 0 ? QString() : key.left(dot);
-        const QString last = dot < 0 ? key : key.mid(dot + 1);
-        bool ok = true;
-        if (last == QLatin1String("order"))
-            q.order[path] = parseOrder(value);
-        else if (last == QLatin1String("limit"))
-            q.limit[path] = value.toLongLong(&ok);
-        else if (last == QLatin1String("offset"))
-            q.offset[path] = value.toLongLong(&ok);
-        else
-            q.filters[path] << parseFilter(last, value);
-        if (!ok)
-            fail(400, "PGRST100", QStringLiteral("failed to parse %1 (%2)").arg(key, value));
-    }
-    if (!selected)
-        q.select = parseSelect({}, {});
-    return q;
-}
-
 // An array literal of PostgreSQL, every element quoted.
 QByteArray arrayLiteral(const QStringList& values) {
     QStringList items;
@@ -486,19 +231,6 @@ QByteArray arrayLiteral(const QStringList& values) {
     return (QLatin1Char('{') + items.join(QLatin1Char(',')) + QLatin1Char('}')).toUtf8();
 }
 
-bool wantsObject(const LoggedRequest& request) {
-    return request.headers.value("accept").contains("application/vnd.pgrst.object+json");
-}
-
-QStringList preferences(const LoggedRequest& request) {
-    QStringList prefs;
-    for (const QString& p : QString::fromUtf8(request.headers.value("prefer"))
-                                .split(QLatin1Char(','), Qt::SkipEmptyParts))
-        prefs << p.trimmed();
-    return prefs;
-}
-
-// What the database triggers report on every row change, and the realtime rows they carry.
 const char* const changeTriggerSql = R"sql(
 create schema ostrelo_fake;
 create function ostrelo_fake.notify_change() returns trigger
@@ -859,14 +591,16 @@ from pg_proc p where p.pronamespace = 'public'::regnamespace and p.prokind = 'f'
 const TableInfo& PgBackend::Impl::tableOf(const QString& name) const {
     const auto found = tables.constFind(name);
     if (found == tables.cend())
-        fail(404, "PGRST205",
-             QStringLiteral("Could not find the table 'public.%1' in the schema cache").arg(name));
+        failRest(
+            404, "PGRST205",
+            QStringLiteral("Could not find the table 'public.%1' in the schema cache").arg(name));
     return *found;
 }
 
 void PgBackend::Impl::checkColumn(const TableInfo& table, const QString& column) const {
     if (!table.columns.contains(column))
-        fail(400, "42703", QStringLiteral("column %1.%2 does not exist").arg(table.name, column));
+        failRest(400, "42703",
+                 QStringLiteral("column %1.%2 does not exist").arg(table.name, column));
 }
 
 QString PgBackend::Impl::condition(const TableInfo& table, const QString& alias, const Filter& f,
@@ -882,7 +616,8 @@ QString PgBackend::Impl::condition(const TableInfo& table, const QString& alias,
                                                    {"unknown", "unknown"}};
         const auto word = words.constFind(f.value.toLower());
         if (word == words.cend())
-            fail(400, "PGRST100", QStringLiteral("failed to parse filter (is.%1)").arg(f.value));
+            failRest(400, "PGRST100",
+                     QStringLiteral("failed to parse filter (is.%1)").arg(f.value));
         sql = column + QStringLiteral(" is ") + *word;
     } else if (f.op == QLatin1String("in")) {
         sql = f.list.isEmpty() ? QStringLiteral("false")
@@ -948,15 +683,15 @@ std::pair<const ForeignKey*, bool> PgBackend::Impl::relation(const QString& tabl
             found.append({&key, false});
     }
     if (found.isEmpty())
-        fail(400, "PGRST200",
-             QStringLiteral("Could not find a relationship between '%1' and '%2' in the schema "
-                            "cache")
-                 .arg(table, node.name));
+        failRest(400, "PGRST200",
+                 QStringLiteral("Could not find a relationship between '%1' and '%2' in the schema "
+                                "cache")
+                     .arg(table, node.name));
     if (found.size() > 1)
-        fail(300, "PGRST201",
-             QStringLiteral("Could not embed because more than one relationship was found for "
-                            "'%1' and '%2'")
-                 .arg(table, node.name));
+        failRest(300, "PGRST201",
+                 QStringLiteral("Could not embed because more than one relationship was found for "
+                                "'%1' and '%2'")
+                     .arg(table, node.name));
     return found.first();
 }
 
@@ -1097,8 +832,10 @@ FakeService::Answer PgBackend::rest(const LoggedRequest& request, const Claims& 
             if (!(body.isObject() || (body.isNull() && request.body.trimmed().isEmpty())))
                 return pgrstError(400, "PGRST102", "Empty or invalid json");
             const QJsonObject args = body.toObject();
+            // The match points into this list, which lives until the answer is made.
+            const QList<FunctionInfo> candidates = d->functions.value(function);
             const FunctionInfo* match = nullptr;
-            for (const FunctionInfo& f : d->functions.value(function)) {
+            for (const FunctionInfo& f : candidates) {
                 const qsizetype required = f.args.size() - f.defaults;
                 bool fits = true;
                 for (const QString& key : args.keys())
@@ -1142,7 +879,7 @@ FakeService::Answer PgBackend::rest(const LoggedRequest& request, const Claims& 
         }
 
         const TableInfo& table = d->tableOf(name);
-        const Query query = parseQuery(request.query);
+        const Query query = parseQuery(request.query, Casts::Refuse);
         const QStringList prefs = preferences(request);
         const bool representation = prefs.contains(QStringLiteral("return=representation"));
         const QString target = QStringLiteral("public.") + quoted(table.name);
@@ -1150,8 +887,8 @@ FakeService::Answer PgBackend::rest(const LoggedRequest& request, const Claims& 
         auto single = [&](int status, const QJsonArray& rows) -> Answer {
             if (wantsObject(request)) {
                 if (rows.size() != 1)
-                    fail(406, "PGRST116", "Cannot coerce the result to a single JSON object",
-                         QStringLiteral("The result contains %1 rows").arg(rows.size()));
+                    failRest(406, "PGRST116", "Cannot coerce the result to a single JSON object",
+                             QStringLiteral("The result contains %1 rows").arg(rows.size()));
                 return Answer::json(status, rows.first());
             }
             return Answer::json(status, rows);
@@ -1200,8 +937,8 @@ FakeService::Answer PgBackend::rest(const LoggedRequest& request, const Claims& 
             Answer answer = representation ? single(status, shapedWritten(written))
                                            : Answer::empty(status == 200 ? 204 : status);
             if (!representation && wantsObject(request) && written.size() != 1)
-                fail(406, "PGRST116", "Cannot coerce the result to a single JSON object",
-                     QStringLiteral("The result contains %1 rows").arg(written.size()));
+                failRest(406, "PGRST116", "Cannot coerce the result to a single JSON object",
+                         QStringLiteral("The result contains %1 rows").arg(written.size()));
             d->api->exec(QStringLiteral("commit"));
             open = false;
             return answer;
@@ -1229,10 +966,10 @@ FakeService::Answer PgBackend::rest(const LoggedRequest& request, const Claims& 
                 return pgrstError(400, "PGRST102", "Empty or invalid json");
             for (const QString& c : query.columns)
                 if (!table.columns.contains(c))
-                    fail(400, "PGRST204",
-                         QStringLiteral("Could not find the '%1' column of '%2' in the schema "
-                                        "cache")
-                             .arg(c, table.name));
+                    failRest(400, "PGRST204",
+                             QStringLiteral("Could not find the '%1' column of '%2' in the schema "
+                                            "cache")
+                                 .arg(c, table.name));
             const bool merge = prefs.contains(QStringLiteral("resolution=merge-duplicates"));
             const bool ignore = prefs.contains(QStringLiteral("resolution=ignore-duplicates"));
             const bool missingDefault = prefs.contains(QStringLiteral("missing=default"));
@@ -1252,7 +989,7 @@ FakeService::Answer PgBackend::rest(const LoggedRequest& request, const Claims& 
             bool inserted = false;
             for (const QJsonValue& v : input) {
                 if (!v.isObject())
-                    fail(400, "PGRST102", "Empty or invalid json");
+                    failRest(400, "PGRST102", "Empty or invalid json");
                 const QJsonObject row = v.toObject();
                 QStringList columns;
                 if (query.columns.isEmpty()) {
@@ -1264,10 +1001,10 @@ FakeService::Answer PgBackend::rest(const LoggedRequest& request, const Claims& 
                 }
                 for (const QString& c : columns)
                     if (!table.columns.contains(c))
-                        fail(400, "PGRST204",
-                             QStringLiteral("Could not find the '%1' column of '%2' in the "
-                                            "schema cache")
-                                 .arg(c, table.name));
+                        failRest(400, "PGRST204",
+                                 QStringLiteral("Could not find the '%1' column of '%2' in the "
+                                                "schema cache")
+                                     .arg(c, table.name));
                 QStringList names;
                 QStringList updates;
                 for (const QString& c : columns) {
@@ -1309,10 +1046,10 @@ FakeService::Answer PgBackend::rest(const LoggedRequest& request, const Claims& 
             QStringList sets;
             for (const QString& c : changes.keys()) {
                 if (!table.columns.contains(c))
-                    fail(400, "PGRST204",
-                         QStringLiteral("Could not find the '%1' column of '%2' in the schema "
-                                        "cache")
-                             .arg(c, table.name));
+                    failRest(400, "PGRST204",
+                             QStringLiteral("Could not find the '%1' column of '%2' in the schema "
+                                            "cache")
+                                 .arg(c, table.name));
                 sets << quoted(c) + QStringLiteral(" = pgrst_body.") + quoted(c);
             }
             Params params;
@@ -1342,10 +1079,15 @@ FakeService::Answer PgBackend::rest(const LoggedRequest& request, const Claims& 
             d->begin(claims);
             open = true;
             // Representation of deleted rows: shaped from the rows as they were.
+            // (its own parameters: the select binds the filters once more)
             QJsonArray before;
-            if (representation)
-                before = d->api->scalar(d->shapedSelect(table, target, query, params, true), params)
+            if (representation) {
+                Params selectParams;
+                before = d->api
+                             ->scalar(d->shapedSelect(table, target, query, selectParams, true),
+                                      selectParams)
                              .toArray();
+            }
             const auto result = d->api->exec(
                 QStringLiteral("delete from %1 t0%2 returning to_json(t0.*)")
                     .arg(target, where.isEmpty() ? QString() : QStringLiteral(" where ") + where),
@@ -1357,7 +1099,7 @@ FakeService::Answer PgBackend::rest(const LoggedRequest& request, const Claims& 
             return answer;
         }
         return pgrstError(405, "PGRST117", QStringLiteral("Unsupported HTTP method"));
-    } catch (const RestFailure& failure) {
+    } catch (const RestError& failure) {
         if (open)
             d->api->exec(QStringLiteral("rollback"));
         return failure.answer;

@@ -2,6 +2,7 @@
 // company scope, cascades and the service's triggers.
 #include "support/fake_service/fake_service.h"
 #include "support/fake_service/pg_backend.h"
+#include "support/fake_service/rest_grammar.h"
 #include "support/fake_service/schema.h"
 #include "support/fake_service/util.h"
 
@@ -16,177 +17,6 @@ namespace {
 
 using Answer = FakeService::Answer;
 
-Answer pgError(int status, const QString& code, const QString& message,
-               const QJsonValue& details = QJsonValue(), const QJsonValue& hint = QJsonValue()) {
-    return Answer::json(
-        status,
-        QJsonObject{{"code", code}, {"message", message}, {"details", details}, {"hint", hint}});
-}
-
-struct RestError {
-    Answer answer;
-};
-
-[[noreturn]] void fail(int status, const QString& code, const QString& message,
-                       const QJsonValue& details = QJsonValue()) {
-    throw RestError{pgError(status, code, message, details)};
-}
-
-// ---- select strings ----------------------------------------------------------------------
-
-struct SelectNode {
-    QString alias; // key in the answer
-    QString name;  // column or embedded table
-    QString hint;
-    bool inner = false;
-    bool embed = false;
-    bool star = false;
-    QList<SelectNode> children;
-};
-
-QStringList splitTopLevel(const QString& text, QChar separator) {
-    QStringList parts;
-    int depth = 0;
-    bool quoted = false;
-    QString current;
-    for (QChar c : text) {
-        if (c == QLatin1Char('"'))
-            quoted = !quoted;
-        if (!quoted && c == QLatin1Char('('))
-            ++depth;
-        if (!quoted && c == QLatin1Char(')'))
-            --depth;
-        if (!quoted && depth == 0 && c == separator) {
-            parts << current;
-            current.clear();
-        } else {
-            current += c;
-        }
-    }
-    if (depth != 0 || quoted)
-        fail(400, "PGRST100", QStringLiteral("failed to parse select parameter (%1)").arg(text));
-    parts << current;
-    return parts;
-}
-
-QString unquote(QString name) {
-    if (name.size() >= 2 && name.startsWith(QLatin1Char('"')) && name.endsWith(QLatin1Char('"')))
-        return name.mid(1, name.size() - 2);
-    return name;
-}
-
-QList<SelectNode> parseSelect(const QString& text) {
-    QList<SelectNode> nodes;
-    if (text.isEmpty()) {
-        SelectNode star;
-        star.star = true;
-        nodes << star;
-        return nodes;
-    }
-    for (QString item : splitTopLevel(text, QLatin1Char(','))) {
-        item = item.trimmed();
-        if (item.isEmpty())
-            fail(400, "PGRST100",
-                 QStringLiteral("failed to parse select parameter (%1)").arg(text));
-        SelectNode node;
-        if (item == QLatin1String("*")) {
-            node.star = true;
-            nodes << node;
-            continue;
-        }
-        const qsizetype paren = item.indexOf(QLatin1Char('('));
-        QString head = paren < 0 ? item : item.left(paren);
-        // alias: a single colon (a double one is a cast)
-        const qsizetype colon = head.indexOf(QRegularExpression(QStringLiteral("(?<!:):(?!:)")));
-        if (colon > 0) {
-            node.alias = unquote(head.left(colon));
-            head = head.mid(colon + 1);
-        }
-        const qsizetype cast = head.indexOf(QStringLiteral("::"));
-        if (cast >= 0)
-            head = head.left(cast);
-        QStringList hints = head.split(QLatin1Char('!'));
-        node.name = unquote(hints.takeFirst());
-        for (const QString& h : hints) {
-            if (h == QLatin1String("inner"))
-                node.inner = true;
-            else if (h != QLatin1String("left"))
-                node.hint = h;
-        }
-        if (paren >= 0) {
-            if (!item.endsWith(QLatin1Char(')')))
-                fail(400, "PGRST100",
-                     QStringLiteral("failed to parse select parameter (%1)").arg(text));
-            node.embed = true;
-            node.children = parseSelect(item.mid(paren + 1, item.size() - paren - 2));
-        }
-        if (node.alias.isEmpty())
-            node.alias = node.name;
-        nodes << node;
-    }
-    return nodes;
-}
-
-// ---- filters -----------------------------------------------------------------------------
-
-struct Filter {
-    QString column;
-    bool negated = false;
-    QString op;
-    QString value;
-    QStringList list; // for in
-};
-
-QStringList parseList(const QString& text) {
-    if (!text.startsWith(QLatin1Char('(')) || !text.endsWith(QLatin1Char(')')))
-        fail(400, "PGRST100", QStringLiteral("failed to parse filter (in.%1)").arg(text));
-    QStringList values;
-    const QString inner = text.mid(1, text.size() - 2);
-    qsizetype i = 0;
-    while (i <= inner.size()) {
-        QString value;
-        if (i < inner.size() && inner[i] == QLatin1Char('"')) {
-            ++i;
-            while (i < inner.size() && inner[i] != QLatin1Char('"')) {
-                if (inner[i] == QLatin1Char('\\') && i + 1 < inner.size())
-                    ++i;
-                value += inner[i++];
-            }
-            ++i; // closing quote
-        } else {
-            while (i < inner.size() && inner[i] != QLatin1Char(','))
-                value += inner[i++];
-        }
-        values << value;
-        if (i >= inner.size())
-            break;
-        ++i; // comma
-    }
-    return values;
-}
-
-Filter parseFilter(const QString& column, const QString& text) {
-    Filter filter;
-    filter.column = column;
-    QString rest = text;
-    if (rest.startsWith(QLatin1String("not."))) {
-        filter.negated = true;
-        rest = rest.mid(4);
-    }
-    const qsizetype dot = rest.indexOf(QLatin1Char('.'));
-    if (dot < 0)
-        fail(400, "PGRST100", QStringLiteral("failed to parse filter (%1)").arg(text));
-    filter.op = rest.left(dot);
-    filter.value = rest.mid(dot + 1);
-    static const QStringList ops{"eq",  "neq",  "gt",    "gte", "lt",
-                                 "lte", "like", "ilike", "in",  "is"};
-    if (!ops.contains(filter.op))
-        fail(400, "PGRST100", QStringLiteral("failed to parse filter (%1)").arg(text));
-    if (filter.op == QLatin1String("in"))
-        filter.list = parseList(filter.value);
-    return filter;
-}
-
 int compareValues(const QJsonValue& a, const QString& b) {
     bool aNumber = a.isDouble();
     bool bOk = false;
@@ -200,9 +30,12 @@ bool likeMatch(const QString& value, const QString& pattern, bool caseless) {
     QString regex;
     for (qsizetype i = 0; i < pattern.size(); ++i) {
         const QChar c = pattern[i];
-        if (c == QLatin1Char('\\') && i + 1 < pattern.size())
-            regex += QRegularExpression::escape(QString(pattern[++i]));
-        else if (c == QLatin1Char('*') || c == QLatin1Char('%'))
+        if (c == QLatin1Char('\\') && i + 1 < pattern.size()) {
+            // every * is a % before the pattern is read, also after a backslash
+            const QChar next = pattern[++i];
+            regex += QRegularExpression::escape(
+                QString(next == QLatin1Char('*') ? QLatin1Char('%') : next));
+        } else if (c == QLatin1Char('*') || c == QLatin1Char('%'))
             regex += QStringLiteral(".*");
         else if (c == QLatin1Char('_'))
             regex += QLatin1Char('.');
@@ -232,7 +65,8 @@ bool matches(const Filter& f, const QJsonObject& row) {
         else if (what == QLatin1String("unknown"))
             result = v.isNull() || v.isUndefined();
         else
-            fail(400, "PGRST100", QStringLiteral("failed to parse filter (is.%1)").arg(f.value));
+            failRest(400, "PGRST100",
+                     QStringLiteral("failed to parse filter (is.%1)").arg(f.value));
         return f.negated ? !result : result;
     }
     if (v.isNull() || v.isUndefined())
@@ -257,35 +91,6 @@ bool matches(const Filter& f, const QJsonObject& row) {
         result = std::any_of(f.list.cbegin(), f.list.cend(),
                              [&](const QString& item) { return compareValues(v, item) == 0; });
     return f.negated ? !result : result;
-}
-
-struct OrderTerm {
-    QString column;
-    bool descending = false;
-    std::optional<bool> nullsFirst;
-};
-
-QList<OrderTerm> parseOrder(const QString& text) {
-    QList<OrderTerm> terms;
-    for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        const QStringList bits = part.split(QLatin1Char('.'));
-        OrderTerm term;
-        term.column = bits.first();
-        for (qsizetype i = 1; i < bits.size(); ++i) {
-            if (bits[i] == QLatin1String("desc"))
-                term.descending = true;
-            else if (bits[i] == QLatin1String("asc"))
-                term.descending = false;
-            else if (bits[i] == QLatin1String("nullsfirst"))
-                term.nullsFirst = true;
-            else if (bits[i] == QLatin1String("nullslast"))
-                term.nullsFirst = false;
-            else
-                fail(400, "PGRST100", QStringLiteral("failed to parse order (%1)").arg(text));
-        }
-        terms << term;
-    }
-    return terms;
 }
 
 int compareJson(const QJsonValue& a, const QJsonValue& b) {
@@ -315,61 +120,6 @@ void sortRows(QList<QJsonObject>& rows, const QList<OrderTerm>& terms) {
         }
         return false;
     });
-}
-
-// The query of one request: filters by embedding path ("" for the top level).
-struct Query {
-    QList<SelectNode> select;
-    QHash<QString, QList<Filter>> filters;
-    QHash<QString, QList<OrderTerm>> order;
-    QHash<QString, int> limit;
-    QHash<QString, int> offset;
-    QStringList columns;
-    QString onConflict;
-};
-
-const QStringList reserved{"select",      "order",  "limit", "offset", "columns",
-                           "on_conflict", "apikey", "or",    "and"};
-
-Query parseQuery(const QList<QPair<QString, QString>>& pairs) {
-    Query q;
-    for (const auto& [key, value] : pairs) {
-        if (key == QLatin1String("select")) {
-            q.select = parseSelect(value);
-            continue;
-        }
-        if (key == QLatin1String("columns")) {
-            for (const QString& c : value.split(QLatin1Char(','), Qt::SkipEmptyParts))
-                q.columns << unquote(c.trimmed());
-            continue;
-        }
-        if (key == QLatin1String("on_conflict")) {
-            q.onConflict = value;
-            continue;
-        }
-        if (key == QLatin1String("apikey"))
-            continue;
-        if (key == QLatin1String("or") || key == QLatin1String("and"))
-            fail(400, "PGRST100", QStringLiteral("logical filters are not supported here"));
-        // "entry_shifts.order" and friends address an embedded resource
-        const qsizetype dot = key.lastIndexOf(QLatin1Char('.'));
-        const QString path = dot < 0 ? QString() : key.left(dot);
-        const QString last = dot < 0 ? key : key.mid(dot + 1);
-        bool ok = true;
-        if (last == QLatin1String("order"))
-            q.order[path] = parseOrder(value);
-        else if (last == QLatin1String("limit"))
-            q.limit[path] = value.toInt(&ok);
-        else if (last == QLatin1String("offset"))
-            q.offset[path] = value.toInt(&ok);
-        else
-            q.filters[path] << parseFilter(last, value);
-        if (!ok)
-            fail(400, "PGRST100", QStringLiteral("failed to parse %1 (%2)").arg(key, value));
-    }
-    if (q.select.isEmpty())
-        q.select = parseSelect({});
-    return q;
 }
 
 QJsonValue defaultOf(const TableDef& def, const QString& column) {
@@ -597,15 +347,15 @@ struct Shaper {
                 found.append({&rel, false});
         }
         if (found.isEmpty())
-            fail(400, "PGRST200",
-                 QStringLiteral("Could not find a relationship between '%1' and '%2' in the "
-                                "schema cache")
-                     .arg(table, node.name));
+            failRest(400, "PGRST200",
+                     QStringLiteral("Could not find a relationship between '%1' and '%2' in the "
+                                    "schema cache")
+                         .arg(table, node.name));
         if (found.size() > 1)
-            fail(300, "PGRST201",
-                 QStringLiteral("Could not embed because more than one relationship was found "
-                                "for '%1' and '%2'")
-                     .arg(table, node.name));
+            failRest(300, "PGRST201",
+                     QStringLiteral("Could not embed because more than one relationship was found "
+                                    "for '%1' and '%2'")
+                         .arg(table, node.name));
         return found.first();
     }
 
@@ -623,8 +373,8 @@ struct Shaper {
             if (!node.embed) {
                 const QString column = node.name.split(QStringLiteral("->")).first();
                 if (!def->columns.contains(column))
-                    fail(400, "42703",
-                         QStringLiteral("column %1.%2 does not exist").arg(table, column));
+                    failRest(400, "42703",
+                             QStringLiteral("column %1.%2 does not exist").arg(table, column));
                 out.insert(node.alias,
                            row.value(column).isUndefined() ? QJsonValue() : row.value(column));
                 continue;
@@ -663,25 +413,13 @@ struct Shaper {
     }
 };
 
-bool wantsObject(const LoggedRequest& request) {
-    return request.headers.value("accept").contains("application/vnd.pgrst.object+json");
-}
-
-QStringList preferences(const LoggedRequest& request) {
-    QStringList prefs;
-    for (const QString& p : QString::fromUtf8(request.headers.value("prefer"))
-                                .split(QLatin1Char(','), Qt::SkipEmptyParts))
-        prefs << p.trimmed();
-    return prefs;
-}
-
 } // namespace
 
 FakeService::Answer FakeService::rest(const LoggedRequest& request, const Caller& caller) {
     if (caller.kind == Caller::Kind::Expired)
-        return pgError(401, "PGRST303", "JWT expired");
+        return pgrstError(401, "PGRST303", "JWT expired");
     if (caller.kind == Caller::Kind::Invalid)
-        return pgError(401, "PGRST301", "No suitable key or wrong key type");
+        return pgrstError(401, "PGRST301", "No suitable key or wrong key type");
     const QString name = request.path.mid(int(qstrlen("/rest/v1/")));
     if (m_pg && !(name.startsWith(QLatin1String("rpc/")) && m_rpcs.contains(name.mid(4))))
         return m_pg->rest(request,
@@ -692,11 +430,11 @@ FakeService::Answer FakeService::rest(const LoggedRequest& request, const Caller
             return rpc(name.mid(4), request, caller);
         const TableDef* def = tableDef(name);
         if (!def)
-            return pgError(404, "PGRST205",
-                           QStringLiteral("Could not find the table 'public.%1' in the schema "
-                                          "cache")
-                               .arg(name));
-        const Query query = parseQuery(request.query);
+            return pgrstError(404, "PGRST205",
+                              QStringLiteral("Could not find the table 'public.%1' in the schema "
+                                             "cache")
+                                  .arg(name));
+        const Query query = parseQuery(request.query, Casts::Ignore);
         Shaper shaper{*this, caller, query, [this](const QString& t) { return m_tables.value(t); },
                       [this, &caller](const QString& t, const QJsonObject& r) {
                           return visible(caller, t, r);
@@ -710,7 +448,7 @@ FakeService::Answer FakeService::rest(const LoggedRequest& request, const Caller
             const QJsonArray shaped = shaper.shapeAll(name, rows);
             if (wantsObject(request)) {
                 if (shaped.size() != 1)
-                    return pgError(
+                    return pgrstError(
                         406, "PGRST116", "Cannot coerce the result to a single JSON object",
                         QStringLiteral("The result contains %1 rows").arg(shaped.size()));
                 return Answer::json(status, shaped.first());
@@ -727,32 +465,32 @@ FakeService::Answer FakeService::rest(const LoggedRequest& request, const Caller
         auto checkColumns = [&](const QJsonObject& row) {
             for (const QString& key : row.keys())
                 if (!def->columns.contains(key))
-                    fail(400, "PGRST204",
-                         QStringLiteral("Could not find the '%1' column of '%2' in the schema "
-                                        "cache")
-                             .arg(key, name));
+                    failRest(400, "PGRST204",
+                             QStringLiteral("Could not find the '%1' column of '%2' in the schema "
+                                            "cache")
+                                 .arg(key, name));
         };
         const QString company = companyOf(caller);
         auto checkScope = [&](QJsonObject& row) {
             if (!caller.isUser())
-                fail(401, "42501", QStringLiteral("permission denied for table %1").arg(name));
+                failRest(401, "42501", QStringLiteral("permission denied for table %1").arg(name));
             if (def->companyBound) {
                 if (row.value("company_id").isNull() || row.value("company_id").isUndefined())
                     row.insert("company_id", company.isEmpty() ? QJsonValue() : company);
                 if (company.isEmpty() || row.value("company_id").toString() != company)
-                    fail(403, "42501",
-                         QStringLiteral("new row violates row-level security policy for table "
-                                        "\"%1\"")
-                             .arg(name));
+                    failRest(403, "42501",
+                             QStringLiteral("new row violates row-level security policy for table "
+                                            "\"%1\"")
+                                 .arg(name));
             } else if (name == QLatin1String("companies")) {
                 if (row.value("id").toString() != company)
-                    fail(403, "42501",
-                         QStringLiteral("new row violates row-level security policy for table "
-                                        "\"%1\"")
-                             .arg(name));
+                    failRest(403, "42501",
+                             QStringLiteral("new row violates row-level security policy for table "
+                                            "\"%1\"")
+                                 .arg(name));
                 if (row.contains("owner_id") &&
                     row.value("owner_id") != rowsOwner(name, row.value("id").toString()))
-                    fail(403, "42501", "only the service changes a company's owner");
+                    failRest(403, "42501", "only the service changes a company's owner");
             }
         };
         auto checkUnique = [&](const QJsonObject& row, const QJsonObject* self) {
@@ -773,12 +511,12 @@ FakeService::Answer FakeService::rest(const LoggedRequest& request, const Caller
                                (lower ? mine.toLower() == theirs.toLower() : mine == theirs);
                     }
                     if (same)
-                        fail(409, "23505",
-                             QStringLiteral("duplicate key value violates unique constraint "
-                                            "\"%1_pkey\"")
-                                 .arg(name),
-                             QStringLiteral("Key (%1)=(%2) already exists.")
-                                 .arg(key.join(", "), valueText(row.value(key.first()))));
+                        failRest(409, "23505",
+                                 QStringLiteral("duplicate key value violates unique constraint "
+                                                "\"%1_pkey\"")
+                                     .arg(name),
+                                 QStringLiteral("Key (%1)=(%2) already exists.")
+                                     .arg(key.join(", "), valueText(row.value(key.first()))));
                 }
         };
         auto checkForeignKeys = [&](const QJsonObject& row) {
@@ -791,12 +529,12 @@ FakeService::Answer FakeService::rest(const LoggedRequest& request, const Caller
                 if (std::none_of(parents.cbegin(), parents.cend(), [&](const QJsonObject& p) {
                         return valueText(p.value(rel.parentColumn)) == value;
                     }))
-                    fail(409, "23503",
-                         QStringLiteral("insert or update on table \"%1\" violates foreign key "
-                                        "constraint \"%2\"")
-                             .arg(name, rel.constraint()),
-                         QStringLiteral("Key (%1)=(%2) is not present in table \"%3\".")
-                             .arg(rel.column, value, rel.parent));
+                    failRest(409, "23503",
+                             QStringLiteral("insert or update on table \"%1\" violates foreign key "
+                                            "constraint \"%2\"")
+                                 .arg(name, rel.constraint()),
+                             QStringLiteral("Key (%1)=(%2) is not present in table \"%3\".")
+                                 .arg(rel.column, value, rel.parent));
             }
         };
 
@@ -824,10 +562,10 @@ FakeService::Answer FakeService::rest(const LoggedRequest& request, const Caller
         const bool accountTable =
             name == QLatin1String("profiles") || name == QLatin1String("companies");
         const auto rlsDenied = [&] {
-            return pgError(403, "42501",
-                           QStringLiteral("new row violates row-level security policy for table "
-                                          "\"%1\"")
-                               .arg(name));
+            return pgrstError(403, "42501",
+                              QStringLiteral("new row violates row-level security policy for table "
+                                             "\"%1\"")
+                                  .arg(name));
         };
 
         if (request.method == "POST") {
@@ -840,30 +578,29 @@ FakeService::Answer FakeService::rest(const LoggedRequest& request, const Caller
             else if (body.isArray())
                 input = body.toArray();
             else
-                return pgError(400, "PGRST102", "Empty or invalid json");
+                return pgrstError(400, "PGRST102", "Empty or invalid json");
             const bool merge = prefs.contains(QStringLiteral("resolution=merge-duplicates"));
             const bool ignore = prefs.contains(QStringLiteral("resolution=ignore-duplicates"));
             const bool missingDefault = prefs.contains(QStringLiteral("missing=default"));
             QStringList columns = query.columns;
             for (const QString& c : columns)
                 if (!def->columns.contains(c))
-                    fail(400, "PGRST204",
-                         QStringLiteral("Could not find the '%1' column of '%2' in the schema "
-                                        "cache")
-                             .arg(c, name));
+                    failRest(400, "PGRST204",
+                             QStringLiteral("Could not find the '%1' column of '%2' in the schema "
+                                            "cache")
+                                 .arg(c, name));
             if (columns.isEmpty() && input.size() > 1) {
                 const QStringList first = input.first().toObject().keys();
                 for (const QJsonValue& v : input)
                     if (v.toObject().keys() != first)
-                        return pgError(400, "PGRST102", "All object keys must match");
+                        return pgrstError(400, "PGRST102", "All object keys must match");
             }
-            const QStringList conflict = query.onConflict.isEmpty()
-                                             ? def->primaryKey
-                                             : query.onConflict.split(QLatin1Char(','));
+            const QStringList conflict =
+                query.onConflict.isEmpty() ? def->primaryKey : query.onConflict;
             if (conflict != def->primaryKey && !def->unique.contains(conflict))
-                return pgError(400, "42P10",
-                               "there is no unique or exclusion constraint matching the ON "
-                               "CONFLICT columns");
+                return pgrstError(400, "42P10",
+                                  "there is no unique or exclusion constraint matching the ON "
+                                  "CONFLICT columns");
             // Work on a copy so that a failing row leaves the table as it was.
             const QList<QJsonObject> before = m_tables.value(name);
             QList<QJsonObject> written;
@@ -872,7 +609,7 @@ FakeService::Answer FakeService::rest(const LoggedRequest& request, const Caller
             try {
                 for (const QJsonValue& v : input) {
                     if (!v.isObject())
-                        return pgError(400, "PGRST102", "Empty or invalid json");
+                        return pgrstError(400, "PGRST102", "Empty or invalid json");
                     QJsonObject row = v.toObject();
                     checkColumns(row);
                     if (!columns.isEmpty()) {
@@ -903,10 +640,10 @@ FakeService::Answer FakeService::rest(const LoggedRequest& request, const Caller
                         if (ignore)
                             continue;
                         if (!visible(caller, name, rows[existing]))
-                            fail(403, "42501",
-                                 QStringLiteral("new row violates row-level security policy "
-                                                "(USING expression) for table \"%1\"")
-                                     .arg(name));
+                            failRest(403, "42501",
+                                     QStringLiteral("new row violates row-level security policy "
+                                                    "(USING expression) for table \"%1\"")
+                                         .arg(name));
                         const QJsonObject old = rows[existing];
                         QJsonObject merged = old;
                         for (auto it = row.constBegin(); it != row.constEnd(); ++it)
@@ -928,10 +665,11 @@ FakeService::Answer FakeService::rest(const LoggedRequest& request, const Caller
                         row.insert("id", QUuid::createUuid().toString(QUuid::WithoutBraces));
                     for (const QString& c : def->primaryKey)
                         if (row.value(c).isNull())
-                            fail(400, "23502",
-                                 QStringLiteral("null value in column \"%1\" of relation \"%2\" "
-                                                "violates not-null constraint")
-                                     .arg(c, name));
+                            failRest(
+                                400, "23502",
+                                QStringLiteral("null value in column \"%1\" of relation \"%2\" "
+                                               "violates not-null constraint")
+                                    .arg(c, name));
                     applyTriggers(name, row, true);
                     checkUnique(row, nullptr);
                     checkForeignKeys(row);
@@ -946,8 +684,9 @@ FakeService::Answer FakeService::rest(const LoggedRequest& request, const Caller
             }
             if (wantsObject(request) && representation && written.size() != 1) {
                 table(name) = before;
-                return pgError(406, "PGRST116", "Cannot coerce the result to a single JSON object",
-                               QStringLiteral("The result contains %1 rows").arg(written.size()));
+                return pgrstError(
+                    406, "PGRST116", "Cannot coerce the result to a single JSON object",
+                    QStringLiteral("The result contains %1 rows").arg(written.size()));
             }
             publish(writes);
             return respond(inserted || written.isEmpty() ? 201 : 200, written, false);
@@ -956,7 +695,7 @@ FakeService::Answer FakeService::rest(const LoggedRequest& request, const Caller
         if (request.method == "PATCH") {
             const QJsonValue body = parseJson(request.body);
             if (!body.isObject())
-                return pgError(400, "PGRST102", "Empty or invalid json");
+                return pgrstError(400, "PGRST102", "Empty or invalid json");
             const QJsonObject changes = body.toObject();
             if (name == QLatin1String("profiles") && caller.isUser()) {
                 for (const char* fixed : {"id", "role", "is_platform", "company_id"})
@@ -1009,7 +748,7 @@ FakeService::Answer FakeService::rest(const LoggedRequest& request, const Caller
             publish(writes);
             return respond(200, removed, false);
         }
-        return pgError(405, "PGRST117", QStringLiteral("Unsupported HTTP method"));
+        return pgrstError(405, "PGRST117", QStringLiteral("Unsupported HTTP method"));
     } catch (const RestError& error) {
         return error.answer;
     }
@@ -1036,20 +775,20 @@ FakeService::Answer FakeService::rpc(const QString& name, const LoggedRequest& r
         answer.headers = reply.headers;
         return answer;
     }
-    auto denied = [] { return pgError(403, "42501", "permission denied"); };
+    auto denied = [] { return pgrstError(403, "42501", "permission denied"); };
     auto unknownArgs = [&](const QStringList& expected) -> std::optional<Answer> {
         for (const QString& key : args.keys())
             if (!expected.contains(key))
-                return pgError(404, "PGRST202",
-                               QStringLiteral("Could not find the function public.%1(%2) in the "
-                                              "schema cache")
-                                   .arg(name, args.keys().join(", ")));
+                return pgrstError(404, "PGRST202",
+                                  QStringLiteral("Could not find the function public.%1(%2) in the "
+                                                 "schema cache")
+                                      .arg(name, args.keys().join(", ")));
         for (const QString& key : expected)
             if (!args.contains(key))
-                return pgError(404, "PGRST202",
-                               QStringLiteral("Could not find the function public.%1(%2) in the "
-                                              "schema cache")
-                                   .arg(name, args.keys().join(", ")));
+                return pgrstError(404, "PGRST202",
+                                  QStringLiteral("Could not find the function public.%1(%2) in the "
+                                                 "schema cache")
+                                      .arg(name, args.keys().join(", ")));
         return std::nullopt;
     };
 
@@ -1060,7 +799,7 @@ FakeService::Answer FakeService::rpc(const QString& name, const LoggedRequest& r
             return denied();
         const QString role = args.value("target_role").toString();
         if (role != QLatin1String("foreman") && role != QLatin1String("worker"))
-            return pgError(400, "P0001", QStringLiteral("invalid role %1").arg(role));
+            return pgrstError(400, "P0001", QStringLiteral("invalid role %1").arg(role));
         const QString company = companyOf(caller);
         const auto me = row(QStringLiteral("profiles"), caller.userId);
         const auto target = row(QStringLiteral("profiles"), args.value("target_user").toString());
@@ -1098,7 +837,7 @@ FakeService::Answer FakeService::rpc(const QString& name, const LoggedRequest& r
             m_adminView.remove(caller.userId);
         } else {
             if (!row(QStringLiteral("companies"), target.toString()))
-                return pgError(400, "P0001", QStringLiteral("company not found"));
+                return pgrstError(400, "P0001", QStringLiteral("company not found"));
             m_adminView.insert(caller.userId, target.toString());
         }
         return Answer::empty(204);
@@ -1116,10 +855,10 @@ FakeService::Answer FakeService::rpc(const QString& name, const LoggedRequest& r
         }
         return Answer::json(200, result);
     }
-    return pgError(404, "PGRST202",
-                   QStringLiteral("Could not find the function public.%1 without parameters in "
-                                  "the schema cache")
-                       .arg(name));
+    return pgrstError(404, "PGRST202",
+                      QStringLiteral("Could not find the function public.%1 without parameters in "
+                                     "the schema cache")
+                          .arg(name));
 }
 
 // As the service's procedure: the entry's upsert, the removal of its shifts and the insert of
@@ -1129,17 +868,17 @@ FakeService::Answer FakeService::saveEntry(const QJsonObject& args, const Logged
     const QJsonValue entry = args.value("entry");
     const QJsonValue shifts = args.value("shifts");
     if (entry.isNull() || shifts.isNull())
-        return pgError(400, "22004", "entry and shifts are required");
+        return pgrstError(400, "22004", "entry and shifts are required");
     if (!entry.isObject() || !shifts.isArray())
-        return pgError(400, "22023", "entry is an object and shifts a list");
+        return pgrstError(400, "22023", "entry is an object and shifts a list");
     const QString id = entry.toObject().value("id").toString();
     if (id.isEmpty())
-        return pgError(400, "22004", "the entry has no id");
+        return pgrstError(400, "22004", "the entry has no id");
     QJsonArray shiftRows;
     for (const QJsonValue& shift : shifts.toArray()) {
         QJsonObject row = shift.toObject();
         if (!shift.isObject() || (row.contains("entry_id") && row.value("entry_id") != id))
-            return pgError(400, "22023", "every shift belongs to the saved entry");
+            return pgrstError(400, "22023", "every shift belongs to the saved entry");
         row.insert("entry_id", id);
         shiftRows.append(row);
     }

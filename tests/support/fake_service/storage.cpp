@@ -108,10 +108,13 @@ FakeService::Answer FakeService::storage(const LoggedRequest& request, const Cal
                 return QJsonValue();
             const QString token = QStringLiteral("fake-sig.") + randomToken();
             m_links.insert(token, {bucket, objectPath, nowSeconds() + expiresIn});
-            QString encoded;
-            for (const QString& segment : (bucket + QLatin1Char('/') + objectPath).split('/'))
-                encoded += QLatin1Char('/') + QString::fromLatin1(QUrl::toPercentEncoding(segment));
-            return QStringLiteral("/object/sign%1?token=%2").arg(encoded, token);
+            // The service answers the object's name as it is (its client encodes the whole
+            // link); only what would end the path stays escaped, as the service's URL
+            // decoding leaves it.
+            QString name = bucket + QLatin1Char('/') + objectPath;
+            name.replace(QLatin1Char('#'), QLatin1String("%23"))
+                .replace(QLatin1Char('?'), QLatin1String("%3F"));
+            return QStringLiteral("/object/sign/%1?token=%2").arg(name, token);
         };
         if (!path.isEmpty()) {
             const QJsonValue url = signOne(path);
