@@ -63,7 +63,10 @@ js_client="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/tests/js_client"
 if [ -f "$js_client/package-lock.json" ]; then
   if ! cmp -s "$js_client/package-lock.json" "$js_client/node_modules/.package-lock.json.installed"; then
     echo "install-deps: npm ci in tests/js_client"
+    # Without the npm registry the build and every other test still run; the JavaScript
+    # client's test then reports itself skipped, saying why.
     (cd "$js_client" && npm ci --no-audit --no-fund --loglevel=error &&
-      cp package-lock.json node_modules/.package-lock.json.installed)
+      cp package-lock.json node_modules/.package-lock.json.installed) ||
+      echo "install-deps: WARNING: npm ci failed; tst_js_client will be skipped" >&2
   fi
 fi
