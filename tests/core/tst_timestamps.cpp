@@ -27,7 +27,7 @@ QDateTime reference(const QString& text) {
 QString describe(const QDateTime& time) {
     if (!time.isValid())
         return QStringLiteral("invalid");
-    return QStringLiteral("%1 spec %2 offset %3 utc %4")
+    return QStringLiteral("%1 kind %2 offset %3 utc %4")
         .arg(time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")))
         .arg(int(time.timeSpec()))
         .arg(time.offsetFromUtc())

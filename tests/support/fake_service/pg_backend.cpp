@@ -1260,46 +1260,42 @@ PgBackend::ObjectWrite PgBackend::storeObject(const Claims& claims, const QStrin
     }
 }
 
-QStringList PgBackend::removeObjects(const Claims& claims, const QString& bucket,
-                                     const QStringList& paths) {
+namespace {
+// The names a statement over the bucket's objects answers, run under the caller's claims;
+// nothing when he is signed out or the statement is refused.
+QStringList objectNames(PgBackend::Impl& d, const PgBackend::Claims& claims, const QString& sql,
+                        const QString& bucket, const QStringList& paths) {
     if (claims.userId.isEmpty() || paths.isEmpty())
         return {};
     try {
-        d->begin(claims);
-        const auto result = d->api->exec(
-            QStringLiteral("delete from storage.objects where bucket_id = $1 and name = "
-                           "any($2::text[]) returning name"),
-            {bucket.toUtf8(), arrayLiteral(paths)});
-        QStringList removed;
+        d.begin(claims);
+        const auto result = d.api->exec(sql, {bucket.toUtf8(), arrayLiteral(paths)});
+        QStringList names;
         for (int i = 0; i < result->rows(); ++i)
-            removed << result->text(i, 0);
-        d->api->exec(QStringLiteral("commit"));
-        return removed;
+            names << result->text(i, 0);
+        d.api->exec(QStringLiteral("commit"));
+        return names;
     } catch (const PgError&) {
-        d->api->exec(QStringLiteral("rollback"));
+        d.api->exec(QStringLiteral("rollback"));
         return {};
     }
+}
+} // namespace
+
+QStringList PgBackend::removeObjects(const Claims& claims, const QString& bucket,
+                                     const QStringList& paths) {
+    return objectNames(*d, claims,
+                       QStringLiteral("delete from storage.objects where bucket_id = $1 and name "
+                                      "= any($2::text[]) returning name"),
+                       bucket, paths);
 }
 
 QStringList PgBackend::visibleObjects(const Claims& claims, const QString& bucket,
                                       const QStringList& paths) {
-    if (claims.userId.isEmpty() || paths.isEmpty())
-        return {};
-    try {
-        d->begin(claims);
-        const auto result = d->api->exec(
-            QStringLiteral("select name from storage.objects where bucket_id = $1 and name = "
-                           "any($2::text[])"),
-            {bucket.toUtf8(), arrayLiteral(paths)});
-        QStringList visible;
-        for (int i = 0; i < result->rows(); ++i)
-            visible << result->text(i, 0);
-        d->api->exec(QStringLiteral("commit"));
-        return visible;
-    } catch (const PgError&) {
-        d->api->exec(QStringLiteral("rollback"));
-        return {};
-    }
+    return objectNames(*d, claims,
+                       QStringLiteral("select name from storage.objects where bucket_id = $1 and "
+                                      "name = any($2::text[])"),
+                       bucket, paths);
 }
 
 } // namespace ostrelo::fake
