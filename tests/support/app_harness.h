@@ -14,6 +14,7 @@
 #include <QQuickWindow>
 #include <QStyleHints>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 namespace ostrelo::test {
 
@@ -48,10 +49,14 @@ public:
     Registry& registry() const { return startup->registry(); }
     AppRouter& router() const { return *registry().read(appRouter); }
 
-    // Lets queued deliveries arrive and the scene follow them.
+    // Lets queued deliveries arrive and the scene follow them. Rows, flows and layouts place
+    // their items only when the window polishes before its next frame, which a slow first run
+    // (no QML cache yet) may not have reached: wait for that too.
     void settle() const {
         drainEvents();
         QCoreApplication::processEvents();
+        if (!QQuickTest::qWaitForPolish(window()))
+            qWarning("the window still has items to polish");
     }
 
     void signInAs(const QString& email) {
