@@ -10,10 +10,13 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QSemaphore>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <unistd.h>
 
 using namespace ostrelo;
@@ -86,10 +89,11 @@ QHash<QString, QByteArray> folderContents(const QString& folder) {
     return contents;
 }
 
-std::optional<LocalStoreFailure>
-openFailure(const QString& path, QList<StoreMigration> steps = LocalStore::migrations()) {
+std::optional<LocalStoreFailure> openFailure(const QString& path,
+                                             QList<StoreMigration> steps = LocalStore::migrations(),
+                                             const LocalStore::OpeningObserver& observer = {}) {
     try {
-        LocalStore::open(path, std::move(steps));
+        LocalStore::open(path, std::move(steps), observer);
     } catch (const LocalStoreFailure& failure) {
         return failure;
     }
@@ -221,13 +225,73 @@ private slots:
             holder = LocalStore::open(path);
         }
         const auto before = folderContents(dir.path());
-        const auto failure = openFailure(path);
-        QVERIFY(failure);
-        QCOMPARE(int(failure->kind()), kind);
-        QVERIFY2(failure->message().contains(QDir::toNativeSeparators(path)) &&
-                     failure->message().contains(says),
-                 qPrintable(failure->message()));
-        QCOMPARE(folderContents(dir.path()), before);
+        // Opened here, and opened on a worker thread while this one goes on.
+        for (const LocalStore::OpeningObserver& observer :
+             {LocalStore::OpeningObserver(), LocalStore::OpeningObserver([](const auto&) {})}) {
+            const auto failure = openFailure(path, LocalStore::migrations(), observer);
+            QVERIFY(failure);
+            QCOMPARE(int(failure->kind()), kind);
+            QVERIFY2(failure->message().contains(QDir::toNativeSeparators(path)) &&
+                         failure->message().contains(says),
+                     qPrintable(failure->message()));
+            QCOMPARE(folderContents(dir.path()), before);
+        }
+    }
+
+    // A long opening (an update, many records) runs beside this thread, which keeps serving
+    // its events and hears how far the opening has come.
+    void openingElsewhereKeepsThisThreadServing() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("data.db"));
+        fileWithThings(path, 1200);
+        // The update waits until this thread has served an event: were this thread blocked
+        // in the opening, the update would give up and the opening fail.
+        QSemaphore served;
+        QTimer serve;
+        serve.setSingleShot(true);
+        connect(&serve, &QTimer::timeout, this, [&served] { served.release(); });
+        serve.start(0);
+        QThread* updatedOn = nullptr;
+        QList<StoreMigration> steps = LocalStore::migrations();
+        steps.append([&served, &updatedOn](QSqlDatabase&) {
+            updatedOn = QThread::currentThread();
+            if (!served.tryAcquire(1, 30000))
+                throw Failure(QStringLiteral("the opening thread was blocked"));
+        });
+        QList<LocalStore::OpeningProgress> heard;
+        auto store = LocalStore::open(path, steps, [&heard](const auto& progress) {
+            QCOMPARE(QThread::currentThread(), qApp->thread());
+            heard.append(progress);
+        });
+        QVERIFY(updatedOn && updatedOn != qApp->thread());
+        QVERIFY(!store->backupPath().isEmpty());
+
+        using Stage = LocalStore::OpeningProgress::Stage;
+        QList<Stage> stages;
+        for (const auto& progress : heard)
+            if (stages.isEmpty() || stages.last() != progress.stage)
+                stages.append(progress.stage);
+        QCOMPARE(stages,
+                 (QList<Stage>{Stage::Checking, Stage::Copying, Stage::Updating, Stage::Reading}));
+        QCOMPARE(heard.last().done, 1200);
+        QCOMPARE(heard.last().total, 1200);
+        qint64 read = 0;
+        for (const auto& progress : heard)
+            if (progress.stage == Stage::Reading) {
+                QVERIFY(progress.done >= read);
+                read = progress.done;
+            }
+
+        // What was read is what the file holds, parts included; a later write is read anew.
+        InMemoryTable<Thing> table({}, store, thingRecords());
+        QCOMPARE(table.rows().size(), 1200);
+        QCOMPARE(table.rows().at(27), (Thing{QStringLiteral("thing-27"), QStringLiteral("Thing 27"),
+                                             QByteArray(2048, 'b')}));
+        table.dispose();
+        store->write(QStringLiteral("things"), {}, {QStringLiteral("thing-0")});
+        InMemoryTable<Thing> again({}, store, thingRecords());
+        QCOMPARE(again.rows().size(), 1199);
+        again.dispose();
     }
 
     void aSecondProcessIsRefusedWithItsProcessNamed() {

@@ -3,8 +3,10 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QJsonDocument>
 #include <QMutex>
 #include <QSqlDatabase>
@@ -12,6 +14,7 @@
 #include <QSqlQuery>
 #include <QUrl>
 #include <QVariant>
+#include <QtConcurrent/QtConcurrentRun>
 #include <atomic>
 #include <sys/file.h>
 
@@ -177,6 +180,197 @@ QHash<QString, QString>& openStores() {
 
 const QLatin1StringView kPartScheme("ostrelo-store:");
 
+LocalStoreFailure migrationFailed(const QString& path, const QString& backupPath, int step,
+                                  const QString& reason) {
+    QString message =
+        storeText(
+            QT_TRANSLATE_NOOP("LocalStore",
+                              "Ostrelo could not update %1 from data version %2 to %3 (%4). The "
+                              "file was not changed."))
+            .arg(shown(path))
+            .arg(step)
+            .arg(step + 1)
+            .arg(reason);
+    if (!backupPath.isEmpty())
+        message +=
+            QLatin1Char(' ') + storeText(QT_TRANSLATE_NOOP("LocalStore", "A copy of it is at %1."))
+                                   .arg(shown(backupPath));
+    return LocalStoreFailure(LocalStoreFailure::Kind::Other, message);
+}
+
+// What every connection to the file needs (the journal mode is kept in the file itself).
+void configureConnection(const QSqlDatabase& db) {
+    run(db, QStringLiteral("PRAGMA synchronous=FULL"));
+    run(db, QStringLiteral("PRAGMA foreign_keys=ON"));
+}
+
+LocalStoreFailure unreadableRecord(const QString& path, const QString& kind, const QString& key,
+                                   const QString& reason) {
+    return LocalStoreFailure(
+        LocalStoreFailure::Kind::Damaged,
+        storeText(QT_TRANSLATE_NOOP("LocalStore",
+                                    "The stored %1 '%2' in %3 cannot be read (%4). Ostrelo did not "
+                                    "change the file. Restore a copy of it."))
+            .arg(kind, key, shown(path), reason));
+}
+
+StoredRecord parsedRecord(const QString& path, const QString& kind, QString key,
+                          const QByteArray& json) {
+    StoredRecord record;
+    record.key = std::move(key);
+    QJsonParseError error;
+    const QJsonDocument data = QJsonDocument::fromJson(json, &error);
+    if (!data.isObject())
+        throw unreadableRecord(path, kind, record.key, error.errorString());
+    record.data = data.object();
+    return record;
+}
+
+// Every record of the file with its parts' names (not their bytes), by kind; a kind that was
+// written but holds nothing is there with an empty list.
+QHash<QString, QList<StoredRecord>> readRecords(const QSqlDatabase& db, const QString& path,
+                                                const QString& storeId,
+                                                const LocalStore::OpeningObserver& report) {
+    using Stage = LocalStore::OpeningProgress::Stage;
+    QHash<QString, QList<StoredRecord>> out;
+    QSqlQuery kinds = run(db, QStringLiteral("SELECT kind FROM kinds"));
+    while (kinds.next())
+        out.insert(kinds.value(0).toString(), {});
+    const qint64 total = scalar(db, QStringLiteral("SELECT count(*) FROM records")).toLongLong();
+    const auto reached = [&](qint64 done) {
+        if (report)
+            report({Stage::Reading, done, total});
+    };
+    reached(0);
+    QHash<QString, QHash<QString, qsizetype>> index;
+    QSqlQuery rows =
+        run(db, QStringLiteral("SELECT kind, key, data FROM records ORDER BY kind, seq"));
+    qint64 done = 0;
+    QString kind;
+    QList<StoredRecord>* records = nullptr;
+    QHash<QString, qsizetype>* places = nullptr;
+    while (rows.next()) {
+        const QString rowKind = rows.value(0).toString();
+        if (!records || rowKind != kind) {
+            kind = rowKind;
+            records = &out[kind];
+            places = &index[kind];
+        }
+        StoredRecord record =
+            parsedRecord(path, kind, rows.value(1).toString(), rows.value(2).toByteArray());
+        record.store = storeId;
+        places->insert(record.key, records->size());
+        records->append(std::move(record));
+        if (++done % 500 == 0)
+            reached(done);
+    }
+    if (rows.lastError().isValid())
+        throw SqlError{rows.lastError()};
+    QSqlQuery parts = run(db, QStringLiteral("SELECT kind, key, name FROM blobs"));
+    while (parts.next()) {
+        const QString partKind = parts.value(0).toString();
+        const qsizetype at = index.value(partKind).value(parts.value(1).toString(), -1);
+        if (at >= 0)
+            out[partKind][at].blobs.insert(parts.value(2).toString(), QByteArray());
+    }
+    if (parts.lastError().isValid())
+        throw SqlError{parts.lastError()};
+    reached(total);
+    return out;
+}
+
+// Brings the file open on `db` to the newest layout after checking it is ours, whole and not
+// newer; `backupPath` receives the copy kept before a migration.
+void prepareLayout(QSqlDatabase& db, const QString& path, const QList<StoreMigration>& steps,
+                   QString& backupPath, const LocalStore::OpeningObserver& report) {
+    using Kind = LocalStoreFailure::Kind;
+    using Stage = LocalStore::OpeningProgress::Stage;
+    const auto reached = [&report](Stage stage, qint64 done, qint64 total) {
+        if (report)
+            report({stage, done, total});
+    };
+    const int target = int(steps.size());
+    int version = 0;
+    try {
+        version = scalar(db, QStringLiteral("PRAGMA user_version")).toInt();
+        const int application = scalar(db, QStringLiteral("PRAGMA application_id")).toInt();
+        const int tables = scalar(db, QStringLiteral("SELECT count(*) FROM sqlite_schema")).toInt();
+        if (application != kApplicationId && (tables > 0 || version > 0))
+            throw LocalStoreFailure(
+                Kind::NotOurs,
+                storeText(
+                    QT_TRANSLATE_NOOP("LocalStore",
+                                      "%1 is a database of another application. Ostrelo did not "
+                                      "change it; choose another file with --data."))
+                    .arg(shown(path)));
+        if (version > target)
+            throw LocalStoreFailure(
+                Kind::NewerVersion,
+                storeText(
+                    QT_TRANSLATE_NOOP("LocalStore",
+                                      "%1 was written by a newer Ostrelo (data version %2; this "
+                                      "one reads up to %3). Update Ostrelo to open it. The file "
+                                      "was not changed."))
+                    .arg(shown(path))
+                    .arg(version)
+                    .arg(target));
+        if (version > 0) {
+            reached(Stage::Checking, 0, 1);
+            const QString check = scalar(db, QStringLiteral("PRAGMA quick_check(1)")).toString();
+            if (check != QLatin1String("ok"))
+                throw LocalStoreFailure(
+                    Kind::Damaged,
+                    storeText(
+                        QT_TRANSLATE_NOOP("LocalStore",
+                                          "%1 is damaged (%2). Ostrelo did not change it. "
+                                          "Restore a copy of it, or move it away to start with "
+                                          "a new file."))
+                        .arg(shown(path), check));
+        }
+        const QString journal = scalar(db, QStringLiteral("PRAGMA journal_mode=WAL")).toString();
+        if (journal.compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
+            throw LocalStoreFailure(
+                Kind::ReadOnly,
+                storeText(
+                    QT_TRANSLATE_NOOP("LocalStore",
+                                      "Ostrelo cannot keep a journal beside %1. Make its folder "
+                                      "writable, or choose another place with --data."))
+                    .arg(shown(path)));
+        configureConnection(db);
+        if (version > 0 && version < target) {
+            backupPath =
+                QStringLiteral("%1.v%2-%3.bak")
+                    .arg(path)
+                    .arg(version)
+                    .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+            reached(Stage::Copying, 0, 1);
+            QFile::remove(backupPath);
+            run(db, QStringLiteral("VACUUM INTO ?"), {backupPath});
+        }
+    } catch (const SqlError& e) {
+        throw failureFor(path, e.error);
+    }
+
+    for (int step = version; step < target; ++step) {
+        reached(Stage::Updating, step - version, target - version);
+        try {
+            inTransaction(db, [&] {
+                steps.at(step)(db);
+                if (step == 0)
+                    run(db, QStringLiteral("PRAGMA application_id=%1").arg(kApplicationId));
+                run(db, QStringLiteral("PRAGMA user_version=%1").arg(step + 1));
+            });
+        } catch (const SqlError& e) {
+            const LocalStoreFailure cause = failureFor(path, e.error);
+            if (cause.kind() == Kind::DiskFull || cause.kind() == Kind::ReadOnly)
+                throw cause;
+            throw migrationFailed(path, backupPath, step, e.error.text());
+        } catch (const std::exception& e) {
+            throw migrationFailed(path, backupPath, step, QString::fromUtf8(e.what()));
+        }
+    }
+}
+
 } // namespace
 
 QList<StoreMigration> LocalStore::migrations() {
@@ -205,8 +399,8 @@ QSqlDatabase LocalStore::database() const {
     return QSqlDatabase::database(m_connection, false);
 }
 
-std::shared_ptr<LocalStore> LocalStore::open(const QString& requested,
-                                             QList<StoreMigration> steps) {
+std::shared_ptr<LocalStore> LocalStore::open(const QString& requested, QList<StoreMigration> steps,
+                                             const OpeningObserver& observer) {
     using Kind = LocalStoreFailure::Kind;
     const QFileInfo info(requested);
     const QString path = info.absoluteFilePath();
@@ -280,115 +474,94 @@ std::shared_ptr<LocalStore> LocalStore::open(const QString& requested,
 
     const QString connection =
         QStringLiteral("ostrelo-store-%1").arg(g_connections.fetch_add(1) + 1);
-    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection).setDatabaseName(path);
     std::shared_ptr<LocalStore> store(new LocalStore(path, connection, std::move(lock)));
+    if (observer)
+        store->prepareElsewhere(steps, observer);
+    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection).setDatabaseName(path);
     QSqlDatabase db = store->database();
     if (!db.open())
         throw failureFor(path, db.lastError());
-    store->migrate(steps);
+    try {
+        if (observer)
+            configureConnection(db);
+        else
+            prepareLayout(db, path, steps, store->m_backupPath, {});
+    } catch (const SqlError& e) {
+        throw failureFor(path, e.error);
+    }
     QMutexLocker locked(&g_openMutex);
     openStores().insert(connection, path);
     return store;
 }
 
-void LocalStore::migrate(const QList<StoreMigration>& steps) {
-    using Kind = LocalStoreFailure::Kind;
-    QSqlDatabase db = database();
-    const int target = int(steps.size());
-    int version = 0;
-    try {
-        version = scalar(db, QStringLiteral("PRAGMA user_version")).toInt();
-        const int application = scalar(db, QStringLiteral("PRAGMA application_id")).toInt();
-        const int tables = scalar(db, QStringLiteral("SELECT count(*) FROM sqlite_schema")).toInt();
-        if (application != kApplicationId && (tables > 0 || version > 0))
-            throw LocalStoreFailure(
-                Kind::NotOurs,
-                storeText(
-                    QT_TRANSLATE_NOOP("LocalStore",
-                                      "%1 is a database of another application. Ostrelo did not "
-                                      "change it; choose another file with --data."))
-                    .arg(shown(m_path)));
-        if (version > target)
-            throw LocalStoreFailure(
-                Kind::NewerVersion,
-                storeText(
-                    QT_TRANSLATE_NOOP("LocalStore",
-                                      "%1 was written by a newer Ostrelo (data version %2; this "
-                                      "one reads up to %3). Update Ostrelo to open it. The file "
-                                      "was not changed."))
-                    .arg(shown(m_path))
-                    .arg(version)
-                    .arg(target));
-        if (version > 0) {
-            const QString check = scalar(db, QStringLiteral("PRAGMA quick_check(1)")).toString();
-            if (check != QLatin1String("ok"))
-                throw LocalStoreFailure(
-                    Kind::Damaged,
-                    storeText(
-                        QT_TRANSLATE_NOOP("LocalStore",
-                                          "%1 is damaged (%2). Ostrelo did not change it. "
-                                          "Restore a copy of it, or move it away to start with "
-                                          "a new file."))
-                        .arg(shown(m_path), check));
+void LocalStore::prepareElsewhere(const QList<StoreMigration>& steps,
+                                  const OpeningObserver& observer) {
+    struct Prepared {
+        QString backupPath;
+        QHash<QString, QList<StoredRecord>> records;
+        std::optional<LocalStoreFailure> failure;
+    };
+    // Reports reach the observer on this thread through `receiver`, which outlives the work.
+    QObject receiver;
+    const auto report = [&receiver, &observer](const OpeningProgress& progress) {
+        QMetaObject::invokeMethod(
+            &receiver, [&observer, progress] { observer(progress); }, Qt::QueuedConnection);
+    };
+    QFuture<Prepared> work = QtConcurrent::run([&, path = m_path, id = m_connection]() {
+        Prepared out;
+        // A connection serves only the thread that made it: the work has its own.
+        const QString name = id + QStringLiteral("-opening");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(path);
+            try {
+                if (!db.open())
+                    throw SqlError{db.lastError()};
+                prepareLayout(db, path, steps, out.backupPath, report);
+                out.records = readRecords(db, path, id, report);
+            } catch (const LocalStoreFailure& failure) {
+                out.failure = failure;
+            } catch (const SqlError& e) {
+                out.failure = failureFor(path, e.error);
+            } catch (const std::exception& e) {
+                out.failure =
+                    LocalStoreFailure(LocalStoreFailure::Kind::Other, QString::fromUtf8(e.what()));
+            }
+            db.close();
         }
-        const QString journal = scalar(db, QStringLiteral("PRAGMA journal_mode=WAL")).toString();
-        if (journal.compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
-            throw LocalStoreFailure(
-                Kind::ReadOnly,
-                storeText(
-                    QT_TRANSLATE_NOOP("LocalStore",
-                                      "Ostrelo cannot keep a journal beside %1. Make its folder "
-                                      "writable, or choose another place with --data."))
-                    .arg(shown(m_path)));
-        run(db, QStringLiteral("PRAGMA synchronous=FULL"));
-        run(db, QStringLiteral("PRAGMA foreign_keys=ON"));
-        if (version > 0 && version < target) {
-            m_backupPath =
-                QStringLiteral("%1.v%2-%3.bak")
-                    .arg(m_path)
-                    .arg(version)
-                    .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
-            QFile::remove(m_backupPath);
-            run(db, QStringLiteral("VACUUM INTO ?"), {m_backupPath});
-        }
-    } catch (const SqlError& e) {
-        throw failureFor(m_path, e.error);
-    }
-
-    for (int step = version; step < target; ++step) {
-        try {
-            inTransaction(db, [&] {
-                steps.at(step)(db);
-                if (step == 0)
-                    run(db, QStringLiteral("PRAGMA application_id=%1").arg(kApplicationId));
-                run(db, QStringLiteral("PRAGMA user_version=%1").arg(step + 1));
-            });
-        } catch (const SqlError& e) {
-            const LocalStoreFailure cause = failureFor(m_path, e.error);
-            if (cause.kind() == Kind::DiskFull || cause.kind() == Kind::ReadOnly)
-                throw cause;
-            throw migrationFailed(step, e.error.text());
-        } catch (const std::exception& e) {
-            throw migrationFailed(step, QString::fromUtf8(e.what()));
-        }
-    }
+        QSqlDatabase::removeDatabase(name);
+        return out;
+    });
+    QFutureWatcher<Prepared> watcher;
+    QEventLoop loop;
+    QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+    watcher.setFuture(work);
+    if (!work.isFinished())
+        loop.exec();
+    QCoreApplication::sendPostedEvents(&receiver); // the last reports
+    Prepared prepared = work.takeResult();
+    m_backupPath = prepared.backupPath;
+    if (prepared.failure)
+        throw *prepared.failure;
+    m_prefetched = std::move(prepared.records);
 }
 
-LocalStoreFailure LocalStore::migrationFailed(int step, const QString& reason) const {
-    QString message =
-        storeText(
-            QT_TRANSLATE_NOOP("LocalStore",
-                              "Ostrelo could not update %1 from data version %2 to %3 (%4). The "
-                              "file was not changed."))
-            .arg(shown(m_path))
-            .arg(step)
-            .arg(step + 1)
-            .arg(reason);
-    if (!m_backupPath.isEmpty())
-        message +=
-            QLatin1Char(' ') + storeText(QT_TRANSLATE_NOOP("LocalStore", "A copy of it is at %1."))
-                                   .arg(shown(m_backupPath));
-    return LocalStoreFailure(LocalStoreFailure::Kind::Other, message);
+void LocalStore::readPartBytes(const QSqlDatabase& db, const QString& kind,
+                               QList<StoredRecord>& records) const {
+    QHash<QString, qsizetype> index;
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        records[i].store.clear();
+        index.insert(records[i].key, i);
+    }
+    QSqlQuery parts =
+        run(db, QStringLiteral("SELECT key, name, bytes FROM blobs WHERE kind = ?"), {kind});
+    while (parts.next()) {
+        const qsizetype at = index.value(parts.value(0).toString(), -1);
+        if (at >= 0)
+            records[at].blobs.insert(parts.value(1).toString(), parts.value(2).toByteArray());
+    }
+    if (parts.lastError().isValid())
+        throw SqlError{parts.lastError()};
 }
 
 bool LocalStore::holds(const QString& kind) const {
@@ -457,6 +630,14 @@ QByteArray LocalStore::readPart(const PartRef& part) {
 std::optional<QList<StoredRecord>> LocalStore::load(const QString& kind, bool partBytes) const {
     const QSqlDatabase db = database();
     try {
+        // Records read while the file was opened are handed out once, then read again.
+        if (const auto read = m_prefetched.find(kind); read != m_prefetched.end()) {
+            QList<StoredRecord> records = std::move(*read);
+            m_prefetched.erase(read);
+            if (partBytes)
+                readPartBytes(db, kind, records);
+            return records;
+        }
         if (!holds(kind))
             return std::nullopt;
         QList<StoredRecord> records;
@@ -465,13 +646,8 @@ std::optional<QList<StoredRecord>> LocalStore::load(const QString& kind, bool pa
             run(db, QStringLiteral("SELECT key, data FROM records WHERE kind = ? ORDER BY seq"),
                 {kind});
         while (rows.next()) {
-            StoredRecord record;
-            record.key = rows.value(0).toString();
-            QJsonParseError error;
-            const QJsonDocument data = QJsonDocument::fromJson(rows.value(1).toByteArray(), &error);
-            if (!data.isObject())
-                throw unreadable(kind, record.key, error.errorString());
-            record.data = data.object();
+            StoredRecord record =
+                parsedRecord(m_path, kind, rows.value(0).toString(), rows.value(1).toByteArray());
             if (!partBytes)
                 record.store = m_connection;
             index.insert(record.key, records.size());
@@ -500,16 +676,12 @@ std::optional<QList<StoredRecord>> LocalStore::load(const QString& kind, bool pa
 
 LocalStoreFailure LocalStore::unreadable(const QString& kind, const QString& key,
                                          const QString& reason) const {
-    return LocalStoreFailure(
-        LocalStoreFailure::Kind::Damaged,
-        storeText(QT_TRANSLATE_NOOP("LocalStore",
-                                    "The stored %1 '%2' in %3 cannot be read (%4). Ostrelo did not "
-                                    "change the file. Restore a copy of it."))
-            .arg(kind, key, shown(m_path), reason));
+    return unreadableRecord(m_path, kind, key, reason);
 }
 
 void LocalStore::write(const QString& kind, const QList<StoredRecord>& put,
                        const QStringList& removedKeys) {
+    m_prefetched.remove(kind);
     const QSqlDatabase db = database();
     try {
         inTransaction(db, [&] {

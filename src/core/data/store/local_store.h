@@ -3,6 +3,7 @@
 #include "core/data/store/stored_record.h"
 #include "core/reactive/error_info.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -46,11 +47,25 @@ public:
     // version (the number of steps).
     static QList<StoreMigration> migrations();
 
+    // How far opening has come: checking the file, copying it before an update, updating it
+    // step by step, reading its records.
+    struct OpeningProgress {
+        enum class Stage { Checking, Copying, Updating, Reading };
+        Stage stage;
+        qint64 done;
+        qint64 total;
+    };
+    using OpeningObserver = std::function<void(const OpeningProgress&)>;
+
     // Opens `path` (made when missing, folders included), refusing a file of a newer build,
     // of another application, a damaged one, and one in use. Before a file of an older
     // layout is changed, a copy of it is kept beside it (see `backupPath`).
+    // With an `observer`, the check, the update and the reading of every record run on a
+    // worker thread while this thread's events go on (a window keeps painting); the observer
+    // hears the progress on this thread, and the records read are handed out by `load`.
     static std::shared_ptr<LocalStore> open(const QString& path,
-                                            QList<StoreMigration> steps = migrations());
+                                            QList<StoreMigration> steps = migrations(),
+                                            const OpeningObserver& observer = {});
     ~LocalStore();
     LocalStore(const LocalStore&) = delete;
     LocalStore& operator=(const LocalStore&) = delete;
@@ -97,14 +112,17 @@ public:
 
 private:
     LocalStore(QString path, QString connection, std::unique_ptr<QFile> lock);
-    void migrate(const QList<StoreMigration>& steps);
-    LocalStoreFailure migrationFailed(int step, const QString& reason) const;
+    void prepareElsewhere(const QList<StoreMigration>& steps, const OpeningObserver& observer);
+    void readPartBytes(const QSqlDatabase& db, const QString& kind,
+                       QList<StoredRecord>& records) const;
     QSqlDatabase database() const;
 
     QString m_path;
     QString m_connection;
     QString m_backupPath;
     std::unique_ptr<QFile> m_lock;
+    // What opening read, by kind, until `load` hands it out or `write` changes the kind.
+    mutable QHash<QString, QList<StoredRecord>> m_prefetched;
 };
 
 // The rows of `codec.kind` decoded; a kind never written before is given `seed`, which is
