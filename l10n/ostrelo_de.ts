@@ -717,6 +717,25 @@
         </message>
     </context>
     <context>
+        <name>OpeningWindow</name>
+        <message>
+            <source>Checking your data…</source>
+            <translation>Ihre Daten werden geprüft …</translation>
+        </message>
+        <message>
+            <source>Keeping a copy of your data before the update…</source>
+            <translation>Vor der Aktualisierung wird eine Kopie Ihrer Daten angelegt …</translation>
+        </message>
+        <message>
+            <source>Updating your data for this version…</source>
+            <translation>Ihre Daten werden für diese Version aktualisiert …</translation>
+        </message>
+        <message>
+            <source>Loading your data…</source>
+            <translation>Ihre Daten werden geladen …</translation>
+        </message>
+    </context>
+    <context>
         <name>PendingApprovalScreen</name>
         <message>
             <source>Access blocked</source>

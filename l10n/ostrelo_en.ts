@@ -717,6 +717,25 @@
         </message>
     </context>
     <context>
+        <name>OpeningWindow</name>
+        <message>
+            <source>Checking your data…</source>
+            <translation>Checking your data…</translation>
+        </message>
+        <message>
+            <source>Keeping a copy of your data before the update…</source>
+            <translation>Keeping a copy of your data before the update…</translation>
+        </message>
+        <message>
+            <source>Updating your data for this version…</source>
+            <translation>Updating your data for this version…</translation>
+        </message>
+        <message>
+            <source>Loading your data…</source>
+            <translation>Loading your data…</translation>
+        </message>
+    </context>
+    <context>
         <name>PendingApprovalScreen</name>
         <message>
             <source>Access blocked</source>

@@ -717,6 +717,25 @@
         </message>
     </context>
     <context>
+        <name>OpeningWindow</name>
+        <message>
+            <source>Checking your data…</source>
+            <translation>Po kontrollohen të dhënat tuaja…</translation>
+        </message>
+        <message>
+            <source>Keeping a copy of your data before the update…</source>
+            <translation>Po ruhet një kopje e të dhënave tuaja para përditësimit…</translation>
+        </message>
+        <message>
+            <source>Updating your data for this version…</source>
+            <translation>Po përditësohen të dhënat tuaja për këtë version…</translation>
+        </message>
+        <message>
+            <source>Loading your data…</source>
+            <translation>Po ngarkohen të dhënat tuaja…</translation>
+        </message>
+    </context>
+    <context>
         <name>PendingApprovalScreen</name>
         <message>
             <source>Access blocked</source>

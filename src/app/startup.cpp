@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/app_shell_context.h"
+#include "app/opening_window.h"
 #include "core/data/backend.h"
 #include "core/data/service/supabase_client.h"
 #include "core/data/store/local_data.h"
@@ -10,6 +11,7 @@
 #include "core/observers/source_logger.h"
 #include "core/preferences/preferences_service.h"
 #include "core/preferences/preferences_sources.h"
+#include "core/theme/theme.h"
 #include "core/utils/formatting.h"
 
 #include <QCoreApplication>
@@ -79,7 +81,13 @@ Startup::Startup(StartupOptions options) {
                 if (catalogue)
                     QCoreApplication::removeTranslator(catalogue.get());
             });
-            data.store = LocalStore::open(*options.dataFile);
+            // A long opening (an update of the file, many records) shows its progress.
+            OpeningWindow opening(
+                Theme::wantsDark(toName(PreferencesService(preferences).readThemeMode())));
+            data.store = LocalStore::open(*options.dataFile, LocalStore::migrations(),
+                                          [&opening](const LocalStore::OpeningProgress& progress) {
+                                              opening.report(progress);
+                                          });
         }
         overrides.push_back(Override::value(localData, std::move(data)));
     }

@@ -1,3 +1,4 @@
+#include "app/opening_window.h"
 #include "core/data/backend.h"
 #include "core/preferences/preferences_sources.h"
 #include "support/app_harness.h"
@@ -82,6 +83,25 @@ private slots:
             ok = false;
         }
         QCOMPARE(ok, accepted);
+    }
+
+    // While the data file opens, a window says what is happening and how far it has come.
+    void theOpeningWindowShowsHowFarTheOpeningHasCome() {
+        using Stage = LocalStore::OpeningProgress::Stage;
+        OpeningWindow opening(false, std::chrono::milliseconds(0));
+        opening.report({Stage::Checking, 0, 1});
+        QTRY_VERIFY(opening.window() && opening.window()->isExposed());
+        const auto item = [&opening](const char* name) {
+            return test::findItem(opening.window(), QLatin1String(name));
+        };
+        QCOMPARE(item("openingMessage")->property("text").toString(),
+                 QStringLiteral("Checking your data…"));
+        QVERIFY(item("openingProgress")->property("indeterminate").toBool());
+        opening.report({Stage::Reading, 2500, 10000});
+        QCOMPARE(item("openingMessage")->property("text").toString(),
+                 QStringLiteral("Loading your data…"));
+        QVERIFY(!item("openingProgress")->property("indeterminate").toBool());
+        QCOMPARE(item("openingProgress")->property("value").toReal(), 0.25);
     }
 };
 
