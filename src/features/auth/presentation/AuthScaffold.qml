@@ -12,6 +12,14 @@ Item {
     property string subtitle: ""
     default property alias content: formColumn.data
     readonly property bool split: width >= 940
+    // Whether the page has been on screen for a frame.
+    property bool shown: false
+
+    Connections {
+        target: root.Window.window
+        enabled: !root.shown
+        function onFrameSwapped() { root.shown = true }
+    }
 
     Rectangle { anchors.fill: parent; color: Theme.surface }
 
@@ -89,7 +97,12 @@ Item {
                     Layout.fillWidth: true
                     padding: Theme.space24
                     implicitHeight: cardColumn.implicitHeight + 2 * padding
-                    Behavior on implicitHeight { NumberAnimation { duration: 220 } }
+                    // The card eases to a new height when its form changes, not while it
+                    // first takes its height.
+                    Behavior on implicitHeight {
+                        enabled: root.shown
+                        NumberAnimation { duration: 220 }
+                    }
                     ColumnLayout {
                         id: cardColumn
                         width: parent.width
