@@ -143,8 +143,8 @@ public:
 
     // --- faults -------------------------------------------------------------------------
     void addFault(Fault fault);
-    // A procedure that writes tables in one transaction (save_entry) meets the failures
-    // scripted for those tables' requests inside it, and then changes nothing.
+    // A procedure that writes tables in one transaction (save_entry, save_invoice, save_offer)
+    // meets the failures scripted for those tables' requests inside it, and then changes nothing.
     void failNext(const QByteArray& method, const QString& pathPrefix, int status,
                   QJsonValue body = QJsonObject(), int count = 1);
     void delayNext(const QByteArray& method, const QString& pathPrefix, int ms, int count = 1);
@@ -286,6 +286,18 @@ private:
     void publish(const QList<Write>& writes);
     // save_entry: the entry's upsert and the replacement of its shifts as one transaction.
     Answer saveEntry(const QJsonObject& args, const LoggedRequest& request, const Caller& caller);
+    // A procedure that saves a record with its children as one transaction (save_entry,
+    // save_invoice, save_offer): the parent's upsert, then its children replaced.
+    struct WholeSave {
+        QString parentTable;
+        QString childTable;
+        QString childColumn; // the children's column naming the parent
+        QString parentArg;   // the procedure's arguments
+        QString childrenArg;
+        QString childName; // for the error texts
+    };
+    Answer saveWhole(const WholeSave& kind, const QJsonObject& args, const LoggedRequest& request,
+                     const Caller& caller);
 
     // auth (auth.cpp)
     Answer auth(const LoggedRequest& request, const Caller& caller);

@@ -502,19 +502,37 @@ FakeService::Answer FakeService::rest(const LoggedRequest& request, const Caller
                         continue;
                     bool same = true;
                     for (const QString& part : key) {
-                        // "lower(column)": an index over the lower-case value
+                        // "lower(column)": an index over the lower-case value; "btrim(column)":
+                        // over the trimmed value, leaving out rows where it is empty
                         const bool lower = part.startsWith(QLatin1String("lower("));
-                        const QString c = lower ? part.mid(6).chopped(1) : part;
-                        const QString mine = valueText(row.value(c));
-                        const QString theirs = valueText(other.value(c));
+                        const bool trimmed = part.startsWith(QLatin1String("btrim("));
+                        const QString c = lower || trimmed ? part.mid(6).chopped(1) : part;
+                        QString mine = valueText(row.value(c));
+                        QString theirs = valueText(other.value(c));
+                        if (lower) {
+                            mine = mine.toLower();
+                            theirs = theirs.toLower();
+                        } else if (trimmed) {
+                            mine = mine.trimmed();
+                            theirs = theirs.trimmed();
+                        }
                         same = same && !row.value(c).isNull() && !row.value(c).isUndefined() &&
-                               (lower ? mine.toLower() == theirs.toLower() : mine == theirs);
+                               !(trimmed && mine.isEmpty()) && mine == theirs;
                     }
                     if (same)
                         failRest(409, "23505",
                                  QStringLiteral("duplicate key value violates unique constraint "
-                                                "\"%1_pkey\"")
-                                     .arg(name),
+                                                "\"%1\"")
+                                     .arg(key == def->primaryKey
+                                              ? name + QStringLiteral("_pkey")
+                                              : name + QLatin1Char('_') +
+                                                    QStringList(key)
+                                                        .replaceInStrings(
+                                                            QRegularExpression(
+                                                                QStringLiteral("^\\w+\\(|\\)$")),
+                                                            QString())
+                                                        .join(QLatin1Char('_')) +
+                                                    QStringLiteral("_key")),
                                  QStringLiteral("Key (%1)=(%2) already exists.")
                                      .arg(key.join(", "), valueText(row.value(key.first()))));
                 }
@@ -823,6 +841,21 @@ FakeService::Answer FakeService::rpc(const QString& name, const LoggedRequest& r
             return denied();
         return saveEntry(args, request, caller);
     }
+    if (name == QLatin1String("save_invoice") || name == QLatin1String("save_offer")) {
+        const bool invoice = name == QLatin1String("save_invoice");
+        const WholeSave kind =
+            invoice ? WholeSave{QStringLiteral("invoices"),   QStringLiteral("invoice_positions"),
+                                QStringLiteral("invoice_id"), QStringLiteral("invoice"),
+                                QStringLiteral("positions"),  QStringLiteral("position")}
+                    : WholeSave{QStringLiteral("offers"),    QStringLiteral("offer_positions"),
+                                QStringLiteral("offer_id"),  QStringLiteral("offer"),
+                                QStringLiteral("positions"), QStringLiteral("position")};
+        if (auto bad = unknownArgs({kind.parentArg, kind.childrenArg}))
+            return *bad;
+        if (!caller.isUser())
+            return denied();
+        return saveWhole(kind, args, request, caller);
+    }
     if (name == QLatin1String("set_admin_company_view") ||
         name == QLatin1String("switch_company")) {
         const QString key = name == QLatin1String("switch_company")
@@ -861,26 +894,42 @@ FakeService::Answer FakeService::rpc(const QString& name, const LoggedRequest& r
                           .arg(name));
 }
 
-// As the service's procedure: the entry's upsert, the removal of its shifts and the insert of
-// the given ones through the table rules, all or nothing, announced once it is done.
+// As the service's procedures save_entry, save_invoice and save_offer: the parent's upsert,
+// the removal of its children and the insert of the given ones through the table rules, all
+// or nothing, announced once it is done.
 FakeService::Answer FakeService::saveEntry(const QJsonObject& args, const LoggedRequest& request,
                                            const Caller& caller) {
-    const QJsonValue entry = args.value("entry");
-    const QJsonValue shifts = args.value("shifts");
-    if (entry.isNull() || shifts.isNull())
-        return pgrstError(400, "22004", "entry and shifts are required");
-    if (!entry.isObject() || !shifts.isArray())
-        return pgrstError(400, "22023", "entry is an object and shifts a list");
-    const QString id = entry.toObject().value("id").toString();
+    return saveWhole({QStringLiteral("entries"), QStringLiteral("entry_shifts"),
+                      QStringLiteral("entry_id"), QStringLiteral("entry"), QStringLiteral("shifts"),
+                      QStringLiteral("shift")},
+                     args, request, caller);
+}
+
+FakeService::Answer FakeService::saveWhole(const WholeSave& kind, const QJsonObject& args,
+                                           const LoggedRequest& request, const Caller& caller) {
+    const QJsonValue parent = args.value(kind.parentArg);
+    const QJsonValue children = args.value(kind.childrenArg);
+    if (parent.isNull() || children.isNull())
+        return pgrstError(
+            400, "22004",
+            QStringLiteral("%1 and %2 are required").arg(kind.parentArg, kind.childrenArg));
+    if (!parent.isObject() || !children.isArray())
+        return pgrstError(
+            400, "22023",
+            QStringLiteral("%1 is an object and %2 a list").arg(kind.parentArg, kind.childrenArg));
+    const QString id = parent.toObject().value("id").toString();
     if (id.isEmpty())
-        return pgrstError(400, "22004", "the entry has no id");
-    QJsonArray shiftRows;
-    for (const QJsonValue& shift : shifts.toArray()) {
-        QJsonObject row = shift.toObject();
-        if (!shift.isObject() || (row.contains("entry_id") && row.value("entry_id") != id))
-            return pgrstError(400, "22023", "every shift belongs to the saved entry");
-        row.insert("entry_id", id);
-        shiftRows.append(row);
+        return pgrstError(400, "22004", QStringLiteral("the %1 has no id").arg(kind.parentArg));
+    QJsonArray childRows;
+    for (const QJsonValue& child : children.toArray()) {
+        QJsonObject row = child.toObject();
+        if (!child.isObject() ||
+            (row.contains(kind.childColumn) && row.value(kind.childColumn) != id))
+            return pgrstError(400, "22023",
+                              QStringLiteral("every %1 belongs to the saved %2")
+                                  .arg(kind.childName, kind.parentArg));
+        row.insert(kind.childColumn, id);
+        childRows.append(row);
     }
 
     auto step = [&](const QByteArray& method, const QString& table,
@@ -906,14 +955,13 @@ FakeService::Answer FakeService::saveEntry(const QJsonObject& args, const Logged
     QList<Write> held;
     m_heldWrites = &held;
     QList<Answer> answers;
-    answers << step("POST", QStringLiteral("entries"), {}, entry,
+    answers << step("POST", kind.parentTable, {}, parent,
                     "resolution=merge-duplicates,return=minimal");
     if (answers.last().status < 300)
-        answers << step("DELETE", QStringLiteral("entry_shifts"),
-                        {{QStringLiteral("entry_id"), QStringLiteral("eq.") + id}}, QJsonValue(),
-                        "return=minimal");
-    if (answers.last().status < 300 && !shiftRows.isEmpty())
-        answers << step("POST", QStringLiteral("entry_shifts"), {}, shiftRows, "return=minimal");
+        answers << step("DELETE", kind.childTable, {{kind.childColumn, QStringLiteral("eq.") + id}},
+                        QJsonValue(), "return=minimal");
+    if (answers.last().status < 300 && !childRows.isEmpty())
+        answers << step("POST", kind.childTable, {}, childRows, "return=minimal");
     m_heldWrites = nullptr;
     if (answers.last().status >= 300) {
         m_tables = before;

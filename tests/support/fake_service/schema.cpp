@@ -54,10 +54,13 @@ QList<TableDef> makeTables() {
     tables << bound("offer_positions", "offer_id,title,description,position,quantity,unit,"
                                        "unit_price");
     tables << bound("offer_photos", "offer_id,storage_path,captured_at");
-    tables << bound("invoices", "number,customer_id,status,invoice_date,due_date,year,month,"
-                                "is_small_business,header_text,footer_text,note,created_by_name,"
-                                "reference,service_from,service_to,payment_days,"
-                                "discount_percent,paid_at,design");
+    TableDef invoices = bound("invoices", "number,customer_id,status,invoice_date,due_date,year,"
+                                          "month,is_small_business,header_text,footer_text,note,"
+                                          "created_by_name,reference,service_from,service_to,"
+                                          "payment_days,discount_percent,paid_at,design");
+    // One invoice per company and number (trimmed); blank numbers are nobody's.
+    invoices.unique << QStringList{QStringLiteral("company_id"), QStringLiteral("btrim(number)")};
+    tables << invoices;
     tables << bound("invoice_positions", "invoice_id,position,description,quantity,unit,"
                                          "unit_price,vat_rate,discount_percent");
     tables << bound("materials", "name,unit,unit_price");

@@ -133,4 +133,35 @@ QJsonObject invoiceToRow(const Invoice& invoice) {
     };
 }
 
+QJsonArray invoicePositionRows(const Invoice& invoice) {
+    QJsonArray rows;
+    for (qsizetype i = 0; i < invoice.positions.size(); ++i)
+        rows.append(invoicePositionToRow(invoice.positions.at(i), invoice.id, int(i)));
+    return rows;
+}
+
+QString invoiceSelect() {
+    return QStringLiteral(
+        "id,number,customer_id,status,invoice_date,due_date,year,month,is_small_business,"
+        "header_text,footer_text,note,created_by_name,reference,service_from,service_to,"
+        "payment_days,discount_percent,paid_at,design,customers(display_name),"
+        "invoice_positions(id,position,description,quantity,unit,unit_price,vat_rate,"
+        "discount_percent)");
+}
+
+RecordCodec<Invoice> invoiceRecords() {
+    return rowCodec<Invoice>(
+        QStringLiteral("invoices"),
+        [](const Invoice& invoice) {
+            QJsonObject row = invoiceToRow(invoice);
+            row.insert(QStringLiteral("number"), invoice.number);
+            row.insert(QStringLiteral("reference"), invoice.reference);
+            row.insert(QStringLiteral("customers"),
+                       QJsonObject{{QStringLiteral("display_name"), invoice.customerName}});
+            row.insert(QStringLiteral("invoice_positions"), invoicePositionRows(invoice));
+            return row;
+        },
+        invoiceFromRow);
+}
+
 } // namespace ostrelo

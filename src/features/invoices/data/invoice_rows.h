@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/data/store/stored_record.h"
 #include "features/invoices/domain/invoice.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
 
@@ -16,5 +18,14 @@ QJsonObject invoiceToRow(const Invoice& invoice);
 InvoicePosition invoicePositionFromRow(const QJsonObject& row);
 QJsonObject invoicePositionToRow(const InvoicePosition& position, const QString& invoiceId,
                                  int index);
+// The `invoice_positions` rows of an invoice, numbered 0 … n−1 in list order.
+QJsonArray invoicePositionRows(const Invoice& invoice);
+// The select of a full read: the invoice's columns, the customer's name and the positions.
+QString invoiceSelect();
+
+// Invoices as the local store keeps them: one record per invoice, its positions and the
+// customer's name embedded as the service's select gives them, every text as typed; so an
+// invoice and its positions are written in one transaction.
+RecordCodec<Invoice> invoiceRecords();
 
 } // namespace ostrelo

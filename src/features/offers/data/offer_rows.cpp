@@ -111,4 +111,96 @@ QJsonObject offerPositionToRow(const OfferPosition& position, const QString& off
     };
 }
 
+QJsonArray offerPositionRows(const Offer& offer) {
+    QJsonArray rows;
+    for (qsizetype i = 0; i < offer.positions.size(); ++i)
+        rows.append(offerPositionToRow(offer.positions.at(i), offer.id, int(i)));
+    return rows;
+}
+
+QString offerSelect() {
+    return QStringLiteral(
+        "id,year,month,offer_date,number,title,price,created_by_name,customer_id,"
+        "customers(display_name),offer_positions(id,title,description,position,quantity,unit,"
+        "unit_price),offer_photos(id,storage_path,captured_at)");
+}
+
+QStringList offerPhotoPaths(const QJsonArray& rows) {
+    QStringList paths;
+    for (const QJsonValue& offer : rows)
+        for (const QJsonValue& photo : offer[QLatin1String("offer_photos")].toArray())
+            if (const auto path =
+                    row::optionalText(photo.toObject(), QStringLiteral("storage_path")))
+                paths << *path;
+    return paths;
+}
+
+Offer offerFromRow(const QJsonObject& data, const QHash<QString, QString>& links,
+                   const QDateTime& now) {
+    Offer offer = offerFromRow(data);
+    for (const QJsonValue& value : data.value(QLatin1String("offer_photos")).toArray()) {
+        const QJsonObject photo = value.toObject();
+        Attachment attachment;
+        attachment.id = row::requiredText(photo, QStringLiteral("id"), "offer_photos");
+        attachment.capturedAt = row::timestamp(photo, QStringLiteral("captured_at")).value_or(now);
+        attachment.storagePath = row::optionalText(photo, QStringLiteral("storage_path"));
+        attachment.caption = row::text(photo, QStringLiteral("caption"));
+        if (attachment.storagePath) {
+            const auto link = links.constFind(*attachment.storagePath);
+            if (link != links.constEnd())
+                attachment.url = *link;
+        }
+        offer.photos.append(std::move(attachment));
+    }
+    return offer;
+}
+
+RecordCodec<Offer> offerRecords() {
+    const auto encode = [](const Offer& offer) {
+        StoredRecord record{offer.id, offerToRow(offer), {}};
+        record.data.insert(QStringLiteral("number"), offer.number);
+        record.data.insert(QStringLiteral("title"), offer.title);
+        record.data.insert(QStringLiteral("price"), offer.price);
+        record.data.insert(QStringLiteral("customers"),
+                           QJsonObject{{QStringLiteral("display_name"), offer.customerName}});
+        QJsonArray positions = offerPositionRows(offer);
+        for (qsizetype i = 0; i < positions.size(); ++i) {
+            QJsonObject position = positions.at(i).toObject();
+            position.insert(QStringLiteral("title"), offer.positions.at(i).title);
+            position.insert(QStringLiteral("unit"), offer.positions.at(i).unit);
+            positions[i] = position;
+        }
+        record.data.insert(QStringLiteral("offer_positions"), positions);
+        QJsonArray photos;
+        for (const Attachment& photo : offer.photos) {
+            photos.append(QJsonObject{
+                {QStringLiteral("id"), photo.id},
+                {QStringLiteral("captured_at"), row::timestampText(photo.capturedAt)},
+                {QStringLiteral("caption"), photo.caption},
+                {QStringLiteral("storage_path"), row::textOrNull(photo.storagePath)},
+                {QStringLiteral("url"), row::textOrNull(photo.url)},
+            });
+            if (photo.bytes)
+                record.blobs.insert(photo.id, *photo.bytes);
+        }
+        record.data.insert(QStringLiteral("offer_photos"), photos);
+        return record;
+    };
+    // The time of a photo whose stored time cannot be read: when the offers were loaded.
+    const auto decode = [loaded = QDateTime::currentDateTime()](const StoredRecord& record) {
+        Offer offer = offerFromRow(record.data, {}, loaded);
+        const QJsonArray photos = record.data.value(QLatin1String("offer_photos")).toArray();
+        for (qsizetype i = 0; i < offer.photos.size() && i < photos.size(); ++i) {
+            Attachment& photo = offer.photos[i];
+            photo.url = row::optionalText(photos.at(i).toObject(), QStringLiteral("url"));
+            const auto bytes = record.blobs.constFind(photo.id);
+            if (bytes != record.blobs.constEnd())
+                photo.bytes = *bytes;
+        }
+        return offer;
+    };
+    return RecordCodec<Offer>{QStringLiteral("offers"), [](const Offer& offer) { return offer.id; },
+                              encode, decode};
+}
+
 } // namespace ostrelo

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/reactive/controller.h"
+#include "core/utils/clock.h"
+#include "features/documents/data/document_mail.h"
+#include "features/invoices/data/invoices_repository.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace ostrelo {
+
+// The invoice writes of the screens: saving (with the author's name and the positions
+// remembered as materials), status changes, duplicates and sending by e-mail. Failures end
+// in the controller's state and a null or false result; nothing is thrown to a screen.
+class InvoicesController : public Controller {
+    Q_OBJECT
+    // After a save that met a number another invoice has: the next free number, to offer in
+    // its place; empty otherwise (cleared by the next action).
+    Q_PROPERTY(QString suggestedNumber READ suggestedNumber NOTIFY suggestedNumberChanged)
+public:
+    // What the actions read of the rest of the application, at the time they run.
+    struct Context {
+        // The name records are authored under (myIdentity).
+        std::function<QString()> authorName;
+        // The e-mail address of a customer; nothing when unknown or not loaded.
+        std::function<std::optional<QString>(const QString& customerId)> customerEmail;
+        // Whether the company profile is loaded.
+        std::function<bool()> companyLoaded;
+    };
+
+    // `mail` is the hosted service's client; null with the local backend, which sends no mail.
+    InvoicesController(std::shared_ptr<InvoicesRepository> repository,
+                       std::shared_ptr<const Clock> clock, std::shared_ptr<ServiceClient> mail,
+                       Context context);
+
+    // Saves the invoice (an invoice without author gets the current one's name), then
+    // remembers each position's text as a material. The saved invoice, or nothing.
+    QCoro::Task<std::optional<Invoice>> save(Invoice invoice);
+    // Saves the invoice with the new status; paid today when the status is `paid`, else
+    // without payment date. True when saved.
+    QCoro::Task<bool> updateStatus(Invoice invoice, InvoiceStatus status);
+    // Saves a new draft copied from the invoice under `number`, dated today, without due
+    // date, service period, payment date, note or author, in the standard design, with copies
+    // of the positions under new ids. The new invoice, or nothing.
+    QCoro::Task<std::optional<Invoice>> duplicate(Invoice invoice, QString number);
+    // Sends the invoice's PDF (drawn by `document`) to its customer's e-mail address; a draft
+    // then becomes `sent`. False, without any change of state, when the customer has no
+    // address or the company is not loaded.
+    QCoro::Task<bool> sendByEmail(Invoice invoice, QString message, DocumentRenderer document,
+                                  QString subject);
+
+    QString suggestedNumber() const { return m_suggestedNumber; }
+
+    // A made invoice's copy as duplicate() saves it (before the author is set).
+    static Invoice duplicateOf(const Invoice& invoice, const QString& number, QDate today);
+
+signals:
+    void suggestedNumberChanged();
+
+private:
+    void setSuggestedNumber(const QString& number);
+
+    std::shared_ptr<InvoicesRepository> m_repository;
+    std::shared_ptr<const Clock> m_clock;
+    std::shared_ptr<ServiceClient> m_mail;
+    Context m_context;
+    QString m_suggestedNumber;
+};
+
+} // namespace ostrelo
