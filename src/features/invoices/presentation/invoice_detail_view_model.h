@@ -1,0 +1,95 @@
+#pragma once
+
+#include "core/reactive/async_value.h"
+#include "core/utils/clock.h"
+#include "core/widgets/view_model.h"
+#include "features/company/domain/company.h"
+#include "features/customers/domain/customer.h"
+#include "features/invoices/data/invoices_controller.h"
+#include "features/invoices/domain/invoice.h"
+
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+#include <optional>
+
+namespace ostrelo {
+
+// One invoice with its printable sheet and the actions on it: send by e-mail, print, mark as
+// paid, duplicate and change the status. Every write goes through the invoices controller;
+// a failure leaves the invoice as it was.
+class InvoiceDetailViewModel : public ViewModel {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QVariantMap routeParams READ routeParams WRITE setRouteParams NOTIFY routeParamsChanged)
+    Q_PROPERTY(bool found READ found NOTIFY invoiceChanged)
+    Q_PROPERTY(QString number READ number NOTIFY invoiceChanged)
+    Q_PROPERTY(QString customerName READ customerName NOTIFY invoiceChanged)
+    Q_PROPERTY(QString status READ status NOTIFY invoiceChanged)
+    Q_PROPERTY(bool overdue READ overdue NOTIFY invoiceChanged)
+    Q_PROPERTY(bool canMarkPaid READ canMarkPaid NOTIFY invoiceChanged)
+    // The customer's trimmed e-mail address; empty when there is none.
+    Q_PROPERTY(QString recipient READ recipient NOTIFY invoiceChanged)
+    Q_PROPERTY(bool companyLoaded READ companyLoaded NOTIFY invoiceChanged)
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    // For the sheet: the business document, the company and the customer (or nothing).
+    Q_PROPERTY(QVariant document READ document NOTIFY invoiceChanged)
+    Q_PROPERTY(QVariant company READ company NOTIFY invoiceChanged)
+    Q_PROPERTY(QVariant customer READ customer NOTIFY invoiceChanged)
+    // For printing and the PDF preview: the invoice's pages (a Printable).
+    Q_PROPERTY(QVariant printable READ printable NOTIFY invoiceChanged)
+public:
+    explicit InvoiceDetailViewModel(QObject* parent = nullptr);
+    void attach(Registry& registry) override;
+
+    QVariantMap routeParams() const { return m_routeParams; }
+    void setRouteParams(const QVariantMap& params);
+    bool found() const { return m_invoice.has_value(); }
+    QString number() const;
+    QString customerName() const;
+    QString status() const;
+    bool overdue() const;
+    bool canMarkPaid() const;
+    QString recipient() const;
+    bool companyLoaded() const { return m_company.has_value(); }
+    bool busy() const;
+    QVariant document() const;
+    QVariant company() const;
+    QVariant customer() const;
+    QVariant printable() const;
+
+    Q_INVOKABLE void markPaid();
+    // 0…3: draft, sent, paid, cancelled.
+    Q_INVOKABLE void setStatus(int status);
+    // Saves a copy under the next free number; `duplicated` names it.
+    Q_INVOKABLE void duplicate();
+    // Sends the invoice to the customer's address; `sendFinished` says how it went.
+    Q_INVOKABLE void send();
+
+signals:
+    void routeParamsChanged();
+    void invoiceChanged();
+    void busyChanged();
+    void duplicated(const QString& invoiceId);
+    // The snack bar's text after sending.
+    void sendFinished(bool ok, const QString& message);
+
+private:
+    void watch();
+    void refresh();
+    QCoro::Task<void> doDuplicate(Invoice invoice, QString number);
+    QCoro::Task<void> doSend(Invoice invoice);
+
+    Registry* m_registry = nullptr;
+    QVariantMap m_routeParams;
+    SourceHandle<AsyncValue<QList<Invoice>>> m_invoices;
+    SourceHandle<AsyncValue<Company>> m_companySource;
+    SourceHandle<std::optional<Customer>> m_customerSource;
+    ControllerHandle<InvoicesController> m_controller;
+    std::shared_ptr<const Clock> m_clock;
+    std::optional<Invoice> m_invoice;
+    std::optional<Company> m_company;
+    std::optional<Customer> m_customer;
+};
+
+} // namespace ostrelo
