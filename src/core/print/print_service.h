@@ -2,6 +2,7 @@
 
 #include "core/print/page_blocks.h"
 
+#include <QMetaType>
 #include <QPageLayout>
 #include <QString>
 #include <functional>
@@ -16,6 +17,13 @@ class RenderJob;
 // may replace the margins).
 using PageComposer = std::function<PageDocument(const QPageLayout& format)>;
 
+// A document that can be printed or previewed: its name (the file name of its PDF) and its
+// pages for a page format. Screens receive it from their view models in a QVariant.
+struct Printable {
+    QString name;
+    PageComposer compose;
+};
+
 // The platform's printing: asks the user for a printer and a page format, then prints the
 // pages on a worker thread. The returned job reports progress and can be cancelled; it is
 // owned by `parent` (nullptr: it deletes itself when done). nullptr when the user declined.
@@ -27,3 +35,5 @@ public:
 };
 
 } // namespace ostrelo
+
+Q_DECLARE_METATYPE(ostrelo::Printable)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/print/page_blocks.h"
+#include "core/print/print_service.h"
 #include "features/company/domain/company.h"
 #include "features/customers/domain/customer.h"
 #include "features/documents/domain/business_document.h"
@@ -14,7 +15,6 @@
 
 namespace ostrelo {
 
-class PrintService;
 class RenderJob;
 
 // A business document ready to print: the document, who sends and who receives it, the
@@ -38,6 +38,9 @@ struct DocumentPdf {
     // Hands the file name and the pages to the print service, which asks for the page format
     // and prints. The job shows progress and can be cancelled; nullptr when the user cancelled.
     RenderJob* printIt(PrintService& service) const;
+    // The file name and the pages for any format: what the print service and the PDF
+    // preview take.
+    Printable printable() const;
 };
 
 // The document worded and numbered in `language` (de, en or sq): the columns of that
