@@ -1526,4 +1526,11 @@
             <translation>Name der Person</translation>
         </message>
     </context>
+    <context>
+        <name>RenderProgress</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+    </context>
 </TS>

@@ -1526,4 +1526,11 @@
             <translation>Person's name</translation>
         </message>
     </context>
+    <context>
+        <name>RenderProgress</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+    </context>
 </TS>

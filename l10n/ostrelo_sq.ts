@@ -1526,4 +1526,11 @@
             <translation>Emri i personit</translation>
         </message>
     </context>
+    <context>
+        <name>RenderProgress</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Anulo</translation>
+        </message>
+    </context>
 </TS>

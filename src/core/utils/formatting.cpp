@@ -55,6 +55,11 @@ struct LanguageFormats {
         number->setMaximumFractionDigits(2);
         number->setRoundingMode(icu::NumberFormat::kRoundHalfUp); // half away from zero
         price = std::move(number);
+
+        decimal.reset(icu::NumberFormat::createInstance(locale, status));
+        check(status, "decimal format");
+        decimal->setMaximumFractionDigits(3);
+        decimal->setRoundingMode(icu::NumberFormat::kRoundHalfUp);
     }
 
     std::unique_ptr<icu::SimpleDateFormat> fromSkeleton(icu::DateTimePatternGenerator& generator,
@@ -83,6 +88,7 @@ struct LanguageFormats {
     icu::Locale locale;
     std::unique_ptr<icu::SimpleDateFormat> shortDate, monthYear, weekday, weekdayShort;
     std::unique_ptr<icu::NumberFormat> price;
+    std::unique_ptr<icu::NumberFormat> decimal;
 };
 
 const LanguageFormats& formatsFor(const QString& language) {
@@ -123,6 +129,12 @@ QStringList weekdayInitialsFor(const QString& language) {
 QString formatPriceFor(const QString& language, double amount) {
     icu::UnicodeString out;
     formatsFor(language).price->format(amount, out);
+    return fromIcu(out);
+}
+
+QString formatDecimalFor(const QString& language, double value) {
+    icu::UnicodeString out;
+    formatsFor(language).decimal->format(value, out);
     return fromIcu(out);
 }
 

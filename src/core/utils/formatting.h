@@ -18,6 +18,8 @@ QString monthYearLabelFor(const QString& language, int year, int month); // Janu
 QString weekdayNameFor(const QString& language, QDate date);             // Montag
 QStringList weekdayInitialsFor(const QString& language);        // Mo, Di, … (Monday first)
 QString formatPriceFor(const QString& language, double amount); // 1.234,50 €
+// A number in the language's decimal pattern, up to three decimals: 1.234,5 / 1,234.5
+QString formatDecimalFor(const QString& language, double value);
 
 QString formatShortDate(QDate date);
 QString monthYearLabel(int year, int month);

@@ -4,6 +4,7 @@
 #include "features/documents/domain/document_design.h"
 
 #include <QList>
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -73,3 +74,5 @@ QString printedCustomerNumber(const std::optional<Customer>& customer);
 QString printedPercent(double percent);
 
 } // namespace ostrelo
+
+Q_DECLARE_METATYPE(ostrelo::BusinessDocument)

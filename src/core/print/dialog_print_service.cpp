@@ -1,0 +1,40 @@
+#include "core/print/dialog_print_service.h"
+
+#include "core/observers/logging.h"
+#include "core/print/render_job.h"
+
+#include <QApplication>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <memory>
+
+namespace ostrelo {
+
+RenderJob* DialogPrintService::print(const QString& documentName, PageComposer compose,
+                                     QObject* parent) {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        qCWarning(lcDev) << "the print dialog needs a QApplication";
+        return nullptr;
+    }
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    printer->setDocName(documentName);
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    QPrintDialog dialog(printer.get());
+    dialog.setWindowTitle(documentName);
+    if (dialog.exec() != QDialog::Accepted)
+        return nullptr;
+    // The layout covers the whole sheet, margins included.
+    printer->setFullPage(true);
+    const QPageLayout format = printer->pageLayout();
+    auto* job = new RenderJob(parent);
+    job->start([compose = std::move(compose), format] { return compose(format); },
+               [printer](const LaidOutDocument& document,
+                         const RenderControl& control) -> std::optional<QByteArray> {
+                   if (!paintPages(*printer, document, control))
+                       return std::nullopt;
+                   return QByteArray();
+               });
+    return job;
+}
+
+} // namespace ostrelo

@@ -1,0 +1,416 @@
+#include "core/print/page_layout.h"
+
+#include "core/print/print_fonts.h"
+
+#include <QFontMetricsF>
+#include <QTextLayout>
+#include <algorithm>
+
+namespace ostrelo {
+
+namespace {
+
+// An unbreakable strip of the body: what lies between two places where a page may end.
+// Items are placed relative to the strip's top; x is already the page's.
+struct Slice {
+    double height = 0;
+    QList<PlacedItem> items;
+    bool keepWithPrevious = false;
+    bool space = false;  // left out at the top of a page
+    int table = -1;      // the table this strip belongs to
+    bool header = false; // the table's header row
+};
+
+bool cancelled(const std::atomic_bool* cancel) {
+    return cancel && cancel->load(std::memory_order_relaxed);
+}
+
+// The lines of a text at `width`: each paragraph wrapped at word boundaries (a word longer
+// than the width is broken), or the whole text on one line with an ellipsis.
+QStringList wrap(const QString& text, const QFont& font, double width, bool singleLine) {
+    const QFontMetricsF metrics(font, &measuringDevice());
+    if (singleLine) {
+        QString flat = text;
+        flat.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        return {metrics.horizontalAdvance(flat) <= width
+                    ? flat
+                    : metrics.elidedText(flat, Qt::ElideRight, width)};
+    }
+    QStringList lines;
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        if (paragraph.isEmpty() || metrics.horizontalAdvance(paragraph) <= width) {
+            lines << paragraph;
+            continue;
+        }
+        QTextLayout layout(paragraph, font, const_cast<QPaintDevice*>(&measuringDevice()));
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            const QString part = paragraph.mid(line.textStart(), line.textLength());
+            qsizetype end = part.size();
+            while (end > 0 && part.at(end - 1).isSpace())
+                --end;
+            lines << part.left(end);
+        }
+        layout.endLayout();
+    }
+    return lines;
+}
+
+// The text as one slice per line, at x with the given width.
+QList<Slice> textSlices(const QString& text, const TextStyle& style, double x, double width) {
+    const QFont font = printFont(style);
+    const QFontMetricsF metrics(font, &measuringDevice());
+    const double lineHeight =
+        style.lineHeight > 0 ? style.size * style.lineHeight : metrics.lineSpacing();
+    const double baseline =
+        metrics.ascent() + (lineHeight - metrics.ascent() - metrics.descent()) / 2;
+    QList<Slice> slices;
+    const QString shown = style.capitals ? text.toUpper() : text;
+    for (const QString& line : wrap(shown, font, width, style.singleLine)) {
+        Slice slice;
+        slice.height = lineHeight;
+        if (!line.isEmpty()) {
+            const double advance = metrics.horizontalAdvance(line);
+            double left = x;
+            if (style.align & Qt::AlignRight)
+                left = x + width - advance;
+            else if (style.align & Qt::AlignHCenter)
+                left = x + (width - advance) / 2;
+            PlacedItem item;
+            item.kind = PlacedItem::Kind::Text;
+            item.rect = QRectF(left, 0, advance, lineHeight);
+            item.text = line;
+            item.style = style;
+            item.baseline = baseline;
+            item.pageNumbers = line.contains(QLatin1String("{page"));
+            slice.items << item;
+        }
+        slices << slice;
+    }
+    return slices;
+}
+
+Slice fillSlice(double x, double width, double height, const QColor& color) {
+    Slice slice;
+    slice.height = height;
+    PlacedItem item;
+    item.kind = PlacedItem::Kind::Fill;
+    item.rect = QRectF(x, 0, width, height);
+    item.color = color;
+    slice.items << item;
+    return slice;
+}
+
+// Stacks slices into one list of items starting at `top`; returns the height they take.
+double stackInto(const QList<Slice>& slices, QList<PlacedItem>& items, double top) {
+    double y = top;
+    for (const Slice& slice : slices) {
+        for (PlacedItem item : slice.items) {
+            item.rect.translate(0, y);
+            items << item;
+        }
+        y += slice.height;
+    }
+    return y - top;
+}
+
+// The widths of a row's children: fixed ones as given, the rest shared by parts.
+QList<double> childWidths(const QList<Block>& children, double gap, double width) {
+    double fixed = gap * std::max<qsizetype>(0, children.size() - 1), parts = 0;
+    for (const Block& child : children) {
+        if (child.width > 0)
+            fixed += child.width;
+        else
+            parts += std::max(0.0, child.parts);
+    }
+    const double free = std::max(0.0, width - fixed);
+    QList<double> widths;
+    for (const Block& child : children)
+        widths << (child.width > 0 ? child.width
+                   : parts > 0     ? free * std::max(0.0, child.parts) / parts
+                                   : 0);
+    return widths;
+}
+
+class Flattener {
+public:
+    explicit Flattener(const std::atomic_bool* cancel)
+        : m_cancel(cancel) {}
+
+    QList<Slice> flatten(const Block& block, double x, double width) {
+        QList<Slice> slices = flattenKind(block, x, width);
+        if (!slices.isEmpty()) {
+            if (block.keepTogether)
+                for (qsizetype i = 1; i < slices.size(); ++i)
+                    slices[i].keepWithPrevious = true;
+            if (block.keepWithPrevious)
+                slices.first().keepWithPrevious = true;
+        }
+        return slices;
+    }
+
+    QList<Slice> flattenAll(const QList<Block>& blocks, double x, double width) {
+        QList<Slice> slices;
+        for (const Block& block : blocks) {
+            if (cancelled(m_cancel))
+                return {};
+            slices += flatten(block, x, width);
+        }
+        return slices;
+    }
+
+    // The table's header row, by table.
+    QList<Slice> headers;
+
+private:
+    QList<Slice> flattenKind(const Block& block, double x, double width) {
+        switch (block.kind) {
+        case Block::Kind::Text:
+            return textSlices(block.text, block.style, x, width);
+        case Block::Kind::Space: {
+            Slice slice;
+            slice.height = block.height;
+            slice.space = true;
+            return {slice};
+        }
+        case Block::Kind::Rule:
+            return {fillSlice(x, width, block.height, block.color)};
+        case Block::Kind::Image:
+            return {imageSlice(block, x)};
+        case Block::Kind::Stack:
+            return flattenAll(block.children, x, width);
+        case Block::Kind::Row:
+            return {rowSlice(block, x, width)};
+        case Block::Kind::Table:
+            return tableSlices(*block.table, x, width);
+        }
+        return {};
+    }
+
+    Slice imageSlice(const Block& block, double x) {
+        Slice slice;
+        if (block.image.isNull() || block.image.width() <= 0 || block.image.height() <= 0)
+            return slice;
+        const double scale =
+            std::min(block.imageWidth / block.image.width(), block.height / block.image.height());
+        PlacedItem item;
+        item.kind = PlacedItem::Kind::Image;
+        item.rect = QRectF(x, 0, block.image.width() * scale, block.image.height() * scale);
+        item.image = block.image;
+        slice.height = item.rect.height();
+        slice.items << item;
+        return slice;
+    }
+
+    Slice rowSlice(const Block& block, double x, double width) {
+        const QList<double> widths = childWidths(block.children, block.gap, width);
+        Slice slice;
+        double left = x;
+        for (qsizetype i = 0; i < block.children.size(); ++i) {
+            const double used =
+                stackInto(flatten(block.children[i], left, widths[i]), slice.items, 0);
+            slice.height = std::max(slice.height, used);
+            left += widths[i] + block.gap;
+        }
+        return slice;
+    }
+
+    // One table row: its cells side by side, `above` and `below` around the tallest, and a
+    // rule under it.
+    Slice tableRow(const TableSpec& table, const QStringList& cells, const QList<TextStyle>& styles,
+                   double above, double below, double rule, const QColor& ruleColor, double x,
+                   double width) {
+        QList<double> parts;
+        double sum = 0;
+        for (const auto& column : table.columns)
+            sum += column.parts;
+        const double free = std::max(
+            0.0, width - table.columnGap * std::max<qsizetype>(0, table.columns.size() - 1));
+        Slice slice;
+        double left = x, tallest = 0;
+        for (qsizetype c = 0; c < table.columns.size(); ++c) {
+            const double w = sum > 0 ? free * table.columns[c].parts / sum : 0;
+            TextStyle style = styles[c];
+            style.align = table.columns[c].align;
+            tallest = std::max(
+                tallest, stackInto(textSlices(cells.value(c), style, left, w), slice.items, above));
+            left += w + table.columnGap;
+        }
+        slice.height = above + tallest + below;
+        if (rule > 0) {
+            PlacedItem line;
+            line.kind = PlacedItem::Kind::Fill;
+            line.rect = QRectF(x, slice.height, width, rule);
+            line.color = ruleColor;
+            slice.items << line;
+            slice.height += rule;
+        }
+        return slice;
+    }
+
+    QList<Slice> tableSlices(const TableSpec& table, double x, double width) {
+        const int id = int(headers.size());
+        QList<Slice> slices;
+        Slice header;
+        if (!table.header.isEmpty()) {
+            QList<TextStyle> styles(table.columns.size(), table.headerStyle);
+            header = tableRow(table, table.header, styles, 0, table.headerBelow, table.headerRule,
+                              table.headerRuleColor, x, width);
+            header.table = id;
+            header.header = true;
+            slices << header;
+        }
+        headers << header;
+        QList<TextStyle> styles;
+        for (const auto& column : table.columns)
+            styles << column.style;
+        for (qsizetype r = 0; r < table.rows.size(); ++r) {
+            if ((r & 63) == 0 && cancelled(m_cancel))
+                return {};
+            Slice row = tableRow(table, table.rows[r], styles, table.rowAbove, table.rowBelow,
+                                 table.rowRule, table.rowRuleColor, x, width);
+            row.table = id;
+            // The header never stays alone at the foot of a page.
+            row.keepWithPrevious = r == 0 && !table.header.isEmpty();
+            slices << row;
+        }
+        return slices;
+    }
+
+    const std::atomic_bool* m_cancel;
+};
+
+// Puts the body's slices on pages between `top` and `bottom`.
+class Paginator {
+public:
+    Paginator(double top, double bottom, const QList<Slice>& headers)
+        : m_top(top)
+        , m_bottom(bottom)
+        , m_headers(headers) {
+        newPage();
+    }
+
+    void place(const QList<Slice>& slices, const std::atomic_bool* cancel) {
+        for (qsizetype i = 0; i < slices.size();) {
+            if ((i & 255) == 0 && cancelled(cancel))
+                return;
+            // A group: this slice and every following one that keeps with its previous.
+            qsizetype end = i + 1;
+            double height = slices[i].height;
+            while (end < slices.size() && slices[end].keepWithPrevious)
+                height += slices[end++].height;
+            const double fresh = m_bottom - m_top - headerHeight(slices[i]);
+            if (!m_empty && m_y + height > m_bottom + 1e-6 && height <= fresh)
+                startPageFor(slices[i]);
+            for (qsizetype k = i; k < end; ++k)
+                placeOne(slices[k]);
+            i = end;
+        }
+    }
+
+    QList<LaidOutPage> pages;
+
+private:
+    double headerHeight(const Slice& slice) const {
+        return slice.table >= 0 && !slice.header ? m_headers[slice.table].height : 0;
+    }
+
+    void newPage() {
+        pages << LaidOutPage{};
+        m_y = m_top;
+        m_empty = true;
+    }
+
+    // A new page; a table row that continues its table there gets the header first.
+    void startPageFor(const Slice& slice) {
+        newPage();
+        if (slice.table >= 0 && !slice.header && m_headers[slice.table].height > 0)
+            put(m_headers[slice.table]);
+    }
+
+    void placeOne(const Slice& slice) {
+        if (slice.space && m_empty && pages.size() > 1)
+            return; // no space at the top of a continued page
+        if (!m_empty && m_y + slice.height > m_bottom + 1e-6)
+            startPageFor(slice);
+        if (slice.space && m_empty && pages.size() > 1)
+            return;
+        put(slice);
+    }
+
+    void put(const Slice& slice) {
+        for (PlacedItem item : slice.items) {
+            item.rect.translate(0, m_y);
+            pages.last().items << item;
+        }
+        m_y += slice.height;
+        m_empty = false;
+    }
+
+    double m_top, m_bottom;
+    const QList<Slice>& m_headers;
+    double m_y = 0;
+    bool m_empty = true;
+};
+
+// The band's items with their top at `top`.
+QList<PlacedItem> bandAt(const QList<PlacedItem>& band, double top) {
+    QList<PlacedItem> items = band;
+    for (PlacedItem& item : items)
+        item.rect.translate(0, top);
+    return items;
+}
+
+} // namespace
+
+LaidOutDocument layOut(const PageDocument& document, const std::atomic_bool* cancel) {
+    LaidOutDocument out;
+    out.title = document.title;
+    out.pageSize = document.pageSize;
+    const QMarginsF& m = document.margins;
+    const double x = m.left();
+    const double width = std::max(1.0, document.pageSize.width() - m.left() - m.right());
+
+    Flattener flattener(cancel);
+    QList<PlacedItem> header, footer;
+    const double headerHeight =
+        stackInto(flattener.flattenAll(document.header, x, width), header, 0);
+    const double footerHeight =
+        stackInto(flattener.flattenAll(document.footer, x, width), footer, 0);
+    const QList<Slice> body = flattener.flattenAll(document.body, x, width);
+    if (cancelled(cancel))
+        return out;
+
+    const double top = m.top() + (header.isEmpty() ? 0 : headerHeight + document.bandGap);
+    const double footerRoom = footer.isEmpty() ? 0 : footerHeight + document.bandGap;
+
+    if (document.singleSheet) {
+        LaidOutPage page;
+        const double used = stackInto(body, page.items, top);
+        const double height =
+            std::max(document.pageSize.height(), top + used + footerRoom + m.bottom());
+        out.pageSize.setHeight(height);
+        page.items += bandAt(header, m.top());
+        page.items += bandAt(footer, height - m.bottom() - footerHeight);
+        out.pages << page;
+        return out;
+    }
+
+    const double bottom = document.pageSize.height() - m.bottom() - footerRoom;
+    Paginator paginator(top, std::max(top + 1, bottom), flattener.headers);
+    paginator.place(body, cancel);
+    if (cancelled(cancel))
+        return out;
+    out.pages = std::move(paginator.pages);
+    for (LaidOutPage& page : out.pages) {
+        page.items += bandAt(header, m.top());
+        page.items += bandAt(footer, document.pageSize.height() - m.bottom() - footerHeight);
+    }
+    return out;
+}
+
+} // namespace ostrelo

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/print/page_layout.h"
+
+#include <QByteArray>
+#include <QPageLayout>
+#include <atomic>
+#include <functional>
+#include <optional>
+
+class QPainter;
+class QPagedPaintDevice;
+
+namespace ostrelo {
+
+// Paints one laid-out page; `scale` is the painter's device units per page unit. "{page}"
+// and "{pages}" in band texts become the page's number and the number of pages.
+void paintPage(QPainter& painter, const LaidOutPage& page, int number, int count, double scale);
+
+// How long work reports and stops: `onPage` after each painted page (pages done, pages in
+// all), from the thread that paints; the work stops as soon as `cancel` is set.
+struct RenderControl {
+    std::function<void(int done, int total)> onPage;
+    const std::atomic_bool* cancel = nullptr;
+    bool cancelled() const { return cancel && cancel->load(std::memory_order_relaxed); }
+};
+
+// Paints every page on a paged device (a printer, a PDF writer) whose painter starts at the
+// paper's top-left corner; false when cancelled.
+bool paintPages(QPagedPaintDevice& device, const LaidOutDocument& document,
+                const RenderControl& control = {});
+
+// The pages as a PDF whose pages have the layout's page size (points) and its title; nothing
+// when cancelled. Fonts are embedded as subsets with their text mapping, so the text can be
+// selected and searched.
+std::optional<QByteArray> writePdf(const LaidOutDocument& document,
+                                   const RenderControl& control = {});
+
+// The page format `format` with other margins (points).
+QPageLayout withMargins(const QPageLayout& format, const QMarginsF& margins);
+
+} // namespace ostrelo
