@@ -1059,6 +1059,111 @@ class Suite:
         for name, who, sql, expect in cases:
             self.check(name, who, sql, expect)
 
+    def test_save_documents(self):
+        """save_invoice and save_offer write a document with its positions in one
+        transaction, under the policies; an invoice number is one invoice's per company."""
+        k = lambda key: K("a", key)  # noqa: E731
+
+        def invoice_call(invoice_id, number, note, positions):
+            invoice = {"id": invoice_id, "number": number, "customer_id": k("customer"),
+                       "status": "draft", "invoice_date": "2027-02-01", "note": note,
+                       "payment_days": 14, "discount_percent": 0, "is_small_business": False,
+                       "design": {"layout": "classic"}}
+            return (f"select save_invoice({sql_text(json.dumps(invoice))}::jsonb, "
+                    f"{sql_text(json.dumps(positions))}::jsonb);")
+
+        def position(n, text="Wand", quantity=1, **extra):
+            return dict({"id": ID(f"sd.pos.{text}.{n}"), "position": n, "description": text,
+                         "quantity": quantity, "unit": "m", "unit_price": 2, "vat_rate": 20,
+                         "discount_percent": 0}, **extra)
+
+        def offer_call(offer_id, title, positions):
+            offer = {"id": offer_id, "year": 2027, "month": 2, "offer_date": "2027-02-03",
+                     "number": "AN-7", "title": title, "price": 10}
+            return (f"select save_offer({sql_text(json.dumps(offer))}::jsonb, "
+                    f"{sql_text(json.dumps(positions))}::jsonb);")
+
+        def offer_position(n, title="Malen", **extra):
+            return dict({"id": ID(f"sd.opos.{title}.{n}"), "title": title, "position": n,
+                         "quantity": 1, "unit": "Stk", "unit_price": 5}, **extra)
+
+        invoice_state = lambda invoice_id: (  # noqa: E731
+            f"select coalesce(i.note, '') || '|' || coalesce(string_agg(p.description || "
+            f"'@' || p.position, ',' order by p.position), '') from invoices i left join "
+            f"invoice_positions p on p.invoice_id = i.id where i.id = '{invoice_id}' "
+            f"group by i.id;")
+        offer_state = lambda offer_id: (  # noqa: E731
+            f"select o.title || '|' || coalesce(string_agg(p.title || '@' || p.position, ',' "
+            f"order by p.position), '') from offers o left join offer_positions p on "
+            f"p.offer_id = o.id where o.id = '{offer_id}' group by o.id;")
+        swallow = lambda sql: (  # noqa: E731
+            "do $$ begin perform " + sql[len("select "):-1] +
+            "; exception when others then null; end $$; ")
+        new_invoice, new_offer = ID("sd.invoice"), ID("sd.offer")
+        cases = [
+            ("an invoice is saved with its positions", "worker_a",
+             invoice_call(k("invoice"), "2027-0001", "neu", [position(0, "A"), position(1, "B")])
+             + invoice_state(k("invoice")), [["neu|A@0,B@1"]]),
+            ("saving again replaces the positions", "owner_a",
+             invoice_call(new_invoice, "X-1", "", [position(0, "A"), position(1, "B")]) +
+             invoice_call(new_invoice, "X-1", "zwei", [position(0, "C")]) +
+             invoice_state(new_invoice), [["zwei|C@0"]]),
+            ("a failing position changes nothing", "owner_a",
+             swallow(invoice_call(k("invoice"), "2027-0001", "halb",
+                                  [position(0, "A"), position(1, "B", quantity="viel")])) +
+             invoice_state(k("invoice")), [["|Wand@0,Pauschal@1"]]),
+            ("a position of another invoice is refused", "owner_a",
+             invoice_call(k("invoice"), "2027-0001", "x",
+                          [position(0, invoice_id=K("a", "other"))]), "E22023"),
+            ("another company cannot save over an invoice", "owner_b",
+             invoice_call(k("invoice"), "2027-0001", "fremd", []), "E42501"),
+            ("another company's invoice stays as it was", "owner_b",
+             swallow(invoice_call(k("invoice"), "2027-0001", "fremd", [])) +
+             f"select count(*) from invoices where id = '{k('invoice')}';", 0),
+            ("a pending member saves no invoice", "pending_a",
+             invoice_call(new_invoice, "X-2", "", []), "E42501"),
+            ("signed out there is no save_invoice", "anon",
+             invoice_call(new_invoice, "X-2", "", []), "E42501"),
+            ("the arguments are required", "owner_a", "select save_invoice(null, '[]');",
+             "E22004"),
+            ("a taken number is refused", "owner_a",
+             invoice_call(new_invoice, "2027-0001", "", []), "E23505"),
+            ("a taken number with blanks around it is refused", "owner_a",
+             invoice_call(new_invoice, " 2027-0001 ", "", []), "E23505"),
+            ("a taken number written to the table is refused", "owner_a",
+             "insert into invoices (id, number, invoice_date) values "
+             f"('{new_invoice}', '2027-0001', '2027-02-01');", "E23505"),
+            ("an invoice keeps its own number", "owner_a",
+             invoice_call(k("invoice"), "2027-0001", "selbe", []) + invoice_state(k("invoice")),
+             [["selbe|"]]),
+            ("blank numbers may repeat", "owner_a",
+             invoice_call(new_invoice, "", "", []) + invoice_call(ID("sd.blank"), " ", "", []) +
+             "select count(*) from invoices where btrim(number) = '';", 2),
+            ("an offer is saved with its positions", "worker_a",
+             offer_call(k("offer"), "Dach", [offer_position(0, "A"), offer_position(1, "B")]) +
+             offer_state(k("offer")), [["Dach|A@0,B@1"]]),
+            ("a new offer with positions, saved twice", "owner_a",
+             offer_call(new_offer, "Neu", [offer_position(0, "A"), offer_position(1, "B")]) +
+             offer_call(new_offer, "Neu", [offer_position(0, "C")]) + offer_state(new_offer),
+             [["Neu|C@0"]]),
+            ("a failing offer position changes nothing", "owner_a",
+             swallow(offer_call(k("offer"), "halb",
+                                [offer_position(0, "A"), offer_position(1, "B",
+                                                                        unit_price="teuer")])) +
+             offer_state(k("offer")), [["Haus|Malen@0"]]),
+            ("the offer keeps its photos", "owner_a",
+             offer_call(k("offer"), "Haus", []) +
+             f"select count(*) from offer_photos where offer_id = '{k('offer')}';", 1),
+            ("another company cannot save over an offer", "owner_b",
+             offer_call(k("offer"), "fremd", []), "E42501"),
+            ("signed out there is no save_offer", "anon", offer_call(new_offer, "x", []),
+             "E42501"),
+        ]
+        for name, who, sql, expect in cases:
+            self.check(name, who, sql, expect)
+        self.check_su("two companies may use the same invoice number",
+                      "select count(*) from invoices where number = '2027-0001';", 2)
+
     def test_bad_input(self):
         """Characters with a meaning elsewhere change no path, query or decision."""
         k = lambda key: K("a", key)  # noqa: E731
@@ -1304,6 +1409,7 @@ def main():
                      suite.test_triggers, suite.test_procedures, suite.test_storage,
                      suite.test_schema, suite.test_authors, suite.test_links,
                      suite.test_privileges, suite.test_employee_email, suite.test_save_entry,
+                     suite.test_save_documents,
                      suite.test_bad_input, suite.test_removed_rows_take_their_files):
             before = len(suite.failures)
             test()

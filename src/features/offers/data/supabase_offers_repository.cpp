@@ -80,9 +80,11 @@ QCoro::Task<Offer> SupabaseOffersRepository::save(Offer offer) {
 
 QCoro::Task<void> SupabaseOffersRepository::remove(QString id) {
     auto rest = m_client->rest();
-    QCoro::Task<QJsonArray> selecting = rest->select(
-        kPhotos,
-        RestQuery().select(QStringLiteral("storage_path")).eq(QStringLiteral("offer_id"), id));
+    QCoro::Task<QJsonArray> selecting =
+        rest->selectAll(kPhotos, RestQuery()
+                                     .select(QStringLiteral("id,storage_path"))
+                                     .eq(QStringLiteral("offer_id"), id)
+                                     .order(QStringLiteral("id"), true, std::nullopt));
     const QJsonArray rows = co_await selecting;
     QStringList paths;
     for (const QJsonValue& row : rows)
