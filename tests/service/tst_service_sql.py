@@ -23,6 +23,8 @@ from pgcluster import Cluster, SqlError, migration_files, pg_bin  # noqa: E402
 
 # The migration that keeps files, authors and links inside their company.
 CLOSED_MIGRATION = "20261216000100_closed.sql"
+# The migration that saves documents whole and keeps invoice numbers unique.
+DOCUMENTS_MIGRATION = "20261216000200_documents.sql"
 
 NS = uuid.UUID("6f0c2a51-51c8-4a39-9d55-1a3e0b7e7a10")
 
@@ -1163,6 +1165,19 @@ class Suite:
             self.check(name, who, sql, expect)
         self.check_su("two companies may use the same invoice number",
                       "select count(*) from invoices where number = '2027-0001';", 2)
+        # A project that already holds one number twice keeps its rows: the migration stops.
+        with open(os.path.join(os.path.dirname(self.closed_migration),
+                               DOCUMENTS_MIGRATION)) as f:
+            documents = f.read()
+        self.check_su("the migration stops on a number used twice within a company",
+                      "begin; drop index public.invoices_company_number_key; "
+                      "insert into public.invoices (id, company_id, number, invoice_date) "
+                      f"select '{ID('sd.twice')}', company_id, ' 2027-0001', '2027-02-02' "
+                      f"from public.invoices where id = '{k('invoice')}';\n" + documents +
+                      "\nrollback;", "E23505")
+        self.check_su("the index is still there",
+                      "select count(*) from pg_indexes "
+                      "where indexname = 'invoices_company_number_key';", 1)
 
     def test_bad_input(self):
         """Characters with a meaning elsewhere change no path, query or decision."""
