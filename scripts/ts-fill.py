@@ -2,7 +2,7 @@
 """Fills open messages of the catalogues from a table of translations.
 
 Usage: scripts/ts-fill.py TABLE.tsv
-Each line of the table: English source <TAB> German <TAB> Albanian. English messages get
+Each line of the table: English source <TAB> German <TAB> Albanian ("\\n" for a line break). English messages get
 their source text. Only messages that are still unfinished are touched.
 Texts with a number (marked with QT_TRANSLATE_N_NOOP or qsTr("…%n…", "", n)) give their plural
 forms separated by "|", singular first, and a fourth column with the English forms:
@@ -16,7 +16,8 @@ root = Path(__file__).resolve().parent.parent
 table = {}
 for line in Path(sys.argv[1]).read_text(encoding="utf-8").splitlines():
     if line.strip() and not line.startswith("#"):
-        cells = line.split("\t")
+        # "\n" in a cell stands for a line break of the text.
+        cells = [cell.replace("\\n", "\n") for cell in line.split("\t")]
         source, de, sq = cells[:3]
         table[source] = {"de": de, "sq": sq, "en": cells[3] if len(cells) > 3 else None}
 

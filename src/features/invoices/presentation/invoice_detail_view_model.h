@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/print/render_job.h"
 #include "core/reactive/async_value.h"
 #include "core/utils/clock.h"
 #include "core/widgets/view_model.h"
@@ -65,6 +66,9 @@ public:
     Q_INVOKABLE void duplicate();
     // Sends the invoice to the customer's address; `sendFinished` says how it went.
     Q_INVOKABLE void send();
+    // Prints through the platform's print dialog; the job shows progress and can be
+    // cancelled (null when nothing is printed).
+    Q_INVOKABLE ostrelo::RenderJob* print();
 
 signals:
     void routeParamsChanged();
@@ -90,6 +94,7 @@ private:
     std::optional<Invoice> m_invoice;
     std::optional<Company> m_company;
     std::optional<Customer> m_customer;
+    QString m_customerId;
 };
 
 } // namespace ostrelo

@@ -1,0 +1,161 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
+import QtQuick.Layouts
+import Ostrelo
+
+// One invoice: its status, the actions on it (edit, send, print, mark as paid, duplicate,
+// change the status) and how it looks on paper.
+PageBody {
+    id: root
+    objectName: "invoiceDetailScreen"
+    property var routeParams: Navigator.params
+    // The print under way, for its progress and Cancel.
+    property RenderJob printJob: null
+
+    InvoiceDetailViewModel {
+        id: vm
+        routeParams: root.routeParams
+        onDuplicated: invoiceId => Navigator.open("invoiceEdit", { invoiceId: invoiceId })
+        onSendFinished: (ok, message) => snackbar.show(message)
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 16
+        PageHeader {
+            Layout.fillWidth: true
+            title: vm.found ? qsTr("Invoice %1").arg(vm.number) : qsTr("Invoice")
+            subtitle: vm.found ? (vm.customerName.length > 0 ? vm.customerName : "—") : ""
+            showBack: true
+            backTooltip: qsTr("Back")
+            onBack: Navigator.open("invoiceMonths")
+            titleTrailing: vm.found ? statusPill : null
+            Component {
+                id: statusPill
+                InvoiceStatusPill { status: vm.status; overdue: vm.overdue }
+            }
+        }
+        AppText {
+            objectName: "invoiceUnknown"
+            visible: !vm.found
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            text: qsTr("No invoice this month yet.")
+            color: Theme.muted
+        }
+        Flow {
+            visible: vm.found
+            Layout.fillWidth: true
+            spacing: Theme.space8
+            AppButton {
+                objectName: "invoiceEdit"
+                iconName: "edit"
+                text: qsTr("Edit")
+                onClicked: Navigator.open("invoiceEdit", { invoiceId: vm.routeParams.invoiceId })
+            }
+            AppButton {
+                objectName: "invoiceSend"
+                kind: "outlined"
+                iconName: "mail"
+                text: qsTr("Send by email")
+                enabled: vm.companyLoaded && !vm.busy
+                onClicked: {
+                    if (vm.recipient.length === 0)
+                        vm.send() // says that the customer has no address
+                    else
+                        sendSheet.open()
+                }
+            }
+            AppButton {
+                objectName: "invoicePrint"
+                kind: "outlined"
+                iconName: "print"
+                text: qsTr("Print")
+                enabled: vm.companyLoaded && !root.printJob
+                onClicked: root.printJob = vm.print()
+            }
+            AppButton {
+                objectName: "invoiceMarkPaid"
+                visible: vm.canMarkPaid
+                kind: "outlined"
+                iconName: "check"
+                text: qsTr("Mark as paid")
+                enabled: !vm.busy
+                onClicked: vm.markPaid()
+            }
+            AppButton {
+                objectName: "invoiceDuplicate"
+                kind: "outlined"
+                iconName: "content_copy"
+                text: qsTr("Duplicate invoice")
+                enabled: !vm.busy
+                onClicked: vm.duplicate()
+            }
+            SquareIconButton {
+                id: menuButton
+                objectName: "invoiceStatusMenuButton"
+                size: 40
+                iconName: "more_vert"
+                tooltip: qsTr("More")
+                onClicked: statusMenu.popup(menuButton, 0, menuButton.height)
+                AppMenu {
+                    id: statusMenu
+                    AppMenuItem { objectName: "setDraft"; text: qsTr("Draft"); onTriggered: vm.setStatus(0) }
+                    AppMenuItem { objectName: "setSent"; text: qsTr("Sent"); onTriggered: vm.setStatus(1) }
+                    AppMenuItem { objectName: "setCancelled"; text: qsTr("Cancelled"); onTriggered: vm.setStatus(3) }
+                }
+            }
+        }
+        // The print under way: how far it has come, and Cancel.
+        RowLayout {
+            objectName: "printProgress"
+            visible: root.printJob !== null && root.printJob.running
+            Layout.fillWidth: true
+            spacing: Theme.space12
+            ProgressBar {
+                Layout.fillWidth: true
+                value: root.printJob ? root.printJob.progress : 0
+            }
+            AppButton {
+                kind: "text"
+                text: qsTr("Cancel")
+                onClicked: if (root.printJob) root.printJob.cancel()
+            }
+        }
+        Connections {
+            target: root.printJob
+            function onRunningChanged() { if (!root.printJob.running) root.printJob = null }
+        }
+        Rectangle {
+            visible: vm.found
+            Layout.fillWidth: true
+            Layout.preferredHeight: 900
+            Layout.fillHeight: true
+            radius: Theme.radiusCard
+            color: Theme.surfaceHigh
+            clip: true
+            InvoicePreview {
+                anchors.fill: parent
+                document: vm.document
+                company: vm.company
+                customer: vm.customer
+            }
+        }
+    }
+
+    InvoiceSendSheet {
+        id: sendSheet
+        recipient: vm.recipient
+        printable: vm.printable
+        onSendRequested: vm.send()
+    }
+
+    Snackbar {
+        id: snackbar
+        parent: T.Overlay.overlay
+        z: 1000
+    }
+}

@@ -1,0 +1,203 @@
+#include "features/invoices/presentation/invoice_detail_view_model.h"
+
+#include "core/l10n/language.h"
+#include "core/l10n/texts.h"
+#include "core/print/print_sources.h"
+#include "features/company/data/company_sources.h"
+#include "features/customers/data/customers_sources.h"
+#include "features/documents/data/document_mail.h"
+#include "features/documents/domain/document_pdf.h"
+#include "features/invoices/data/invoices_sources.h"
+#include "features/invoices/domain/invoice_document.h"
+
+#include <QPointer>
+
+namespace ostrelo {
+
+namespace {
+
+DocumentPdf invoicePdf(const Invoice& invoice, const std::optional<Customer>& customer,
+                       const Company& company) {
+    const QString language = currentLanguage();
+    return documentPdf(invoiceDocument(language, invoice, customer), company, customer, language,
+                       documentFileName(QStringLiteral("rechnung"), invoice.number));
+}
+
+} // namespace
+
+InvoiceDetailViewModel::InvoiceDetailViewModel(QObject* parent)
+    : ViewModel(parent) {}
+
+void InvoiceDetailViewModel::attach(Registry& registry) {
+    m_registry = &registry;
+    m_clock = registry.read(appClock);
+    m_controller = ControllerHandle<InvoicesController>(registry, invoicesController);
+    if (m_controller)
+        connect(m_controller.operator->(), &Controller::stateChanged, this,
+                &InvoiceDetailViewModel::busyChanged);
+    m_invoices = registry.watch(allInvoices);
+    m_invoices.onChange([this] { refresh(); });
+    m_companySource = registry.watch(companyStream);
+    m_companySource.onChange([this] { refresh(); });
+    refresh();
+}
+
+void InvoiceDetailViewModel::setRouteParams(const QVariantMap& params) {
+    if (params == m_routeParams)
+        return;
+    m_routeParams = params;
+    emit routeParamsChanged();
+    refresh();
+}
+
+void InvoiceDetailViewModel::refresh() {
+    if (!m_registry || !m_invoices.isValid())
+        return;
+    const QString id = m_routeParams.value(QStringLiteral("invoiceId")).toString();
+    m_invoice.reset();
+    for (const Invoice& invoice : m_invoices.value().valueOrNone().value_or(QList<Invoice>{}))
+        if (invoice.id == id)
+            m_invoice = invoice;
+    m_company = m_companySource.value().valueOrNone();
+    // The customer follows the invoice's customer id.
+    const QString customerId = m_invoice ? m_invoice->customerId.value_or(QString()) : QString();
+    if (customerId != m_customerId || !m_customerSource.isValid()) {
+        m_customerId = customerId;
+        m_customerSource = m_registry->watch(customerById(customerId));
+        m_customerSource.onChange([this] {
+            m_customer = m_customerSource.value();
+            emit invoiceChanged();
+        });
+    }
+    m_customer = m_customerSource.value();
+    emit invoiceChanged();
+}
+
+QString InvoiceDetailViewModel::number() const {
+    return m_invoice ? m_invoice->number : QString();
+}
+
+QString InvoiceDetailViewModel::customerName() const {
+    return m_invoice ? m_invoice->customerName : QString();
+}
+
+QString InvoiceDetailViewModel::status() const {
+    return m_invoice ? toName(m_invoice->status) : QString();
+}
+
+bool InvoiceDetailViewModel::overdue() const {
+    return m_invoice && m_clock && m_invoice->isOverdue(m_clock->now());
+}
+
+bool InvoiceDetailViewModel::canMarkPaid() const {
+    return m_invoice && m_invoice->status != InvoiceStatus::Paid;
+}
+
+QString InvoiceDetailViewModel::recipient() const {
+    return m_customer ? m_customer->email.trimmed() : QString();
+}
+
+bool InvoiceDetailViewModel::busy() const {
+    return m_controller && m_controller->isBusy();
+}
+
+QVariant InvoiceDetailViewModel::document() const {
+    if (!m_invoice)
+        return {};
+    return QVariant::fromValue(invoiceDocument(currentLanguage(), *m_invoice, m_customer));
+}
+
+QVariant InvoiceDetailViewModel::company() const {
+    // An empty company while the company is not loaded.
+    return QVariant::fromValue(m_company.value_or(Company()));
+}
+
+QVariant InvoiceDetailViewModel::customer() const {
+    return m_customer ? QVariant::fromValue(*m_customer) : QVariant();
+}
+
+QVariant InvoiceDetailViewModel::printable() const {
+    if (!m_invoice || !m_company)
+        return {};
+    return QVariant::fromValue(invoicePdf(*m_invoice, m_customer, *m_company).printable());
+}
+
+void InvoiceDetailViewModel::markPaid() {
+    setStatus(int(InvoiceStatus::Paid));
+}
+
+void InvoiceDetailViewModel::setStatus(int status) {
+    if (!m_invoice || !m_controller || busy() || status < 0 ||
+        status > int(InvoiceStatus::Cancelled))
+        return;
+    m_controller->updateStatus(*m_invoice, InvoiceStatus(status));
+}
+
+void InvoiceDetailViewModel::duplicate() {
+    if (!m_invoice || !m_controller || busy() || !m_clock)
+        return;
+    const QString next = m_registry->read(nextInvoiceNumber(m_clock->today().year()));
+    doDuplicate(*m_invoice, next);
+}
+
+QCoro::Task<void> InvoiceDetailViewModel::doDuplicate(Invoice invoice, QString number) {
+    QPointer<InvoiceDetailViewModel> self(this);
+    auto controller = m_controller.shared();
+    QCoro::Task<std::optional<Invoice>> task = controller->duplicate(invoice, number);
+    const std::optional<Invoice> copy = co_await std::move(task);
+    if (self && copy)
+        emit self->duplicated(copy->id);
+}
+
+void InvoiceDetailViewModel::send() {
+    if (!m_invoice || !m_controller || busy())
+        return;
+    if (recipient().isEmpty()) {
+        emit sendFinished(false, Texts::current().text(
+                                     QT_TRANSLATE_NOOP("Texts", "This customer has no email address.")));
+        return;
+    }
+    doSend(*m_invoice);
+}
+
+QCoro::Task<void> InvoiceDetailViewModel::doSend(Invoice invoice) {
+    QPointer<InvoiceDetailViewModel> self(this);
+    auto controller = m_controller.shared();
+    const Texts texts = Texts::current();
+    const QString subject =
+        texts.text(QT_TRANSLATE_NOOP("Texts", "Invoice %1")).arg(invoice.number);
+    const QString message =
+        texts.text(QT_TRANSLATE_NOOP("Texts", "Hello,\n\nplease find invoice %1 attached. Thank "
+                                              "you for your business."))
+            .arg(invoice.number);
+    const DocumentPdf pdf = invoicePdf(invoice, m_customer, m_company.value_or(Company()));
+    const QString copy = m_company ? m_company->copyAddress() : QString();
+    QCoro::Task<bool> task = controller->sendByEmail(
+        invoice, message, [pdf](const QPageLayout& format) { return pdf.build(format); }, subject);
+    const bool ok = co_await std::move(task);
+    if (!self)
+        co_return;
+    QString said;
+    if (ok) {
+        said = texts.text(QT_TRANSLATE_NOOP("Texts", "Invoice sent"));
+        if (!copy.trimmed().isEmpty())
+            said += texts.text(QT_TRANSLATE_NOOP("Texts", " · Copy to %1")).arg(copy.trimmed());
+    } else {
+        said = texts.text(QT_TRANSLATE_NOOP("Texts", "Something went wrong"));
+        if (!controller->errorText().isEmpty())
+            said += QStringLiteral(" — ") + controller->errorText();
+    }
+    emit self->sendFinished(ok, said);
+}
+
+RenderJob* InvoiceDetailViewModel::print() {
+    if (!m_invoice || !m_company || !m_registry)
+        return nullptr;
+    const DocumentPdf pdf = invoicePdf(*m_invoice, m_customer, *m_company);
+    // The job belongs to this model, so that the screen's reference stays valid.
+    return m_registry->read(printService)
+        ->print(pdf.fileName, [pdf](const QPageLayout& format) { return pdf.pages(format); },
+                this);
+}
+
+} // namespace ostrelo
