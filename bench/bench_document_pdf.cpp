@@ -1,4 +1,4 @@
-// A printed business document of 15,000 lines (about 500 A4 pages) through DocumentPdf and
+// A printed business document of 15,000 lines (600 A4 pages of 25 lines) through DocumentPdf and
 // the page-layout engine: composition, layout (wrapping, pagination, repeated table headers,
 // footer band) and painting into a PDF. Beside it, in the same run, the floor: the same
 // cells drawn with bare QPdfWriter/QPainter calls at precomputed places, with the same
@@ -26,8 +26,7 @@ DocumentPdf longDocument() {
     document.title = QStringLiteral("Rechnung RE-2026-500");
     for (int i = 1; i <= lineCount; ++i) {
         DocumentLine line;
-        line.description =
-            QStringLiteral("Wandfläche %1 spachteln, schleifen und streichen").arg(i);
+        line.description = QStringLiteral("Wand %1 spachteln und streichen").arg(i);
         line.quantity = i % 200 + 1;
         line.unit = QStringLiteral("m²");
         line.unitPrice = 18.5;

@@ -8,7 +8,8 @@ packages=(
   build-essential cmake ninja-build ccache git pkg-config clang-format
   # fast linkers (the build picks mold, else lld)
   mold lld
-  # Qt 6 (Quick, Controls, Pdf, Network, WebSockets, HttpServer, Svg, SQLite, Linguist)
+  # Qt 6 (Quick, Controls, Pdf, Network, WebSockets, HttpServer, Svg, SQLite, Linguist; Print
+  # Support comes with qt6-base-dev, Qt PDF with qt6-pdf-dev)
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
   qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtquick-dialogs

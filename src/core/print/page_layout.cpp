@@ -105,13 +105,14 @@ Slice fillSlice(double x, double width, double height, const QColor& color) {
     return slice;
 }
 
-// Stacks slices into one list of items starting at `top`; returns the height they take.
-double stackInto(const QList<Slice>& slices, QList<PlacedItem>& items, double top) {
+// Stacks slices into one list of items starting at `top` (their items are moved); returns
+// the height they take.
+double stackInto(QList<Slice>&& slices, QList<PlacedItem>& items, double top) {
     double y = top;
-    for (const Slice& slice : slices) {
-        for (PlacedItem item : slice.items) {
+    for (Slice& slice : slices) {
+        for (PlacedItem& item : slice.items) {
             item.rect.translate(0, y);
-            items << item;
+            items << std::move(item);
         }
         y += slice.height;
     }
@@ -294,7 +295,7 @@ public:
         newPage();
     }
 
-    void place(const QList<Slice>& slices, const std::atomic_bool* cancel) {
+    void place(QList<Slice>& slices, const std::atomic_bool* cancel) {
         for (qsizetype i = 0; i < slices.size();) {
             if ((i & 255) == 0 && cancelled(cancel))
                 return;
@@ -329,26 +330,34 @@ private:
     void startPageFor(const Slice& slice) {
         newPage();
         if (slice.table >= 0 && !slice.header && m_headers[slice.table].height > 0)
-            put(m_headers[slice.table]);
+            putCopy(m_headers[slice.table]);
     }
 
-    void placeOne(const Slice& slice) {
+    void placeOne(Slice& slice) {
         if (slice.space && m_empty && pages.size() > 1)
             return; // no space at the top of a continued page
         if (!m_empty && m_y + slice.height > m_bottom + 1e-6)
             startPageFor(slice);
         if (slice.space && m_empty && pages.size() > 1)
             return;
-        put(slice);
+        Slice moved = std::move(slice);
+        put(moved);
     }
 
-    void put(const Slice& slice) {
-        for (PlacedItem item : slice.items) {
+    // Puts the slice's items on the current page (moving them out of a slice placed once).
+    void put(Slice& slice) {
+        QList<PlacedItem>& items = pages.last().items;
+        for (PlacedItem& item : slice.items) {
             item.rect.translate(0, m_y);
-            pages.last().items << item;
+            items << std::move(item);
         }
         m_y += slice.height;
         m_empty = false;
+    }
+
+    void putCopy(const Slice& slice) {
+        Slice copy = slice;
+        put(copy);
     }
 
     double m_top, m_bottom;
@@ -381,7 +390,7 @@ LaidOutDocument layOut(const PageDocument& document, const std::atomic_bool* can
         stackInto(flattener.flattenAll(document.header, x, width), header, 0);
     const double footerHeight =
         stackInto(flattener.flattenAll(document.footer, x, width), footer, 0);
-    const QList<Slice> body = flattener.flattenAll(document.body, x, width);
+    QList<Slice> body = flattener.flattenAll(document.body, x, width);
     if (cancelled(cancel))
         return out;
 
@@ -390,7 +399,7 @@ LaidOutDocument layOut(const PageDocument& document, const std::atomic_bool* can
 
     if (document.singleSheet) {
         LaidOutPage page;
-        const double used = stackInto(body, page.items, top);
+        const double used = stackInto(std::move(body), page.items, top);
         const double height =
             std::max(document.pageSize.height(), top + used + footerRoom + m.bottom());
         out.pageSize.setHeight(height);

@@ -15,6 +15,12 @@ void paintPage(QPainter& painter, const LaidOutPage& page, int number, int count
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QPaintDevice* device = painter.device();
+    // Consecutive texts mostly share their look: the font is made again only when it changes.
+    std::optional<TextStyle> fontStyle;
+    const auto sameFont = [](const TextStyle& a, const TextStyle& b) {
+        return a.size == b.size && a.bold == b.bold && a.weight == b.weight &&
+               a.letterSpacing == b.letterSpacing;
+    };
     for (const PlacedItem& item : page.items) {
         switch (item.kind) {
         case PlacedItem::Kind::Fill:
@@ -28,8 +34,12 @@ void paintPage(QPainter& painter, const LaidOutPage& page, int number, int count
             if (item.pageNumbers)
                 text.replace(QLatin1String("{pages}"), QString::number(count))
                     .replace(QLatin1String("{page}"), QString::number(number));
-            painter.setFont(printFont(item.style, device));
-            painter.setPen(item.style.color);
+            if (!fontStyle || !sameFont(*fontStyle, item.style)) {
+                painter.setFont(printFont(item.style, device));
+                fontStyle = item.style;
+            }
+            if (painter.pen().color() != item.style.color)
+                painter.setPen(item.style.color);
             painter.drawText(QPointF(item.rect.left(), item.rect.top() + item.baseline), text);
             break;
         }

@@ -2,7 +2,7 @@
 
 #include "core/print/render_job.h"
 
-#include <QDir>
+#include <QPdfDocument>
 
 namespace ostrelo {
 
@@ -10,7 +10,8 @@ PdfPreviewModel::PdfPreviewModel(QObject* parent)
     : QObject(parent) {}
 
 PdfPreviewModel::~PdfPreviewModel() {
-    delete m_job; // stops the worker before the model goes
+    delete m_job;  // stops the worker before the model goes
+    m_pdf.reset(); // before the buffer it reads
 }
 
 void PdfPreviewModel::setPrintable(const QVariant& value) {
@@ -60,19 +61,33 @@ void PdfPreviewModel::reload() {
 }
 
 void PdfPreviewModel::show(const QByteArray& pdf) {
-    // A new file each time, so that the viewer sees a new source and loads it.
-    auto file = std::make_unique<QTemporaryFile>(
-        QStringLiteral("%1/preview-XXXXXX.pdf").arg(QDir::tempPath()));
-    if (!file->open() || file->write(pdf) != pdf.size() || !file->flush()) {
-        m_error = file->errorString();
+    // The pages read from memory; the viewer's items take the new document at once.
+    auto bytes = pdf;
+    auto buffer = std::make_unique<QBuffer>();
+    buffer->setData(bytes);
+    buffer->open(QIODevice::ReadOnly);
+    auto document = std::make_unique<QPdfDocument>();
+    document->load(buffer.get());
+    if (document->status() != QPdfDocument::Status::Ready) {
+        m_error = QStringLiteral("the PDF could not be read");
         emit errorChanged();
         return;
     }
-    m_previousFile = std::move(m_file); // still open in the viewer until it loads the new one
-    m_file = std::move(file);
-    m_source = QUrl::fromLocalFile(m_file->fileName());
-    emit sourceChanged();
-    emit rendered(pdf);
+    auto oldDocument = std::move(m_pdf);
+    auto oldBuffer = std::move(m_buffer);
+    m_bytes = std::move(bytes);
+    m_buffer = std::move(buffer);
+    m_pdf = std::move(document);
+    emit documentChanged();
+    emit rendered(m_bytes);
+}
+
+int PdfPreviewModel::pageCount() const {
+    return m_pdf ? m_pdf->pageCount() : 0;
+}
+
+QSizeF PdfPreviewModel::pageSize(int page) const {
+    return m_pdf && page >= 0 && page < m_pdf->pageCount() ? m_pdf->pagePointSize(page) : QSizeF();
 }
 
 } // namespace ostrelo

@@ -3,29 +3,32 @@
 #include "core/print/print_service.h"
 #include "core/print/render_job.h"
 
+#include <QBuffer>
 #include <QObject>
 #include <QPageLayout>
 #include <QPointer>
+#include <QSizeF>
 #include <QStringList>
-#include <QTemporaryFile>
-#include <QUrl>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
+
+class QPdfDocument;
 
 namespace ostrelo {
 
 // What the PDF preview shows: the pages of a Printable rendered as a PDF, off the
 // user-interface thread, for the chosen page format ("A4": A4 with 2 cm margins, "Letter":
-// 612 × 792 points with 1-inch margins). `source` is the finished PDF (a file the model
-// keeps while it lives), `job` the rendering under way (progress, cancel).
+// 612 × 792 points with 1-inch margins). The finished PDF is loaded into `document` (Qt
+// PDF), whose pages `PdfPageView` items show; `pageCount` and `pageSize(i)` (points) follow
+// it. `job` is the rendering under way (progress, cancel).
 class PdfPreviewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariant printable READ printable WRITE setPrintable NOTIFY printableChanged)
     Q_PROPERTY(QString format READ format WRITE setFormat NOTIFY formatChanged)
     Q_PROPERTY(QStringList formats READ formats CONSTANT)
-    Q_PROPERTY(QUrl source READ source NOTIFY sourceChanged)
+    Q_PROPERTY(int pageCount READ pageCount NOTIFY documentChanged)
     Q_PROPERTY(ostrelo::RenderJob* job READ job NOTIFY jobChanged)
     Q_PROPERTY(QString error READ error NOTIFY errorChanged)
 
@@ -38,7 +41,10 @@ public:
     QString format() const { return m_format; }
     void setFormat(const QString& value);
     static QStringList formats() { return {QStringLiteral("A4"), QStringLiteral("Letter")}; }
-    QUrl source() const { return m_source; }
+    int pageCount() const;
+    // A page's size in points (empty outside the document).
+    Q_INVOKABLE QSizeF pageSize(int page) const;
+    QPdfDocument* document() const { return m_pdf.get(); }
     RenderJob* job() const { return m_job; }
     QString error() const { return m_error; }
 
@@ -51,10 +57,10 @@ public:
 signals:
     void printableChanged();
     void formatChanged();
-    void sourceChanged();
+    void documentChanged();
     void jobChanged();
     void errorChanged();
-    // The PDF of the current source, once written.
+    // The PDF now shown.
     void rendered(const QByteArray& pdf);
 
 private:
@@ -62,10 +68,11 @@ private:
 
     QVariant m_printable;
     QString m_format = QStringLiteral("A4");
-    QUrl m_source;
     QPointer<RenderJob> m_job;
     QString m_error;
-    std::unique_ptr<QTemporaryFile> m_file, m_previousFile;
+    QByteArray m_bytes;
+    std::unique_ptr<QBuffer> m_buffer;
+    std::unique_ptr<QPdfDocument> m_pdf;
 };
 
 } // namespace ostrelo

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
-import QtQuick.Pdf
 import Ostrelo
 
 // The PDF preview: the pages of `printable` (a Printable handed over by a view model) as
@@ -14,17 +13,12 @@ Rectangle {
     id: root
     property var printable
     readonly property alias model: preview
-    readonly property alias document: pdf
     readonly property alias zoom: viewer.zoom
     color: Theme.surface
 
     PdfPreviewModel {
         id: preview
         printable: root.printable
-    }
-    PdfDocument {
-        id: pdf
-        source: preview.source
     }
 
     ColumnLayout {
@@ -72,20 +66,18 @@ Rectangle {
                 id: pages
                 spacing: Theme.space12
                 Repeater {
-                    model: pdf.status === PdfDocument.Ready ? pdf.pageCount : 0
+                    model: preview.pageCount
                     delegate: Rectangle {
                         required property int index
-                        readonly property size points: pdf.pagePointSize(index)
+                        readonly property size points: preview.pageSize(index)
                         objectName: "pdfPreviewPage_" + index
                         width: viewer.pageWidth
                         height: points.width > 0 ? width * points.height / points.width : width * 1.414
                         color: Theme.paper
-                        PdfPageImage {
+                        PdfPageView {
                             anchors.fill: parent
-                            document: pdf
-                            currentFrame: parent.index
-                            sourceSize.width: parent.width * Screen.devicePixelRatio
-                            asynchronous: true
+                            model: preview
+                            page: parent.index
                         }
                     }
                 }

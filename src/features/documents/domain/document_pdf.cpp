@@ -28,9 +28,13 @@ QByteArray DocumentPdf::build(const QPageLayout& format) const {
 }
 
 RenderJob* DocumentPdf::printIt(PrintService& service) const {
+    Printable job = printable();
+    return service.print(job.name, std::move(job.compose));
+}
+
+Printable DocumentPdf::printable() const {
     const DocumentPdf copy = *this;
-    return service.print(fileName,
-                         [copy](const QPageLayout& format) { return copy.pages(format); });
+    return Printable{fileName, [copy](const QPageLayout& format) { return copy.pages(format); }};
 }
 
 DocumentPdf documentPdf(BusinessDocument document, Company company,
