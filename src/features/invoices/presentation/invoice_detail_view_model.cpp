@@ -153,8 +153,8 @@ void InvoiceDetailViewModel::send() {
     if (!m_invoice || !m_controller || busy())
         return;
     if (recipient().isEmpty()) {
-        emit sendFinished(false, Texts::current().text(
-                                     QT_TRANSLATE_NOOP("Texts", "This customer has no email address.")));
+        emit sendFinished(false, Texts::current().text(QT_TRANSLATE_NOOP(
+                                     "Texts", "This customer has no email address.")));
         return;
     }
     doSend(*m_invoice);
@@ -167,8 +167,9 @@ QCoro::Task<void> InvoiceDetailViewModel::doSend(Invoice invoice) {
     const QString subject =
         texts.text(QT_TRANSLATE_NOOP("Texts", "Invoice %1")).arg(invoice.number);
     const QString message =
-        texts.text(QT_TRANSLATE_NOOP("Texts", "Hello,\n\nplease find invoice %1 attached. Thank "
-                                              "you for your business."))
+        texts
+            .text(QT_TRANSLATE_NOOP("Texts", "Hello,\n\nplease find invoice %1 attached. Thank "
+                                             "you for your business."))
             .arg(invoice.number);
     const DocumentPdf pdf = invoicePdf(invoice, m_customer, m_company.value_or(Company()));
     const QString copy = m_company ? m_company->copyAddress() : QString();
@@ -196,8 +197,8 @@ RenderJob* InvoiceDetailViewModel::print() {
     const DocumentPdf pdf = invoicePdf(*m_invoice, m_customer, *m_company);
     // The job belongs to this model, so that the screen's reference stays valid.
     return m_registry->read(printService)
-        ->print(pdf.fileName, [pdf](const QPageLayout& format) { return pdf.pages(format); },
-                this);
+        ->print(
+            pdf.fileName, [pdf](const QPageLayout& format) { return pdf.pages(format); }, this);
 }
 
 } // namespace ostrelo

@@ -22,7 +22,8 @@ namespace ostrelo {
 class InvoiceDetailViewModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariantMap routeParams READ routeParams WRITE setRouteParams NOTIFY routeParamsChanged)
+    Q_PROPERTY(
+        QVariantMap routeParams READ routeParams WRITE setRouteParams NOTIFY routeParamsChanged)
     Q_PROPERTY(bool found READ found NOTIFY invoiceChanged)
     Q_PROPERTY(QString number READ number NOTIFY invoiceChanged)
     Q_PROPERTY(QString customerName READ customerName NOTIFY invoiceChanged)

@@ -1,0 +1,194 @@
+// The invoice list and the invoice detail: what is shown and summed for a period, and the
+// actions on one invoice as the demonstration company's administrator takes them.
+#include "features/invoices/data/invoices_sources.h"
+#include "features/invoices/presentation/invoice_list_items.h"
+#include "support/app_harness.h"
+
+#include <QTest>
+
+using namespace ostrelo;
+
+namespace {
+
+Invoice invoice(const QString& id, InvoiceStatus status, QDate date, double price,
+                const QString& customer = {}, const QString& reference = {}) {
+    Invoice made;
+    made.id = id;
+    made.number = QStringLiteral("RE-") + id;
+    made.status = status;
+    made.date = date;
+    made.customerName = customer;
+    made.reference = reference;
+    InvoicePosition line;
+    line.id = id + QStringLiteral("-1");
+    line.unitPrice = price;
+    line.vatRate = 0;
+    made.positions = {line};
+    return made;
+}
+
+std::unique_ptr<test::AppHarness> at(const QString& location, QSize size = {1440, 900}) {
+    auto app =
+        std::make_unique<test::AppHarness>("/", size, QHash<QString, QVariant>{{"locale", "en"}});
+    app->signInAs("admin@ostrelo.example");
+    app->router().go(location);
+    app->settle();
+    return app;
+}
+
+// The invoice with `id` as the list source has it (kept watched by `invoices`).
+std::optional<Invoice> stored(const SourceHandle<AsyncValue<QList<Invoice>>>& invoices,
+                              const QString& id) {
+    for (const Invoice& i : invoices.value().valueOrNone().value_or(QList<Invoice>{}))
+        if (i.id == id)
+            return i;
+    return std::nullopt;
+}
+
+} // namespace
+
+class TestInvoiceScreens : public QObject {
+    Q_OBJECT
+private slots:
+    void theListShowsThePeriodStatusAndSearch_data() {
+        QTest::addColumn<int>("period");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("this month, newest first") << 0 << -1 << "" << QStringList{"b", "a", "c"};
+        QTest::newRow("one status") << 0 << int(InvoiceStatus::Paid) << "" << QStringList{"b"};
+        QTest::newRow("search in the customer") << 0 << -1 << " hofer " << QStringList{"a"};
+        QTest::newRow("search in the reference") << 0 << -1 << "PO-77" << QStringList{"c"};
+        QTest::newRow("search in the number") << 0 << -1 << "re-b" << QStringList{"b"};
+        QTest::newRow("last month") << 1 << -1 << "" << QStringList{"old"};
+        QTest::newRow("all") << int(Period::All) << -1 << "" << QStringList{"b", "a", "c", "old"};
+    }
+    void theListShowsThePeriodStatusAndSearch() {
+        QFETCH(int, period);
+        QFETCH(int, status);
+        QFETCH(QString, search);
+        QFETCH(QStringList, shown);
+        const QDateTime now(QDate(2027, 3, 15), QTime(9, 0));
+        const QList<Invoice> invoices{
+            invoice("a", InvoiceStatus::Sent, QDate(2027, 3, 6), 100, "Lukas Hofer"),
+            invoice("b", InvoiceStatus::Paid, QDate(2027, 3, 10), 200),
+            invoice("c", InvoiceStatus::Cancelled, QDate(2027, 3, 1), 400, {}, "PO-77"),
+            invoice("old", InvoiceStatus::Sent, QDate(2027, 2, 27), 800),
+        };
+        InvoiceFilter filter;
+        filter.period = Period(period);
+        if (status >= 0)
+            filter.status = InvoiceStatus(status);
+        filter.search = search;
+        QStringList ids;
+        for (const Invoice& i : shownInvoices(invoices, filter, now))
+            ids << i.id;
+        QCOMPARE(ids, shown);
+    }
+
+    // A cancelled invoice is listed but counted in no sum.
+    void aCancelledInvoiceCountsNowhere() {
+        const QList<Invoice> invoices{
+            invoice("a", InvoiceStatus::Sent, QDate(2027, 3, 6), 100),
+            invoice("b", InvoiceStatus::Paid, QDate(2027, 3, 10), 200),
+            invoice("c", InvoiceStatus::Cancelled, QDate(2027, 3, 1), 400),
+            invoice("d", InvoiceStatus::Draft, QDate(2027, 3, 1), 1000),
+        };
+        QCOMPARE(invoiceSums(invoices), (InvoiceSums{100, 200, 1300}));
+    }
+
+    void anOverdueSentInvoiceShowsDanger() {
+        Invoice due = invoice("a", InvoiceStatus::Sent, QDate(2027, 2, 1), 100);
+        due.dueDate = QDate(2027, 2, 15);
+        const QDateTime now(QDate(2027, 3, 15), QTime(9, 0));
+        QVERIFY(invoiceRow(due, now).overdue);
+        QVERIFY(!invoiceRow(due.withStatus(InvoiceStatus::Paid), now).overdue);
+        test::AppHarness app("/sign-in", {1440, 900}, {{"locale", "en"}});
+        QQuickItem* pill =
+            test::placeScene(app, "InvoiceStatusPill { status: \"sent\"; overdue: true }");
+        QCOMPARE(pill->property("tone").toString(), QStringLiteral("danger"));
+        QCOMPARE(pill->property("label").toString(), QStringLiteral("Sent"));
+        pill->setProperty("overdue", false);
+        QCOMPARE(pill->property("tone").toString(), QStringLiteral("accent"));
+        delete pill;
+    }
+
+    // A month without invoices, while other months have some, asks to adjust the filters.
+    void anEmptyMonthAsksToAdjustTheFilters() {
+        auto app = at("/invoices");
+        QTRY_VERIFY(app->visibleItem("invoiceRow_invoice-1"));
+        QCOMPARE(app->text("sumOpen"), QStringLiteral("€6,348.00"));
+        QVERIFY(app->click("period1")); // last month
+        QTRY_VERIFY(app->visibleItem("invoicesEmpty"));
+        QVERIFY(!app->visibleItem("invoiceRow_invoice-1"));
+        QCOMPARE(app->text("sumTotal"), QStringLiteral("€0.00"));
+        QQuickItem* empty = test::within(*app, "invoicesEmpty", "emptyMessage");
+        QVERIFY(empty);
+        QCOMPARE(empty->property("text").toString(),
+                 QStringLiteral("Nothing found. Adjust the filters."));
+        QVERIFY(app->click("period0"));
+        QTRY_VERIFY(app->visibleItem("invoiceRow_invoice-1"));
+        QVERIFY(app->click("invoiceRow_invoice-1"));
+        QTRY_COMPARE(app->router().path(), QStringLiteral("/invoices/invoice-1"));
+    }
+
+    // Marked as paid it is paid today; "Sent" from the menu takes the payment date away.
+    void markingPaidAndBackToSent() {
+        auto app = at("/invoices/invoice-1");
+        const auto invoices = app->registry().watch(allInvoices);
+        QTRY_VERIFY(app->visibleItem("invoiceMarkPaid"));
+        QVERIFY(app->click("invoiceMarkPaid"));
+        QTRY_COMPARE(stored(invoices, "invoice-1")->status, InvoiceStatus::Paid);
+        QCOMPARE(stored(invoices, "invoice-1")->paidAt, test::pinnedNow().date());
+        QTRY_VERIFY(!app->visibleItem("invoiceMarkPaid"));
+        QVERIFY(app->click("invoiceStatusMenuButton"));
+        QTRY_VERIFY(app->visibleItem("setSent"));
+        QVERIFY(app->click("setSent"));
+        QTRY_COMPARE(stored(invoices, "invoice-1")->status, InvoiceStatus::Sent);
+        QVERIFY(!stored(invoices, "invoice-1")->paidAt);
+        QTRY_VERIFY(app->visibleItem("invoiceMarkPaid"));
+    }
+
+    // A duplicate is a new draft under the next number, opened in the editor.
+    void aDuplicateGetsTheNextNumber() {
+        auto app = at("/invoices/invoice-1");
+        const auto invoices = app->registry().watch(allInvoices);
+        QTRY_VERIFY(app->visibleItem("invoiceDuplicate"));
+        const QString next = app->registry().read(nextInvoiceNumber(2027));
+        QVERIFY(!next.isEmpty());
+        QVERIFY(app->click("invoiceDuplicate"));
+        QTRY_VERIFY(app->router().path().endsWith(QLatin1String("/edit")));
+        const QString id = app->router().path().section(QLatin1Char('/'), 2, 2);
+        QVERIFY(id != QLatin1String("invoice-1"));
+        QTRY_VERIFY(stored(invoices, id));
+        const auto copy = stored(invoices, id);
+        QCOMPARE(copy->number, next);
+        QCOMPARE(copy->status, InvoiceStatus::Draft);
+        QCOMPARE(copy->positions.size(), stored(invoices, "invoice-1")->positions.size());
+    }
+
+    void anUnknownInvoiceSaysSo() {
+        auto app = at("/invoices/nobody");
+        QTRY_VERIFY(app->visibleItem("invoiceUnknown"));
+        QCOMPARE(app->text("invoiceUnknown"), QStringLiteral("No invoice this month yet."));
+        QVERIFY(!app->visibleItem("invoiceMarkPaid"));
+    }
+
+    // Sending to a customer without e-mail says so and opens nothing.
+    void aCustomerWithoutEmailGetsNothing() {
+        auto app = at("/customers");
+        Invoice lone = invoice("lone", InvoiceStatus::Draft, test::pinnedNow().date(), 10);
+        QVERIFY(test::await(app->registry().read(invoicesRepository)->save(lone)).id == "lone");
+        app->router().go(QStringLiteral("/invoices/lone"));
+        app->settle();
+        QTRY_VERIFY(app->visibleItem("invoiceSend"));
+        QTRY_VERIFY(app->visibleItem("invoiceSend")->isEnabled());
+        QVERIFY(app->click("invoiceSend"));
+        QTRY_COMPARE(app->text("snackbarText"),
+                     QStringLiteral("This customer has no email address."));
+        QVERIFY(!app->visibleItem("invoiceSendSheet"));
+    }
+};
+
+QTEST_MAIN(TestInvoiceScreens)
+#include "tst_invoice_screens.moc"
