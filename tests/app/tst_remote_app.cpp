@@ -9,6 +9,7 @@
 #include "features/customers/data/customers_sources.h"
 #include "features/entries/data/entries_sources.h"
 #include "features/entries/data/supabase_entries_repository.h"
+#include "features/invoices/data/invoices_sources.h"
 #include "routing/app_router.h"
 #include "support/fake_service/fake_service.h"
 #include "support/fake_service/pg_backend.h"
@@ -47,11 +48,110 @@ QString pillText(QQuickWindow* window) {
 // with OSTRELO_FAKE_SERVICE=postgres; else the fake's in-memory tables.
 fake::PgCluster* s_realSchema = nullptr;
 
+namespace {
+
+// The demonstration company over the fake service, its setup done, and the application on it
+// signed in as the foreman.
+struct SignedInApp {
+    fake::FakeService service;
+    std::unique_ptr<Startup> app;
+
+    bool start() {
+        if (!service.listen())
+            return false;
+        if (s_realSchema)
+            service.usePostgres(*s_realSchema);
+        service.seedDemo();
+        for (const QJsonValue& company : service.rows("companies")) {
+            QJsonObject done = company.toObject();
+            done.insert("setup_done", true);
+            service.putRow("companies", done);
+        }
+        StartupOptions options;
+        options.preferences = std::make_shared<MemoryPreferenceStore>(
+            QHash<QString, QVariant>{{QStringLiteral("locale"), QStringLiteral("en")}});
+        options.backend = Backend::Supabase;
+        options.client = clientOf(service);
+        app = std::make_unique<Startup>(std::move(options));
+        app->window()->resize(1440, 900);
+        QString email;
+        for (const QJsonValue& profile : service.rows("profiles"))
+            if (profile["role"] == QJsonValue("foreman"))
+                email = profile["email"].toString();
+        await(app->registry().read(authRepository)->signIn(email, service.demoPassword()));
+        return QTest::qWaitFor([this] { return app->registry().read(currentUser).has_value(); },
+                               5000);
+    }
+    bool click(const QString& name) {
+        QQuickItem* item = nullptr;
+        if (!QTest::qWaitFor(
+                [&] {
+                    item = test::findItem(app->window(), name);
+                    return item && item->isVisible() && item->isEnabled();
+                },
+                5000))
+            return false;
+        QTest::mouseClick(app->window(), Qt::LeftButton, Qt::NoModifier,
+                          item->mapToScene(item->boundingRect().center()).toPoint());
+        return true;
+    }
+};
+} // namespace
+
 class TestRemoteApp : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
         QLoggingCategory::setFilterRules(QStringLiteral("qt.httpserver.warning=false"));
+    }
+
+    // "Send now" mails the invoice's PDF to its customer once, through the service's
+    // function, and a draft becomes sent.
+    void anInvoiceIsSentWithItsPdf() {
+        SignedInApp run;
+        QVERIFY(run.start());
+        run.service.onFunction("send-invoice", [](const fake::Call&) { return fake::Reply{}; });
+        Registry& registry = run.app->registry();
+        Customer customer;
+        customer.id = newId();
+        customer.companyName = QStringLiteral("Malerei Nord");
+        customer.email = QStringLiteral("  buero@malerei-nord.example ");
+        await(registry.read(customersRepository)->save(customer));
+        Invoice invoice;
+        invoice.id = newId();
+        invoice.number = QStringLiteral("RE-2026-0042");
+        invoice.customerId = customer.id;
+        invoice.date = QDate::currentDate();
+        InvoicePosition line;
+        line.id = newId();
+        line.description = QStringLiteral("Fassade streichen");
+        line.unitPrice = 1200;
+        invoice.positions = {line};
+        await(registry.read(invoicesRepository)->save(invoice));
+        const auto invoices = registry.watch(allInvoices);
+        registry.read(appRouter)->go(QStringLiteral("/invoices/") + invoice.id);
+
+        QVERIFY(run.click(QStringLiteral("invoiceSend")));
+        QVERIFY(run.click(QStringLiteral("sendNow")));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            test::findItem(run.app->window(), "snackbarText")->property("text").toString(),
+            QStringLiteral("Invoice sent · Copy to office@demo.test"), 10000);
+        const QList<fake::Call> calls = run.service.functionCalls(QStringLiteral("send-invoice"));
+        QCOMPARE(calls.size(), 1);
+        const QJsonObject body = calls.first().body.toObject();
+        QCOMPARE(body["to"].toString(), QStringLiteral("buero@malerei-nord.example"));
+        QCOMPARE(body["subject"].toString(), QStringLiteral("Invoice RE-2026-0042"));
+        QCOMPARE(body["file_name"].toString(), QStringLiteral("rechnung-RE-2026-0042.pdf"));
+        const QByteArray pdf = QByteArray::fromBase64(body["pdf_base64"].toString().toLatin1());
+        QVERIFY(pdf.startsWith("%PDF-"));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (const Invoice& i : invoices.value().valueOrNone().value_or(QList<Invoice>{}))
+                    if (i.id == invoice.id)
+                        return i.status == InvoiceStatus::Sent;
+                return false;
+            }(),
+            5000);
     }
 
     void aLiveSiteLogOverTheService() {

@@ -61,7 +61,7 @@ PageBody {
                 kind: "outlined"
                 iconName: "mail"
                 text: qsTr("Send by email")
-                enabled: vm.companyLoaded && !vm.busy
+                enabled: vm.canSend
                 onClicked: {
                     if (vm.recipient.length === 0)
                         vm.send() // says that the customer has no address

@@ -33,12 +33,16 @@ void InvoiceDetailViewModel::attach(Registry& registry) {
     m_clock = registry.read(appClock);
     m_controller = ControllerHandle<InvoicesController>(registry, invoicesController);
     if (m_controller)
-        connect(m_controller.operator->(), &Controller::stateChanged, this,
-                &InvoiceDetailViewModel::busyChanged);
+        connect(m_controller.operator->(), &Controller::stateChanged, this, [this] {
+            emit busyChanged();
+            emit invoiceChanged();
+        });
     m_invoices = registry.watch(allInvoices);
     m_invoices.onChange([this] { refresh(); });
     m_companySource = registry.watch(companyStream);
     m_companySource.onChange([this] { refresh(); });
+    m_customers = registry.watch(customers);
+    m_customers.onChange([this] { refresh(); });
     refresh();
 }
 
@@ -95,6 +99,12 @@ bool InvoiceDetailViewModel::canMarkPaid() const {
 
 QString InvoiceDetailViewModel::recipient() const {
     return m_customer ? m_customer->email.trimmed() : QString();
+}
+
+bool InvoiceDetailViewModel::canSend() const {
+    const bool customerKnown = !m_invoice || !m_invoice->customerId ||
+                               (m_customers.isValid() && m_customers.value().hasValue());
+    return m_invoice && m_company && customerKnown && !busy();
 }
 
 bool InvoiceDetailViewModel::busy() const {

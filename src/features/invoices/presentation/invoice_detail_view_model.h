@@ -33,6 +33,8 @@ class InvoiceDetailViewModel : public ViewModel {
     // The customer's trimmed e-mail address; empty when there is none.
     Q_PROPERTY(QString recipient READ recipient NOTIFY invoiceChanged)
     Q_PROPERTY(bool companyLoaded READ companyLoaded NOTIFY invoiceChanged)
+    // Whether sending can start: the company and the invoice's customer are loaded.
+    Q_PROPERTY(bool canSend READ canSend NOTIFY invoiceChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     // For the sheet: the business document, the company and the customer (or nothing).
     Q_PROPERTY(QVariant document READ document NOTIFY invoiceChanged)
@@ -55,6 +57,7 @@ public:
     QString recipient() const;
     bool companyLoaded() const { return m_company.has_value(); }
     bool busy() const;
+    bool canSend() const;
     QVariant document() const;
     QVariant company() const;
     QVariant customer() const;
@@ -90,6 +93,8 @@ private:
     SourceHandle<AsyncValue<QList<Invoice>>> m_invoices;
     SourceHandle<AsyncValue<Company>> m_companySource;
     SourceHandle<std::optional<Customer>> m_customerSource;
+    // Kept watched while the page is open: sending reads the customer's address from it.
+    SourceHandle<AsyncValue<QList<Customer>>> m_customers;
     ControllerHandle<InvoicesController> m_controller;
     std::shared_ptr<const Clock> m_clock;
     std::optional<Invoice> m_invoice;
