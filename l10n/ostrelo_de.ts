@@ -564,6 +564,153 @@
         </message>
     </context>
     <context>
+        <name>InvoiceDetailScreen</name>
+        <message>
+            <source>Invoice %1</source>
+            <translation>Rechnung %1</translation>
+        </message>
+        <message>
+            <source>Invoice</source>
+            <translation>Rechnung</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+        <message>
+            <source>No invoice this month yet.</source>
+            <translation>Noch keine Rechnung in diesem Monat.</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Bearbeiten</translation>
+        </message>
+        <message>
+            <source>Send by email</source>
+            <translation>Per E-Mail senden</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Drucken</translation>
+        </message>
+        <message>
+            <source>Mark as paid</source>
+            <translation>Als bezahlt markieren</translation>
+        </message>
+        <message>
+            <source>Duplicate invoice</source>
+            <translation>Rechnung duplizieren</translation>
+        </message>
+        <message>
+            <source>More</source>
+            <translation>Mehr</translation>
+        </message>
+        <message>
+            <source>Draft</source>
+            <translation>Entwurf</translation>
+        </message>
+        <message>
+            <source>Sent</source>
+            <translation>Gesendet</translation>
+        </message>
+        <message>
+            <source>Cancelled</source>
+            <translation>Storniert</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+    </context>
+    <context>
+        <name>InvoiceRowCard</name>
+        <message>
+            <source>Customers</source>
+            <translation>Kunden</translation>
+        </message>
+    </context>
+    <context>
+        <name>InvoiceSendSheet</name>
+        <message>
+            <source>Check before sending</source>
+            <translation>Vor dem Senden prüfen</translation>
+        </message>
+        <message>
+            <source>Send now</source>
+            <translation>Jetzt senden</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+    </context>
+    <context>
+        <name>InvoiceStatusPill</name>
+        <message>
+            <source>Sent</source>
+            <translation>Gesendet</translation>
+        </message>
+        <message>
+            <source>Paid</source>
+            <translation>Bezahlt</translation>
+        </message>
+        <message>
+            <source>Cancelled</source>
+            <translation>Storniert</translation>
+        </message>
+        <message>
+            <source>Draft</source>
+            <translation>Entwurf</translation>
+        </message>
+    </context>
+    <context>
+        <name>InvoicesScreen</name>
+        <message>
+            <source>Draft</source>
+            <translation>Entwurf</translation>
+        </message>
+        <message>
+            <source>Sent</source>
+            <translation>Gesendet</translation>
+        </message>
+        <message>
+            <source>Paid</source>
+            <translation>Bezahlt</translation>
+        </message>
+        <message>
+            <source>Cancelled</source>
+            <translation>Storniert</translation>
+        </message>
+        <message>
+            <source>Invoices</source>
+            <translation>Rechnungen</translation>
+        </message>
+        <message>
+            <source>Invoices, customers and amounts</source>
+            <translation>Rechnungen, Kunden und Beträge</translation>
+        </message>
+        <message>
+            <source>New invoice</source>
+            <translation>Neue Rechnung</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Offen</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Gesamt</translation>
+        </message>
+        <message>
+            <source>Search invoice or customer</source>
+            <translation>Rechnung oder Kunde suchen</translation>
+        </message>
+        <message>
+            <source>All statuses</source>
+            <translation>Alle Status</translation>
+        </message>
+    </context>
+    <context>
         <name>LanguageMenu</name>
         <message>
             <source>Language</source>
@@ -859,6 +1006,13 @@
         <message>
             <source>OK</source>
             <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>RenderProgress</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
         </message>
     </context>
     <context>
@@ -1480,6 +1634,34 @@
             <source>No customers yet.</source>
             <translation>Noch keine Kunden.</translation>
         </message>
+        <message>
+            <source>This customer has no email address.</source>
+            <translation>Dieser Kunde hat keine E-Mail-Adresse.</translation>
+        </message>
+        <message>
+            <source>Invoice %1</source>
+            <translation>Rechnung %1</translation>
+        </message>
+        <message>
+            <source>Hello,
+
+please find invoice %1 attached. Thank you for your business.</source>
+            <translation>Guten Tag,
+
+anbei erhalten Sie die Rechnung %1. Vielen Dank für Ihren Auftrag.</translation>
+        </message>
+        <message>
+            <source>Invoice sent</source>
+            <translation>Rechnung gesendet</translation>
+        </message>
+        <message>
+            <source> · Copy to %1</source>
+            <translation> · Kopie an %1</translation>
+        </message>
+        <message>
+            <source>No invoice this month yet.</source>
+            <translation>Noch keine Rechnung in diesem Monat.</translation>
+        </message>
     </context>
     <context>
         <name>TimePickerDialog</name>
@@ -1524,13 +1706,6 @@
         <message>
             <source>Person's name</source>
             <translation>Name der Person</translation>
-        </message>
-    </context>
-    <context>
-        <name>RenderProgress</name>
-        <message>
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
         </message>
     </context>
 </TS>

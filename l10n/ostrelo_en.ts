@@ -564,6 +564,153 @@
         </message>
     </context>
     <context>
+        <name>InvoiceDetailScreen</name>
+        <message>
+            <source>Invoice %1</source>
+            <translation>Invoice %1</translation>
+        </message>
+        <message>
+            <source>Invoice</source>
+            <translation>Invoice</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Back</translation>
+        </message>
+        <message>
+            <source>No invoice this month yet.</source>
+            <translation>No invoice this month yet.</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Edit</translation>
+        </message>
+        <message>
+            <source>Send by email</source>
+            <translation>Send by email</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Print</translation>
+        </message>
+        <message>
+            <source>Mark as paid</source>
+            <translation>Mark as paid</translation>
+        </message>
+        <message>
+            <source>Duplicate invoice</source>
+            <translation>Duplicate invoice</translation>
+        </message>
+        <message>
+            <source>More</source>
+            <translation>More</translation>
+        </message>
+        <message>
+            <source>Draft</source>
+            <translation>Draft</translation>
+        </message>
+        <message>
+            <source>Sent</source>
+            <translation>Sent</translation>
+        </message>
+        <message>
+            <source>Cancelled</source>
+            <translation>Cancelled</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+    </context>
+    <context>
+        <name>InvoiceRowCard</name>
+        <message>
+            <source>Customers</source>
+            <translation>Customers</translation>
+        </message>
+    </context>
+    <context>
+        <name>InvoiceSendSheet</name>
+        <message>
+            <source>Check before sending</source>
+            <translation>Check before sending</translation>
+        </message>
+        <message>
+            <source>Send now</source>
+            <translation>Send now</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+    </context>
+    <context>
+        <name>InvoiceStatusPill</name>
+        <message>
+            <source>Sent</source>
+            <translation>Sent</translation>
+        </message>
+        <message>
+            <source>Paid</source>
+            <translation>Paid</translation>
+        </message>
+        <message>
+            <source>Cancelled</source>
+            <translation>Cancelled</translation>
+        </message>
+        <message>
+            <source>Draft</source>
+            <translation>Draft</translation>
+        </message>
+    </context>
+    <context>
+        <name>InvoicesScreen</name>
+        <message>
+            <source>Draft</source>
+            <translation>Draft</translation>
+        </message>
+        <message>
+            <source>Sent</source>
+            <translation>Sent</translation>
+        </message>
+        <message>
+            <source>Paid</source>
+            <translation>Paid</translation>
+        </message>
+        <message>
+            <source>Cancelled</source>
+            <translation>Cancelled</translation>
+        </message>
+        <message>
+            <source>Invoices</source>
+            <translation>Invoices</translation>
+        </message>
+        <message>
+            <source>Invoices, customers and amounts</source>
+            <translation>Invoices, customers and amounts</translation>
+        </message>
+        <message>
+            <source>New invoice</source>
+            <translation>New invoice</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Open</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Total</translation>
+        </message>
+        <message>
+            <source>Search invoice or customer</source>
+            <translation>Search invoice or customer</translation>
+        </message>
+        <message>
+            <source>All statuses</source>
+            <translation>All statuses</translation>
+        </message>
+    </context>
+    <context>
         <name>LanguageMenu</name>
         <message>
             <source>Language</source>
@@ -859,6 +1006,13 @@
         <message>
             <source>OK</source>
             <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>RenderProgress</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
         </message>
     </context>
     <context>
@@ -1480,6 +1634,34 @@
             <source>No customers yet.</source>
             <translation>No customers yet.</translation>
         </message>
+        <message>
+            <source>This customer has no email address.</source>
+            <translation>This customer has no email address.</translation>
+        </message>
+        <message>
+            <source>Invoice %1</source>
+            <translation>Invoice %1</translation>
+        </message>
+        <message>
+            <source>Hello,
+
+please find invoice %1 attached. Thank you for your business.</source>
+            <translation>Hello,
+
+please find invoice %1 attached. Thank you for your business.</translation>
+        </message>
+        <message>
+            <source>Invoice sent</source>
+            <translation>Invoice sent</translation>
+        </message>
+        <message>
+            <source> · Copy to %1</source>
+            <translation> · Copy to %1</translation>
+        </message>
+        <message>
+            <source>No invoice this month yet.</source>
+            <translation>No invoice this month yet.</translation>
+        </message>
     </context>
     <context>
         <name>TimePickerDialog</name>
@@ -1524,13 +1706,6 @@
         <message>
             <source>Person's name</source>
             <translation>Person's name</translation>
-        </message>
-    </context>
-    <context>
-        <name>RenderProgress</name>
-        <message>
-            <source>Cancel</source>
-            <translation>Cancel</translation>
         </message>
     </context>
 </TS>

@@ -564,6 +564,153 @@
         </message>
     </context>
     <context>
+        <name>InvoiceDetailScreen</name>
+        <message>
+            <source>Invoice %1</source>
+            <translation>Fatura %1</translation>
+        </message>
+        <message>
+            <source>Invoice</source>
+            <translation>Faturë</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Kthehu</translation>
+        </message>
+        <message>
+            <source>No invoice this month yet.</source>
+            <translation>Ende asnjë faturë këtë muaj.</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Ndrysho</translation>
+        </message>
+        <message>
+            <source>Send by email</source>
+            <translation>Dërgo me email</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Printo</translation>
+        </message>
+        <message>
+            <source>Mark as paid</source>
+            <translation>Shëno si të paguar</translation>
+        </message>
+        <message>
+            <source>Duplicate invoice</source>
+            <translation>Dyfisho faturën</translation>
+        </message>
+        <message>
+            <source>More</source>
+            <translation>Më shumë</translation>
+        </message>
+        <message>
+            <source>Draft</source>
+            <translation>Draft</translation>
+        </message>
+        <message>
+            <source>Sent</source>
+            <translation>Dërguar</translation>
+        </message>
+        <message>
+            <source>Cancelled</source>
+            <translation>Anuluar</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Anulo</translation>
+        </message>
+    </context>
+    <context>
+        <name>InvoiceRowCard</name>
+        <message>
+            <source>Customers</source>
+            <translation>Klientët</translation>
+        </message>
+    </context>
+    <context>
+        <name>InvoiceSendSheet</name>
+        <message>
+            <source>Check before sending</source>
+            <translation>Kontrollo para dërgimit</translation>
+        </message>
+        <message>
+            <source>Send now</source>
+            <translation>Dërgo tani</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Anulo</translation>
+        </message>
+    </context>
+    <context>
+        <name>InvoiceStatusPill</name>
+        <message>
+            <source>Sent</source>
+            <translation>Dërguar</translation>
+        </message>
+        <message>
+            <source>Paid</source>
+            <translation>Paguar</translation>
+        </message>
+        <message>
+            <source>Cancelled</source>
+            <translation>Anuluar</translation>
+        </message>
+        <message>
+            <source>Draft</source>
+            <translation>Draft</translation>
+        </message>
+    </context>
+    <context>
+        <name>InvoicesScreen</name>
+        <message>
+            <source>Draft</source>
+            <translation>Draft</translation>
+        </message>
+        <message>
+            <source>Sent</source>
+            <translation>Dërguar</translation>
+        </message>
+        <message>
+            <source>Paid</source>
+            <translation>Paguar</translation>
+        </message>
+        <message>
+            <source>Cancelled</source>
+            <translation>Anuluar</translation>
+        </message>
+        <message>
+            <source>Invoices</source>
+            <translation>Faturat</translation>
+        </message>
+        <message>
+            <source>Invoices, customers and amounts</source>
+            <translation>Fatura, klientë dhe shuma</translation>
+        </message>
+        <message>
+            <source>New invoice</source>
+            <translation>Faturë e re</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Të hapura</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Gjithsej</translation>
+        </message>
+        <message>
+            <source>Search invoice or customer</source>
+            <translation>Kërko faturë ose klient</translation>
+        </message>
+        <message>
+            <source>All statuses</source>
+            <translation>Të gjitha statuset</translation>
+        </message>
+    </context>
+    <context>
         <name>LanguageMenu</name>
         <message>
             <source>Language</source>
@@ -859,6 +1006,13 @@
         <message>
             <source>OK</source>
             <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>RenderProgress</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Anulo</translation>
         </message>
     </context>
     <context>
@@ -1480,6 +1634,34 @@
             <source>No customers yet.</source>
             <translation>Ende asnjë klient.</translation>
         </message>
+        <message>
+            <source>This customer has no email address.</source>
+            <translation>Ky klient nuk ka adresë email-i.</translation>
+        </message>
+        <message>
+            <source>Invoice %1</source>
+            <translation>Fatura %1</translation>
+        </message>
+        <message>
+            <source>Hello,
+
+please find invoice %1 attached. Thank you for your business.</source>
+            <translation>Përshëndetje,
+
+bashkëngjitur gjeni faturën %1. Faleminderit për bashkëpunimin.</translation>
+        </message>
+        <message>
+            <source>Invoice sent</source>
+            <translation>Fatura u dërgua</translation>
+        </message>
+        <message>
+            <source> · Copy to %1</source>
+            <translation> · Kopje te %1</translation>
+        </message>
+        <message>
+            <source>No invoice this month yet.</source>
+            <translation>Ende asnjë faturë këtë muaj.</translation>
+        </message>
     </context>
     <context>
         <name>TimePickerDialog</name>
@@ -1524,13 +1706,6 @@
         <message>
             <source>Person's name</source>
             <translation>Emri i personit</translation>
-        </message>
-    </context>
-    <context>
-        <name>RenderProgress</name>
-        <message>
-            <source>Cancel</source>
-            <translation>Anulo</translation>
         </message>
     </context>
 </TS>
