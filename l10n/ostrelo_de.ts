@@ -564,10 +564,227 @@
         </message>
     </context>
     <context>
+        <name>InvoiceEditorForm</name>
+        <message>
+            <source>Invoice number</source>
+            <translation>Rechnungsnummer</translation>
+        </message>
+        <message>
+            <source>Invoice date</source>
+            <translation>Rechnungsdatum</translation>
+        </message>
+        <message>
+            <source>Due</source>
+            <translation>Fällig</translation>
+        </message>
+        <message>
+            <source>Reference / order number</source>
+            <translation>Referenz / Bestellnummer</translation>
+        </message>
+        <message>
+            <source>Service period</source>
+            <translation>Leistungszeitraum</translation>
+        </message>
+        <message>
+            <source>Payment term</source>
+            <translation>Zahlungsziel</translation>
+        </message>
+        <message>
+            <source>%1 days</source>
+            <translation>%1 Tage</translation>
+        </message>
+        <message>
+            <source>Text above the positions</source>
+            <translation>Text über den Positionen</translation>
+        </message>
+        <message>
+            <source>Small business</source>
+            <translation>Kleinunternehmer</translation>
+        </message>
+        <message>
+            <source>Do not charge VAT (§ 6 (1) 27 UStG).</source>
+            <translation>Keine Umsatzsteuer verrechnen (§ 6 Abs. 1 Z 27 UStG).</translation>
+        </message>
+        <message>
+            <source>Discount</source>
+            <translation>Rabatt</translation>
+        </message>
+        <message>
+            <source>Text below the positions</source>
+            <translation>Text unter den Positionen</translation>
+        </message>
+    </context>
+    <context>
+        <name>InvoiceEditorScreen</name>
+        <message>
+            <source>New invoice</source>
+            <translation>Neue Rechnung</translation>
+        </message>
+        <message>
+            <source>Edit invoice</source>
+            <translation>Rechnung bearbeiten</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+        <message>
+            <source>Preview</source>
+            <translation>Vorschau</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Speichern</translation>
+        </message>
+        <message>
+            <source>The number %1 is already taken. The next free one is %2.</source>
+            <translation>Die Nummer %1 ist bereits vergeben. Die nächste freie ist %2.</translation>
+        </message>
+        <message>
+            <source>Use %1</source>
+            <translation>%1 verwenden</translation>
+        </message>
+        <message>
+            <source>Content</source>
+            <translation>Inhalt</translation>
+        </message>
+        <message>
+            <source>Design</source>
+            <translation>Design</translation>
+        </message>
+        <message>
+            <source>How the invoice looks</source>
+            <translation>So sieht die Rechnung aus</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Drucken</translation>
+        </message>
+    </context>
+    <context>
+        <name>InvoiceRowCard</name>
+        <message>
+            <source>Customers</source>
+            <translation>Kunden</translation>
+        </message>
+    </context>
+    <context>
+        <name>InvoiceStatusPill</name>
+        <message>
+            <source>Sent</source>
+            <translation>Gesendet</translation>
+        </message>
+        <message>
+            <source>Paid</source>
+            <translation>Bezahlt</translation>
+        </message>
+        <message>
+            <source>Cancelled</source>
+            <translation>Storniert</translation>
+        </message>
+        <message>
+            <source>Draft</source>
+            <translation>Entwurf</translation>
+        </message>
+    </context>
+    <context>
+        <name>InvoiceTotalsCard</name>
+        <message>
+            <source>Subtotal</source>
+            <translation>Zwischensumme</translation>
+        </message>
+        <message>
+            <source>Discount %1 %</source>
+            <translation>Rabatt %1 %</translation>
+        </message>
+        <message>
+            <source>Net</source>
+            <translation>Netto</translation>
+        </message>
+        <message>
+            <source>VAT %1 %</source>
+            <translation>USt. %1 %</translation>
+        </message>
+        <message>
+            <source>VAT exempt — small business under § 6 (1) 27 UStG.</source>
+            <translation>Umsatzsteuerfrei — Kleinunternehmer gemäß § 6 Abs. 1 Z 27 UStG.</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Gesamt</translation>
+        </message>
+    </context>
+    <context>
+        <name>InvoicesScreen</name>
+        <message>
+            <source>Draft</source>
+            <translation>Entwurf</translation>
+        </message>
+        <message>
+            <source>Sent</source>
+            <translation>Gesendet</translation>
+        </message>
+        <message>
+            <source>Paid</source>
+            <translation>Bezahlt</translation>
+        </message>
+        <message>
+            <source>Cancelled</source>
+            <translation>Storniert</translation>
+        </message>
+        <message>
+            <source>Invoices</source>
+            <translation>Rechnungen</translation>
+        </message>
+        <message>
+            <source>Invoices, customers and amounts</source>
+            <translation>Rechnungen, Kunden und Beträge</translation>
+        </message>
+        <message>
+            <source>New invoice</source>
+            <translation>Neue Rechnung</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Offen</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Gesamt</translation>
+        </message>
+        <message>
+            <source>Search invoice or customer</source>
+            <translation>Rechnung oder Kunde suchen</translation>
+        </message>
+        <message>
+            <source>All statuses</source>
+            <translation>Alle Status</translation>
+        </message>
+    </context>
+    <context>
         <name>LanguageMenu</name>
         <message>
             <source>Language</source>
             <translation>Sprache</translation>
+        </message>
+    </context>
+    <context>
+        <name>LetterheadCard</name>
+        <message>
+            <source>No logo yet — it appears on every invoice.</source>
+            <translation>Noch kein Logo — es erscheint auf jeder Rechnung.</translation>
+        </message>
+        <message>
+            <source>Upload logo</source>
+            <translation>Logo hochladen</translation>
+        </message>
+        <message>
+            <source>Add a logo</source>
+            <translation>Logo hinzufügen</translation>
+        </message>
+        <message>
+            <source>Company profile</source>
+            <translation>Firmenprofil</translation>
         </message>
     </context>
     <context>
@@ -859,6 +1076,60 @@
         <message>
             <source>OK</source>
             <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>PositionEditor</name>
+        <message>
+            <source>Positions</source>
+            <translation>Positionen</translation>
+        </message>
+        <message>
+            <source>New words are remembered automatically.</source>
+            <translation>Neue Begriffe werden automatisch gemerkt.</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+        <message>
+            <source>Quantity</source>
+            <translation>Menge</translation>
+        </message>
+        <message>
+            <source>Unit</source>
+            <translation>Einheit</translation>
+        </message>
+        <message>
+            <source>Unit price</source>
+            <translation>Einzelpreis</translation>
+        </message>
+        <message>
+            <source>Discount %</source>
+            <translation>Rabatt %</translation>
+        </message>
+        <message>
+            <source>VAT</source>
+            <translation>USt.</translation>
+        </message>
+        <message>
+            <source>%1 %</source>
+            <translation>%1 %</translation>
+        </message>
+        <message>
+            <source>Add position</source>
+            <translation>Position hinzufügen</translation>
+        </message>
+    </context>
+    <context>
+        <name>RenderProgress</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
         </message>
     </context>
     <context>
@@ -1480,6 +1751,10 @@
             <source>No customers yet.</source>
             <translation>Noch keine Kunden.</translation>
         </message>
+        <message>
+            <source>No invoice this month yet.</source>
+            <translation>Noch keine Rechnung in diesem Monat.</translation>
+        </message>
     </context>
     <context>
         <name>TimePickerDialog</name>
@@ -1524,13 +1799,6 @@
         <message>
             <source>Person's name</source>
             <translation>Name der Person</translation>
-        </message>
-    </context>
-    <context>
-        <name>RenderProgress</name>
-        <message>
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
         </message>
     </context>
 </TS>
