@@ -1,5 +1,7 @@
+#include "core/print/print_sources.h"
 #include "core/utils/formatting.h"
 #include "features/customers/data/customers_sources.h"
+#include "features/documents/domain/document_pdf.h"
 #include "features/invoices/data/invoices_sources.h"
 #include "features/invoices/presentation/invoice_editor_parts.h"
 #include "features/invoices/presentation/invoice_editor_view_model.h"
@@ -85,6 +87,18 @@ QList<Invoice> stored(const test::AppHarness& app) {
         QTest::qWait(10);
     return handle.value().valueOrNone().value_or(QList<Invoice>{});
 }
+
+// Records what it is asked to print instead of asking for a printer.
+class RecordingPrintService : public PrintService {
+public:
+    RenderJob* print(const QString& documentName, PageComposer compose, QObject*) override {
+        names << documentName;
+        composed = compose;
+        return nullptr;
+    }
+    QStringList names;
+    PageComposer composed;
+};
 
 } // namespace
 
@@ -480,6 +494,26 @@ private slots:
         QTRY_VERIFY(app->visibleItem("invoicePreviewPage"));
         QVERIFY(app->visibleItem("invoicePreview"));
         QVERIFY(app->visibleItem("printInvoice"));
+    }
+
+    // "Print" on the preview page hands the working copy's pages to the printing.
+    void previewPagePrintsTheWorkingCopy() {
+        auto printer = std::make_shared<RecordingPrintService>();
+        test::AppHarness app(
+            "/", {1440, 900}, {{"locale", "en"}},
+            {Override::value(printService, std::shared_ptr<PrintService>(printer))});
+        app.signInAs("vorarbeiter@ostrelo.example");
+        app.router().go("/invoices/new");
+        app.settle();
+        QTRY_VERIFY(app.visibleItem("invoiceNumber"));
+        QVERIFY(retype(app, "invoiceNumber", "X-7"));
+        QVERIFY(app.click("invoicePreviewButton"));
+        QTRY_VERIFY(app.visibleItem("printInvoice"));
+        QVERIFY(app.click("printInvoice"));
+        QCOMPARE(printer->names.size(), 1);
+        QVERIFY2(printer->names.first().contains("X-7"), qPrintable(printer->names.first()));
+        QVERIFY(printer->composed);
+        QVERIFY(!printer->composed(a4Format()).body.isEmpty());
     }
 };
 

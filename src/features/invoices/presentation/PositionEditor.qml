@@ -81,7 +81,7 @@ ColumnLayout {
                         listObjectName: "materialSuggestions_" + card.lineId
                         listMaximumWidth: 460
                         model: card.list.suggestionsFor(text)
-                        Component.onCompleted: text = card.description
+                        Component.onCompleted: { text = card.description; cursorPosition = 0 }
                         onTextEdited: card.list.setDescription(card.lineId, text)
                         onChosen: index => {
                             const material = model[index]
