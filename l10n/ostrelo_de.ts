@@ -564,62 +564,101 @@
         </message>
     </context>
     <context>
-        <name>InvoiceDetailScreen</name>
+        <name>InvoiceEditorForm</name>
         <message>
-            <source>Invoice %1</source>
-            <translation>Rechnung %1</translation>
+            <source>Invoice number</source>
+            <translation>Rechnungsnummer</translation>
         </message>
         <message>
-            <source>Invoice</source>
-            <translation>Rechnung</translation>
+            <source>Invoice date</source>
+            <translation>Rechnungsdatum</translation>
+        </message>
+        <message>
+            <source>Due</source>
+            <translation>Fällig</translation>
+        </message>
+        <message>
+            <source>Reference / order number</source>
+            <translation>Referenz / Bestellnummer</translation>
+        </message>
+        <message>
+            <source>Service period</source>
+            <translation>Leistungszeitraum</translation>
+        </message>
+        <message>
+            <source>Payment term</source>
+            <translation>Zahlungsziel</translation>
+        </message>
+        <message>
+            <source>%1 days</source>
+            <translation>%1 Tage</translation>
+        </message>
+        <message>
+            <source>Text above the positions</source>
+            <translation>Text über den Positionen</translation>
+        </message>
+        <message>
+            <source>Small business</source>
+            <translation>Kleinunternehmer</translation>
+        </message>
+        <message>
+            <source>Do not charge VAT (§ 6 (1) 27 UStG).</source>
+            <translation>Keine Umsatzsteuer verrechnen (§ 6 Abs. 1 Z 27 UStG).</translation>
+        </message>
+        <message>
+            <source>Discount</source>
+            <translation>Rabatt</translation>
+        </message>
+        <message>
+            <source>Text below the positions</source>
+            <translation>Text unter den Positionen</translation>
+        </message>
+    </context>
+    <context>
+        <name>InvoiceEditorScreen</name>
+        <message>
+            <source>New invoice</source>
+            <translation>Neue Rechnung</translation>
+        </message>
+        <message>
+            <source>Edit invoice</source>
+            <translation>Rechnung bearbeiten</translation>
         </message>
         <message>
             <source>Back</source>
             <translation>Zurück</translation>
         </message>
         <message>
-            <source>No invoice this month yet.</source>
-            <translation>Noch keine Rechnung in diesem Monat.</translation>
+            <source>Preview</source>
+            <translation>Vorschau</translation>
         </message>
         <message>
-            <source>Edit</source>
-            <translation>Bearbeiten</translation>
+            <source>Save</source>
+            <translation>Speichern</translation>
         </message>
         <message>
-            <source>Send by email</source>
-            <translation>Per E-Mail senden</translation>
+            <source>The number %1 is already taken. The next free one is %2.</source>
+            <translation>Die Nummer %1 ist bereits vergeben. Die nächste freie ist %2.</translation>
+        </message>
+        <message>
+            <source>Use %1</source>
+            <translation>%1 verwenden</translation>
+        </message>
+        <message>
+            <source>Content</source>
+            <translation>Inhalt</translation>
+        </message>
+        <message>
+            <source>Design</source>
+            <translation>Design</translation>
+        </message>
+        <message>
+            <source>How the invoice looks</source>
+            <translation>So sieht die Rechnung aus</translation>
         </message>
         <message>
             <source>Print</source>
             <translation>Drucken</translation>
-        </message>
-        <message>
-            <source>Mark as paid</source>
-            <translation>Als bezahlt markieren</translation>
-        </message>
-        <message>
-            <source>Duplicate invoice</source>
-            <translation>Rechnung duplizieren</translation>
-        </message>
-        <message>
-            <source>More</source>
-            <translation>Mehr</translation>
-        </message>
-        <message>
-            <source>Draft</source>
-            <translation>Entwurf</translation>
-        </message>
-        <message>
-            <source>Sent</source>
-            <translation>Gesendet</translation>
-        </message>
-        <message>
-            <source>Cancelled</source>
-            <translation>Storniert</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
         </message>
     </context>
     <context>
@@ -627,21 +666,6 @@
         <message>
             <source>Customers</source>
             <translation>Kunden</translation>
-        </message>
-    </context>
-    <context>
-        <name>InvoiceSendSheet</name>
-        <message>
-            <source>Check before sending</source>
-            <translation>Vor dem Senden prüfen</translation>
-        </message>
-        <message>
-            <source>Send now</source>
-            <translation>Jetzt senden</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
         </message>
     </context>
     <context>
@@ -661,6 +685,33 @@
         <message>
             <source>Draft</source>
             <translation>Entwurf</translation>
+        </message>
+    </context>
+    <context>
+        <name>InvoiceTotalsCard</name>
+        <message>
+            <source>Subtotal</source>
+            <translation>Zwischensumme</translation>
+        </message>
+        <message>
+            <source>Discount %1 %</source>
+            <translation>Rabatt %1 %</translation>
+        </message>
+        <message>
+            <source>Net</source>
+            <translation>Netto</translation>
+        </message>
+        <message>
+            <source>VAT %1 %</source>
+            <translation>USt. %1 %</translation>
+        </message>
+        <message>
+            <source>VAT exempt — small business under § 6 (1) 27 UStG.</source>
+            <translation>Umsatzsteuerfrei — Kleinunternehmer gemäß § 6 Abs. 1 Z 27 UStG.</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Gesamt</translation>
         </message>
     </context>
     <context>
@@ -715,6 +766,25 @@
         <message>
             <source>Language</source>
             <translation>Sprache</translation>
+        </message>
+    </context>
+    <context>
+        <name>LetterheadCard</name>
+        <message>
+            <source>No logo yet — it appears on every invoice.</source>
+            <translation>Noch kein Logo — es erscheint auf jeder Rechnung.</translation>
+        </message>
+        <message>
+            <source>Upload logo</source>
+            <translation>Logo hochladen</translation>
+        </message>
+        <message>
+            <source>Add a logo</source>
+            <translation>Logo hinzufügen</translation>
+        </message>
+        <message>
+            <source>Company profile</source>
+            <translation>Firmenprofil</translation>
         </message>
     </context>
     <context>
@@ -1006,6 +1076,53 @@
         <message>
             <source>OK</source>
             <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>PositionEditor</name>
+        <message>
+            <source>Positions</source>
+            <translation>Positionen</translation>
+        </message>
+        <message>
+            <source>New words are remembered automatically.</source>
+            <translation>Neue Begriffe werden automatisch gemerkt.</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+        <message>
+            <source>Quantity</source>
+            <translation>Menge</translation>
+        </message>
+        <message>
+            <source>Unit</source>
+            <translation>Einheit</translation>
+        </message>
+        <message>
+            <source>Unit price</source>
+            <translation>Einzelpreis</translation>
+        </message>
+        <message>
+            <source>Discount %</source>
+            <translation>Rabatt %</translation>
+        </message>
+        <message>
+            <source>VAT</source>
+            <translation>USt.</translation>
+        </message>
+        <message>
+            <source>%1 %</source>
+            <translation>%1 %</translation>
+        </message>
+        <message>
+            <source>Add position</source>
+            <translation>Position hinzufügen</translation>
         </message>
     </context>
     <context>
@@ -1633,30 +1750,6 @@
         <message>
             <source>No customers yet.</source>
             <translation>Noch keine Kunden.</translation>
-        </message>
-        <message>
-            <source>This customer has no email address.</source>
-            <translation>Dieser Kunde hat keine E-Mail-Adresse.</translation>
-        </message>
-        <message>
-            <source>Invoice %1</source>
-            <translation>Rechnung %1</translation>
-        </message>
-        <message>
-            <source>Hello,
-
-please find invoice %1 attached. Thank you for your business.</source>
-            <translation>Guten Tag,
-
-anbei erhalten Sie die Rechnung %1. Vielen Dank für Ihren Auftrag.</translation>
-        </message>
-        <message>
-            <source>Invoice sent</source>
-            <translation>Rechnung gesendet</translation>
-        </message>
-        <message>
-            <source> · Copy to %1</source>
-            <translation> · Kopie an %1</translation>
         </message>
         <message>
             <source>No invoice this month yet.</source>

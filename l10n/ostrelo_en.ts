@@ -564,62 +564,101 @@
         </message>
     </context>
     <context>
-        <name>InvoiceDetailScreen</name>
+        <name>InvoiceEditorForm</name>
         <message>
-            <source>Invoice %1</source>
-            <translation>Invoice %1</translation>
+            <source>Invoice number</source>
+            <translation>Invoice number</translation>
         </message>
         <message>
-            <source>Invoice</source>
-            <translation>Invoice</translation>
+            <source>Invoice date</source>
+            <translation>Invoice date</translation>
+        </message>
+        <message>
+            <source>Due</source>
+            <translation>Due</translation>
+        </message>
+        <message>
+            <source>Reference / order number</source>
+            <translation>Reference / order number</translation>
+        </message>
+        <message>
+            <source>Service period</source>
+            <translation>Service period</translation>
+        </message>
+        <message>
+            <source>Payment term</source>
+            <translation>Payment term</translation>
+        </message>
+        <message>
+            <source>%1 days</source>
+            <translation>%1 days</translation>
+        </message>
+        <message>
+            <source>Text above the positions</source>
+            <translation>Text above the positions</translation>
+        </message>
+        <message>
+            <source>Small business</source>
+            <translation>Small business</translation>
+        </message>
+        <message>
+            <source>Do not charge VAT (§ 6 (1) 27 UStG).</source>
+            <translation>Do not charge VAT (§ 6 (1) 27 UStG).</translation>
+        </message>
+        <message>
+            <source>Discount</source>
+            <translation>Discount</translation>
+        </message>
+        <message>
+            <source>Text below the positions</source>
+            <translation>Text below the positions</translation>
+        </message>
+    </context>
+    <context>
+        <name>InvoiceEditorScreen</name>
+        <message>
+            <source>New invoice</source>
+            <translation>New invoice</translation>
+        </message>
+        <message>
+            <source>Edit invoice</source>
+            <translation>Edit invoice</translation>
         </message>
         <message>
             <source>Back</source>
             <translation>Back</translation>
         </message>
         <message>
-            <source>No invoice this month yet.</source>
-            <translation>No invoice this month yet.</translation>
+            <source>Preview</source>
+            <translation>Preview</translation>
         </message>
         <message>
-            <source>Edit</source>
-            <translation>Edit</translation>
+            <source>Save</source>
+            <translation>Save</translation>
         </message>
         <message>
-            <source>Send by email</source>
-            <translation>Send by email</translation>
+            <source>The number %1 is already taken. The next free one is %2.</source>
+            <translation>The number %1 is already taken. The next free one is %2.</translation>
+        </message>
+        <message>
+            <source>Use %1</source>
+            <translation>Use %1</translation>
+        </message>
+        <message>
+            <source>Content</source>
+            <translation>Content</translation>
+        </message>
+        <message>
+            <source>Design</source>
+            <translation>Design</translation>
+        </message>
+        <message>
+            <source>How the invoice looks</source>
+            <translation>How the invoice looks</translation>
         </message>
         <message>
             <source>Print</source>
             <translation>Print</translation>
-        </message>
-        <message>
-            <source>Mark as paid</source>
-            <translation>Mark as paid</translation>
-        </message>
-        <message>
-            <source>Duplicate invoice</source>
-            <translation>Duplicate invoice</translation>
-        </message>
-        <message>
-            <source>More</source>
-            <translation>More</translation>
-        </message>
-        <message>
-            <source>Draft</source>
-            <translation>Draft</translation>
-        </message>
-        <message>
-            <source>Sent</source>
-            <translation>Sent</translation>
-        </message>
-        <message>
-            <source>Cancelled</source>
-            <translation>Cancelled</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Cancel</translation>
         </message>
     </context>
     <context>
@@ -627,21 +666,6 @@
         <message>
             <source>Customers</source>
             <translation>Customers</translation>
-        </message>
-    </context>
-    <context>
-        <name>InvoiceSendSheet</name>
-        <message>
-            <source>Check before sending</source>
-            <translation>Check before sending</translation>
-        </message>
-        <message>
-            <source>Send now</source>
-            <translation>Send now</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Cancel</translation>
         </message>
     </context>
     <context>
@@ -661,6 +685,33 @@
         <message>
             <source>Draft</source>
             <translation>Draft</translation>
+        </message>
+    </context>
+    <context>
+        <name>InvoiceTotalsCard</name>
+        <message>
+            <source>Subtotal</source>
+            <translation>Subtotal</translation>
+        </message>
+        <message>
+            <source>Discount %1 %</source>
+            <translation>Discount %1 %</translation>
+        </message>
+        <message>
+            <source>Net</source>
+            <translation>Net</translation>
+        </message>
+        <message>
+            <source>VAT %1 %</source>
+            <translation>VAT %1 %</translation>
+        </message>
+        <message>
+            <source>VAT exempt — small business under § 6 (1) 27 UStG.</source>
+            <translation>VAT exempt — small business under § 6 (1) 27 UStG.</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Total</translation>
         </message>
     </context>
     <context>
@@ -715,6 +766,25 @@
         <message>
             <source>Language</source>
             <translation>Language</translation>
+        </message>
+    </context>
+    <context>
+        <name>LetterheadCard</name>
+        <message>
+            <source>No logo yet — it appears on every invoice.</source>
+            <translation>No logo yet — it appears on every invoice.</translation>
+        </message>
+        <message>
+            <source>Upload logo</source>
+            <translation>Upload logo</translation>
+        </message>
+        <message>
+            <source>Add a logo</source>
+            <translation>Add a logo</translation>
+        </message>
+        <message>
+            <source>Company profile</source>
+            <translation>Company profile</translation>
         </message>
     </context>
     <context>
@@ -1006,6 +1076,53 @@
         <message>
             <source>OK</source>
             <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>PositionEditor</name>
+        <message>
+            <source>Positions</source>
+            <translation>Positions</translation>
+        </message>
+        <message>
+            <source>New words are remembered automatically.</source>
+            <translation>New words are remembered automatically.</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>Quantity</source>
+            <translation>Quantity</translation>
+        </message>
+        <message>
+            <source>Unit</source>
+            <translation>Unit</translation>
+        </message>
+        <message>
+            <source>Unit price</source>
+            <translation>Unit price</translation>
+        </message>
+        <message>
+            <source>Discount %</source>
+            <translation>Discount %</translation>
+        </message>
+        <message>
+            <source>VAT</source>
+            <translation>VAT</translation>
+        </message>
+        <message>
+            <source>%1 %</source>
+            <translation>%1 %</translation>
+        </message>
+        <message>
+            <source>Add position</source>
+            <translation>Add position</translation>
         </message>
     </context>
     <context>
@@ -1633,30 +1750,6 @@
         <message>
             <source>No customers yet.</source>
             <translation>No customers yet.</translation>
-        </message>
-        <message>
-            <source>This customer has no email address.</source>
-            <translation>This customer has no email address.</translation>
-        </message>
-        <message>
-            <source>Invoice %1</source>
-            <translation>Invoice %1</translation>
-        </message>
-        <message>
-            <source>Hello,
-
-please find invoice %1 attached. Thank you for your business.</source>
-            <translation>Hello,
-
-please find invoice %1 attached. Thank you for your business.</translation>
-        </message>
-        <message>
-            <source>Invoice sent</source>
-            <translation>Invoice sent</translation>
-        </message>
-        <message>
-            <source> · Copy to %1</source>
-            <translation> · Copy to %1</translation>
         </message>
         <message>
             <source>No invoice this month yet.</source>

@@ -564,62 +564,101 @@
         </message>
     </context>
     <context>
-        <name>InvoiceDetailScreen</name>
+        <name>InvoiceEditorForm</name>
         <message>
-            <source>Invoice %1</source>
-            <translation>Fatura %1</translation>
+            <source>Invoice number</source>
+            <translation>Numri i faturës</translation>
         </message>
         <message>
-            <source>Invoice</source>
-            <translation>Faturë</translation>
+            <source>Invoice date</source>
+            <translation>Data e faturës</translation>
+        </message>
+        <message>
+            <source>Due</source>
+            <translation>Afati</translation>
+        </message>
+        <message>
+            <source>Reference / order number</source>
+            <translation>Referenca / numri i porosisë</translation>
+        </message>
+        <message>
+            <source>Service period</source>
+            <translation>Periudha e shërbimit</translation>
+        </message>
+        <message>
+            <source>Payment term</source>
+            <translation>Afati i pagesës</translation>
+        </message>
+        <message>
+            <source>%1 days</source>
+            <translation>%1 ditë</translation>
+        </message>
+        <message>
+            <source>Text above the positions</source>
+            <translation>Teksti mbi pozicionet</translation>
+        </message>
+        <message>
+            <source>Small business</source>
+            <translation>Biznes i vogël</translation>
+        </message>
+        <message>
+            <source>Do not charge VAT (§ 6 (1) 27 UStG).</source>
+            <translation>Mos llogarit TVSH (§ 6 (1) 27 UStG).</translation>
+        </message>
+        <message>
+            <source>Discount</source>
+            <translation>Zbritje</translation>
+        </message>
+        <message>
+            <source>Text below the positions</source>
+            <translation>Teksti nën pozicionet</translation>
+        </message>
+    </context>
+    <context>
+        <name>InvoiceEditorScreen</name>
+        <message>
+            <source>New invoice</source>
+            <translation>Faturë e re</translation>
+        </message>
+        <message>
+            <source>Edit invoice</source>
+            <translation>Ndrysho faturën</translation>
         </message>
         <message>
             <source>Back</source>
-            <translation>Kthehu</translation>
+            <translation>Prapa</translation>
         </message>
         <message>
-            <source>No invoice this month yet.</source>
-            <translation>Ende asnjë faturë këtë muaj.</translation>
+            <source>Preview</source>
+            <translation>Pamja paraprake</translation>
         </message>
         <message>
-            <source>Edit</source>
-            <translation>Ndrysho</translation>
+            <source>Save</source>
+            <translation>Ruaj</translation>
         </message>
         <message>
-            <source>Send by email</source>
-            <translation>Dërgo me email</translation>
+            <source>The number %1 is already taken. The next free one is %2.</source>
+            <translation>Numri %1 është i zënë. I radhës i lirë është %2.</translation>
+        </message>
+        <message>
+            <source>Use %1</source>
+            <translation>Përdor %1</translation>
+        </message>
+        <message>
+            <source>Content</source>
+            <translation>Përmbajtja</translation>
+        </message>
+        <message>
+            <source>Design</source>
+            <translation>Dizajni</translation>
+        </message>
+        <message>
+            <source>How the invoice looks</source>
+            <translation>Si duket fatura</translation>
         </message>
         <message>
             <source>Print</source>
             <translation>Printo</translation>
-        </message>
-        <message>
-            <source>Mark as paid</source>
-            <translation>Shëno si të paguar</translation>
-        </message>
-        <message>
-            <source>Duplicate invoice</source>
-            <translation>Dyfisho faturën</translation>
-        </message>
-        <message>
-            <source>More</source>
-            <translation>Më shumë</translation>
-        </message>
-        <message>
-            <source>Draft</source>
-            <translation>Draft</translation>
-        </message>
-        <message>
-            <source>Sent</source>
-            <translation>Dërguar</translation>
-        </message>
-        <message>
-            <source>Cancelled</source>
-            <translation>Anuluar</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Anulo</translation>
         </message>
     </context>
     <context>
@@ -627,21 +666,6 @@
         <message>
             <source>Customers</source>
             <translation>Klientët</translation>
-        </message>
-    </context>
-    <context>
-        <name>InvoiceSendSheet</name>
-        <message>
-            <source>Check before sending</source>
-            <translation>Kontrollo para dërgimit</translation>
-        </message>
-        <message>
-            <source>Send now</source>
-            <translation>Dërgo tani</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Anulo</translation>
         </message>
     </context>
     <context>
@@ -661,6 +685,33 @@
         <message>
             <source>Draft</source>
             <translation>Draft</translation>
+        </message>
+    </context>
+    <context>
+        <name>InvoiceTotalsCard</name>
+        <message>
+            <source>Subtotal</source>
+            <translation>Nëntotali</translation>
+        </message>
+        <message>
+            <source>Discount %1 %</source>
+            <translation>Zbritje %1 %</translation>
+        </message>
+        <message>
+            <source>Net</source>
+            <translation>Neto</translation>
+        </message>
+        <message>
+            <source>VAT %1 %</source>
+            <translation>TVSH %1 %</translation>
+        </message>
+        <message>
+            <source>VAT exempt — small business under § 6 (1) 27 UStG.</source>
+            <translation>Pa TVSH — biznes i vogël sipas § 6 (1) 27 UStG.</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Totali</translation>
         </message>
     </context>
     <context>
@@ -687,7 +738,7 @@
         </message>
         <message>
             <source>Invoices, customers and amounts</source>
-            <translation>Fatura, klientë dhe shuma</translation>
+            <translation>Faturat, klientët dhe shumat</translation>
         </message>
         <message>
             <source>New invoice</source>
@@ -699,7 +750,7 @@
         </message>
         <message>
             <source>Total</source>
-            <translation>Gjithsej</translation>
+            <translation>Totali</translation>
         </message>
         <message>
             <source>Search invoice or customer</source>
@@ -715,6 +766,25 @@
         <message>
             <source>Language</source>
             <translation>Gjuha</translation>
+        </message>
+    </context>
+    <context>
+        <name>LetterheadCard</name>
+        <message>
+            <source>No logo yet — it appears on every invoice.</source>
+            <translation>Ende pa logo — shfaqet në çdo faturë.</translation>
+        </message>
+        <message>
+            <source>Upload logo</source>
+            <translation>Ngarko logon</translation>
+        </message>
+        <message>
+            <source>Add a logo</source>
+            <translation>Shto një logo</translation>
+        </message>
+        <message>
+            <source>Company profile</source>
+            <translation>Profili i kompanisë</translation>
         </message>
     </context>
     <context>
@@ -1006,6 +1076,53 @@
         <message>
             <source>OK</source>
             <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>PositionEditor</name>
+        <message>
+            <source>Positions</source>
+            <translation>Pozicionet</translation>
+        </message>
+        <message>
+            <source>New words are remembered automatically.</source>
+            <translation>Fjalët e reja mbahen mend automatikisht.</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Përshkrimi</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Fshi</translation>
+        </message>
+        <message>
+            <source>Quantity</source>
+            <translation>Sasia</translation>
+        </message>
+        <message>
+            <source>Unit</source>
+            <translation>Njësia</translation>
+        </message>
+        <message>
+            <source>Unit price</source>
+            <translation>Çmimi për njësi</translation>
+        </message>
+        <message>
+            <source>Discount %</source>
+            <translation>Zbritje %</translation>
+        </message>
+        <message>
+            <source>VAT</source>
+            <translation>TVSH</translation>
+        </message>
+        <message>
+            <source>%1 %</source>
+            <translation>%1 %</translation>
+        </message>
+        <message>
+            <source>Add position</source>
+            <translation>Shto pozicion</translation>
         </message>
     </context>
     <context>
@@ -1633,30 +1750,6 @@
         <message>
             <source>No customers yet.</source>
             <translation>Ende asnjë klient.</translation>
-        </message>
-        <message>
-            <source>This customer has no email address.</source>
-            <translation>Ky klient nuk ka adresë email-i.</translation>
-        </message>
-        <message>
-            <source>Invoice %1</source>
-            <translation>Fatura %1</translation>
-        </message>
-        <message>
-            <source>Hello,
-
-please find invoice %1 attached. Thank you for your business.</source>
-            <translation>Përshëndetje,
-
-bashkëngjitur gjeni faturën %1. Faleminderit për bashkëpunimin.</translation>
-        </message>
-        <message>
-            <source>Invoice sent</source>
-            <translation>Fatura u dërgua</translation>
-        </message>
-        <message>
-            <source> · Copy to %1</source>
-            <translation> · Kopje te %1</translation>
         </message>
         <message>
             <source>No invoice this month yet.</source>
