@@ -233,6 +233,17 @@
         </message>
     </context>
     <context>
+        <name>CustomerInvoicesCard</name>
+        <message>
+            <source>Invoices</source>
+            <translation>Rechnungen</translation>
+        </message>
+        <message>
+            <source>No invoices for this customer yet.</source>
+            <translation>Noch keine Rechnungen für diesen Kunden.</translation>
+        </message>
+    </context>
+    <context>
         <name>CustomerPicker</name>
         <message>
             <source>Customers</source>
@@ -261,6 +272,17 @@
         <message>
             <source>Save</source>
             <translation>Speichern</translation>
+        </message>
+    </context>
+    <context>
+        <name>CustomerQuotesCard</name>
+        <message>
+            <source>Quotes</source>
+            <translation>Angebote</translation>
+        </message>
+        <message>
+            <source>No quotes for this customer yet.</source>
+            <translation>Noch keine Angebote für diesen Kunden.</translation>
         </message>
     </context>
     <context>
@@ -564,6 +586,65 @@
         </message>
     </context>
     <context>
+        <name>InvoiceDetailScreen</name>
+        <message>
+            <source>Invoice %1</source>
+            <translation>Rechnung %1</translation>
+        </message>
+        <message>
+            <source>Invoice</source>
+            <translation>Rechnung</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+        <message>
+            <source>No invoice this month yet.</source>
+            <translation>Noch keine Rechnung in diesem Monat.</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Bearbeiten</translation>
+        </message>
+        <message>
+            <source>Send by email</source>
+            <translation>Per E-Mail senden</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Drucken</translation>
+        </message>
+        <message>
+            <source>Mark as paid</source>
+            <translation>Als bezahlt markieren</translation>
+        </message>
+        <message>
+            <source>Duplicate invoice</source>
+            <translation>Rechnung duplizieren</translation>
+        </message>
+        <message>
+            <source>More</source>
+            <translation>Mehr</translation>
+        </message>
+        <message>
+            <source>Draft</source>
+            <translation>Entwurf</translation>
+        </message>
+        <message>
+            <source>Sent</source>
+            <translation>Gesendet</translation>
+        </message>
+        <message>
+            <source>Cancelled</source>
+            <translation>Storniert</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+    </context>
+    <context>
         <name>InvoiceEditorForm</name>
         <message>
             <source>Invoice number</source>
@@ -666,6 +747,21 @@
         <message>
             <source>Customers</source>
             <translation>Kunden</translation>
+        </message>
+    </context>
+    <context>
+        <name>InvoiceSendSheet</name>
+        <message>
+            <source>Check before sending</source>
+            <translation>Vor dem Senden prüfen</translation>
+        </message>
+        <message>
+            <source>Send now</source>
+            <translation>Jetzt senden</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
         </message>
     </context>
     <context>
@@ -1754,6 +1850,30 @@
         <message>
             <source>No invoice this month yet.</source>
             <translation>Noch keine Rechnung in diesem Monat.</translation>
+        </message>
+        <message>
+            <source>This customer has no email address.</source>
+            <translation>Dieser Kunde hat keine E-Mail-Adresse.</translation>
+        </message>
+        <message>
+            <source>Invoice %1</source>
+            <translation>Rechnung %1</translation>
+        </message>
+        <message>
+            <source>Hello,
+
+please find invoice %1 attached. Thank you for your business.</source>
+            <translation>Guten Tag,
+
+anbei erhalten Sie die Rechnung %1. Vielen Dank für Ihren Auftrag.</translation>
+        </message>
+        <message>
+            <source>Invoice sent</source>
+            <translation>Rechnung gesendet</translation>
+        </message>
+        <message>
+            <source> · Copy to %1</source>
+            <translation> · Kopie an %1</translation>
         </message>
     </context>
     <context>

@@ -233,6 +233,17 @@
         </message>
     </context>
     <context>
+        <name>CustomerInvoicesCard</name>
+        <message>
+            <source>Invoices</source>
+            <translation>Invoices</translation>
+        </message>
+        <message>
+            <source>No invoices for this customer yet.</source>
+            <translation>No invoices for this customer yet.</translation>
+        </message>
+    </context>
+    <context>
         <name>CustomerPicker</name>
         <message>
             <source>Customers</source>
@@ -261,6 +272,17 @@
         <message>
             <source>Save</source>
             <translation>Save</translation>
+        </message>
+    </context>
+    <context>
+        <name>CustomerQuotesCard</name>
+        <message>
+            <source>Quotes</source>
+            <translation>Quotes</translation>
+        </message>
+        <message>
+            <source>No quotes for this customer yet.</source>
+            <translation>No quotes for this customer yet.</translation>
         </message>
     </context>
     <context>
@@ -564,6 +586,65 @@
         </message>
     </context>
     <context>
+        <name>InvoiceDetailScreen</name>
+        <message>
+            <source>Invoice %1</source>
+            <translation>Invoice %1</translation>
+        </message>
+        <message>
+            <source>Invoice</source>
+            <translation>Invoice</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Back</translation>
+        </message>
+        <message>
+            <source>No invoice this month yet.</source>
+            <translation>No invoice this month yet.</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Edit</translation>
+        </message>
+        <message>
+            <source>Send by email</source>
+            <translation>Send by email</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Print</translation>
+        </message>
+        <message>
+            <source>Mark as paid</source>
+            <translation>Mark as paid</translation>
+        </message>
+        <message>
+            <source>Duplicate invoice</source>
+            <translation>Duplicate invoice</translation>
+        </message>
+        <message>
+            <source>More</source>
+            <translation>More</translation>
+        </message>
+        <message>
+            <source>Draft</source>
+            <translation>Draft</translation>
+        </message>
+        <message>
+            <source>Sent</source>
+            <translation>Sent</translation>
+        </message>
+        <message>
+            <source>Cancelled</source>
+            <translation>Cancelled</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+    </context>
+    <context>
         <name>InvoiceEditorForm</name>
         <message>
             <source>Invoice number</source>
@@ -666,6 +747,21 @@
         <message>
             <source>Customers</source>
             <translation>Customers</translation>
+        </message>
+    </context>
+    <context>
+        <name>InvoiceSendSheet</name>
+        <message>
+            <source>Check before sending</source>
+            <translation>Check before sending</translation>
+        </message>
+        <message>
+            <source>Send now</source>
+            <translation>Send now</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
         </message>
     </context>
     <context>
@@ -1754,6 +1850,30 @@
         <message>
             <source>No invoice this month yet.</source>
             <translation>No invoice this month yet.</translation>
+        </message>
+        <message>
+            <source>This customer has no email address.</source>
+            <translation>This customer has no email address.</translation>
+        </message>
+        <message>
+            <source>Invoice %1</source>
+            <translation>Invoice %1</translation>
+        </message>
+        <message>
+            <source>Hello,
+
+please find invoice %1 attached. Thank you for your business.</source>
+            <translation>Hello,
+
+please find invoice %1 attached. Thank you for your business.</translation>
+        </message>
+        <message>
+            <source>Invoice sent</source>
+            <translation>Invoice sent</translation>
+        </message>
+        <message>
+            <source> · Copy to %1</source>
+            <translation> · Copy to %1</translation>
         </message>
     </context>
     <context>

@@ -233,6 +233,17 @@
         </message>
     </context>
     <context>
+        <name>CustomerInvoicesCard</name>
+        <message>
+            <source>Invoices</source>
+            <translation>Faturat</translation>
+        </message>
+        <message>
+            <source>No invoices for this customer yet.</source>
+            <translation>Ende asnjë faturë për këtë klient.</translation>
+        </message>
+    </context>
+    <context>
         <name>CustomerPicker</name>
         <message>
             <source>Customers</source>
@@ -261,6 +272,17 @@
         <message>
             <source>Save</source>
             <translation>Ruaj</translation>
+        </message>
+    </context>
+    <context>
+        <name>CustomerQuotesCard</name>
+        <message>
+            <source>Quotes</source>
+            <translation>Ofertat</translation>
+        </message>
+        <message>
+            <source>No quotes for this customer yet.</source>
+            <translation>Ende asnjë ofertë për këtë klient.</translation>
         </message>
     </context>
     <context>
@@ -564,6 +586,65 @@
         </message>
     </context>
     <context>
+        <name>InvoiceDetailScreen</name>
+        <message>
+            <source>Invoice %1</source>
+            <translation>Fatura %1</translation>
+        </message>
+        <message>
+            <source>Invoice</source>
+            <translation>Faturë</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Kthehu</translation>
+        </message>
+        <message>
+            <source>No invoice this month yet.</source>
+            <translation>Ende asnjë faturë këtë muaj.</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Ndrysho</translation>
+        </message>
+        <message>
+            <source>Send by email</source>
+            <translation>Dërgo me email</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Printo</translation>
+        </message>
+        <message>
+            <source>Mark as paid</source>
+            <translation>Shëno si të paguar</translation>
+        </message>
+        <message>
+            <source>Duplicate invoice</source>
+            <translation>Dyfisho faturën</translation>
+        </message>
+        <message>
+            <source>More</source>
+            <translation>Më shumë</translation>
+        </message>
+        <message>
+            <source>Draft</source>
+            <translation>Draft</translation>
+        </message>
+        <message>
+            <source>Sent</source>
+            <translation>Dërguar</translation>
+        </message>
+        <message>
+            <source>Cancelled</source>
+            <translation>Anuluar</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Anulo</translation>
+        </message>
+    </context>
+    <context>
         <name>InvoiceEditorForm</name>
         <message>
             <source>Invoice number</source>
@@ -666,6 +747,21 @@
         <message>
             <source>Customers</source>
             <translation>Klientët</translation>
+        </message>
+    </context>
+    <context>
+        <name>InvoiceSendSheet</name>
+        <message>
+            <source>Check before sending</source>
+            <translation>Kontrollo para dërgimit</translation>
+        </message>
+        <message>
+            <source>Send now</source>
+            <translation>Dërgo tani</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Anulo</translation>
         </message>
     </context>
     <context>
@@ -1754,6 +1850,30 @@
         <message>
             <source>No invoice this month yet.</source>
             <translation>Ende asnjë faturë këtë muaj.</translation>
+        </message>
+        <message>
+            <source>This customer has no email address.</source>
+            <translation>Ky klient nuk ka adresë email-i.</translation>
+        </message>
+        <message>
+            <source>Invoice %1</source>
+            <translation>Fatura %1</translation>
+        </message>
+        <message>
+            <source>Hello,
+
+please find invoice %1 attached. Thank you for your business.</source>
+            <translation>Përshëndetje,
+
+bashkëngjitur gjeni faturën %1. Faleminderit për bashkëpunimin.</translation>
+        </message>
+        <message>
+            <source>Invoice sent</source>
+            <translation>Fatura u dërgua</translation>
+        </message>
+        <message>
+            <source> · Copy to %1</source>
+            <translation> · Kopje te %1</translation>
         </message>
     </context>
     <context>

@@ -76,6 +76,14 @@ QVariantMap AppShellContext::params() const {
     return m_router->params();
 }
 
+QUrl AppShellContext::part(const QString& slot) const {
+    const auto match = m_router->match();
+    if (!match)
+        return {};
+    const QString file = match->route.parts.value(slot);
+    return file.isEmpty() ? QUrl() : QUrl(QStringLiteral("qrc:/Ostrelo/") + file);
+}
+
 QList<NavSection> AppShellContext::sections() const {
     return navigationFor(user(), viewingCompany());
 }

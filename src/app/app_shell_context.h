@@ -29,6 +29,7 @@ public:
     QString viewingCompany() const override;
     QString path() const override;
     QVariantMap params() const override;
+    QUrl part(const QString& slot) const override;
     QList<NavSection> sections() const override;
     void open(const QString& route, const QVariantMap& pathParams,
               const QVariantMap& query) override;

@@ -23,6 +23,12 @@ RouteNav nav(NavGroup group, const char* icon, RouteAccess access = RouteAccess:
                     platformLabel, QString::fromLatin1(platformIcon)};
 }
 
+// The route with components of higher features in its screen's slots.
+RouteDef withParts(RouteDef route, QHash<QString, QString> parts) {
+    route.parts = std::move(parts);
+    return route;
+}
+
 constexpr bool shell = true;
 constexpr bool window = false;
 
@@ -87,9 +93,13 @@ const QList<RouteDef>& routeTable() {
         route("customerEdit", "/customers/:customerId/edit", shell,
               QT_TRANSLATE_NOOP("Routes", "Edit customer"),
               "features/customers/presentation/CustomerEditorScreen.qml"),
-        route("customerDetail", "/customers/:customerId", shell,
-              QT_TRANSLATE_NOOP("Routes", "Customer"),
-              "features/customers/presentation/CustomerDetailScreen.qml"),
+        withParts(route("customerDetail", "/customers/:customerId", shell,
+                        QT_TRANSLATE_NOOP("Routes", "Customer"),
+                        "features/customers/presentation/CustomerDetailScreen.qml"),
+                  {{QStringLiteral("invoices"),
+                    QStringLiteral("features/invoices/presentation/CustomerInvoicesCard.qml")},
+                   {QStringLiteral("quotes"),
+                    QStringLiteral("features/offers/presentation/CustomerQuotesCard.qml")}}),
         route("employees", "/employees", shell, QT_TRANSLATE_NOOP("Routes", "Workers"),
               "features/employees/presentation/EmployeesScreen.qml",
               nav(Manage, "groups", TeamManagers)),

@@ -40,6 +40,8 @@ struct RouteDef {
     const char* title = "";
     QString screen;
     std::optional<RouteNav> nav;
+    // Components of higher features shown in the screen's slots (slot → file under src/).
+    QHash<QString, QString> parts = {};
 };
 
 // The complete route table, in declaration order.

@@ -28,4 +28,8 @@ void Navigator::open(const QString& route, const QVariantMap& pathParams,
     });
 }
 
+QUrl Navigator::part(const QString& slot) const {
+    return m_context ? m_context->part(slot) : QUrl();
+}
+
 } // namespace ostrelo

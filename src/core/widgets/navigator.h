@@ -38,6 +38,8 @@ public:
 
     // The leave guard, for screens: engage while dirty, release when clean; answer
     // leaveRequested with proceed() or stay().
+    // The component a higher layer adds to the current screen in `slot`; empty when none.
+    Q_INVOKABLE QUrl part(const QString& slot) const;
     Q_INVOKABLE void engageGuard(QObject* owner) { m_guard->engage(owner); }
     Q_INVOKABLE void releaseGuard(QObject* owner) { m_guard->release(owner); }
     Q_INVOKABLE void proceed() { m_guard->proceed(); }

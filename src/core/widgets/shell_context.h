@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <QVariantMap>
 #include <memory>
 #include <optional>
@@ -41,6 +42,13 @@ public:
     virtual QString path() const = 0;
     // The current location's path parameters and query items together.
     virtual QVariantMap params() const = 0;
+    // A part that a higher layer adds to the current screen in its slot `slot` (the URL of a
+    // QML component), or an empty URL: how a screen shows what only a feature above its own
+    // knows (a customer's invoices on the customer's page).
+    virtual QUrl part(const QString& slot) const {
+        Q_UNUSED(slot);
+        return {};
+    }
     // The sections offered to the signed-in person, labels in the interface language.
     virtual QList<NavSection> sections() const = 0;
     // Goes to a named route with path parameters and query items.

@@ -188,6 +188,19 @@ private slots:
                      QStringLiteral("This customer has no email address."));
         QVERIFY(!app->visibleItem("invoiceSendSheet"));
     }
+
+    // The customer's page shows the customer's invoices and quotes (added by those features).
+    void theCustomerPageShowsItsDocuments() {
+        auto app = at("/customers/customer-1");
+        QTRY_VERIFY(test::within(*app, "customerInvoices", "invoiceRow_invoice-1"));
+        QTRY_VERIFY(app->visibleItem("customerQuotesEmpty"));
+        QVERIFY(!app->visibleItem("customerInvoicesEmpty"));
+        QVERIFY(app->click("invoiceRow_invoice-1"));
+        QTRY_COMPARE(app->router().path(), QStringLiteral("/invoices/invoice-1"));
+        app->router().go(QStringLiteral("/customers/customer-2"));
+        app->settle();
+        QTRY_VERIFY(app->visibleItem("customerInvoicesEmpty"));
+    }
 };
 
 QTEST_MAIN(TestInvoiceScreens)

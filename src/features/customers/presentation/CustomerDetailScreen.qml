@@ -3,7 +3,8 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Ostrelo
 
-// One customer: name and kind, "Edit" and "New invoice", and the contact card.
+// One customer: name and kind, "Edit" and "New invoice", the contact card, and what the
+// features above add in the slots "invoices" and "quotes" (the customer's documents).
 PageBody {
     id: root
     objectName: "customerDetailScreen"
@@ -98,6 +99,18 @@ PageBody {
                         Layout.maximumWidth: contact.width
                         icon: "sticky_note_2"
                         label: vm.note
+                    }
+                }
+            }
+            Repeater {
+                model: vm.found ? ["invoices", "quotes"] : []
+                Loader {
+                    required property string modelData
+                    Layout.fillWidth: true
+                    Component.onCompleted: {
+                        const part = Navigator.part(modelData)
+                        if (part.toString().length > 0)
+                            setSource(part, { customerId: vm.customerId })
                     }
                 }
             }
