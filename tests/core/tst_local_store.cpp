@@ -260,10 +260,10 @@ private slots:
         });
         QList<LocalStore::OpeningProgress> heard;
         auto store = LocalStore::open(path, steps, [&heard](const auto& progress) {
-            QCOMPARE(QThread::currentThread(), qApp->thread());
+            QCOMPARE(QThread::currentThread(), QCoreApplication::instance()->thread());
             heard.append(progress);
         });
-        QVERIFY(updatedOn && updatedOn != qApp->thread());
+        QVERIFY(updatedOn && updatedOn != QCoreApplication::instance()->thread());
         QVERIFY(!store->backupPath().isEmpty());
 
         using Stage = LocalStore::OpeningProgress::Stage;
