@@ -5,25 +5,13 @@
 #include "core/print/print_sources.h"
 #include "features/company/data/company_sources.h"
 #include "features/customers/data/customers_sources.h"
-#include "features/documents/data/document_mail.h"
-#include "features/documents/domain/document_pdf.h"
 #include "features/invoices/data/invoices_sources.h"
 #include "features/invoices/domain/invoice_document.h"
+#include "features/invoices/presentation/invoice_pdf.h"
 
 #include <QPointer>
 
 namespace ostrelo {
-
-namespace {
-
-DocumentPdf invoicePdf(const Invoice& invoice, const std::optional<Customer>& customer,
-                       const Company& company) {
-    const QString language = currentLanguage();
-    return documentPdf(invoiceDocument(language, invoice, customer), company, customer, language,
-                       documentFileName(QStringLiteral("rechnung"), invoice.number));
-}
-
-} // namespace
 
 InvoiceDetailViewModel::InvoiceDetailViewModel(QObject* parent)
     : ViewModel(parent) {}
@@ -129,7 +117,8 @@ QVariant InvoiceDetailViewModel::customer() const {
 QVariant InvoiceDetailViewModel::printable() const {
     if (!m_invoice || !m_company)
         return {};
-    return QVariant::fromValue(invoicePdf(*m_invoice, m_customer, *m_company).printable());
+    return QVariant::fromValue(
+        invoicePdf(currentLanguage(), *m_invoice, m_customer, *m_company).printable());
 }
 
 void InvoiceDetailViewModel::markPaid() {
@@ -181,7 +170,8 @@ QCoro::Task<void> InvoiceDetailViewModel::doSend(Invoice invoice) {
             .text(QT_TRANSLATE_NOOP("Texts", "Hello,\n\nplease find invoice %1 attached. Thank "
                                              "you for your business."))
             .arg(invoice.number);
-    const DocumentPdf pdf = invoicePdf(invoice, m_customer, m_company.value_or(Company()));
+    const DocumentPdf pdf =
+        invoicePdf(currentLanguage(), invoice, m_customer, m_company.value_or(Company()));
     const QString copy = m_company ? m_company->copyAddress() : QString();
     QCoro::Task<bool> task = controller->sendByEmail(
         invoice, message, [pdf](const QPageLayout& format) { return pdf.build(format); }, subject);
@@ -204,7 +194,7 @@ QCoro::Task<void> InvoiceDetailViewModel::doSend(Invoice invoice) {
 RenderJob* InvoiceDetailViewModel::print() {
     if (!m_invoice || !m_company || !m_registry)
         return nullptr;
-    const DocumentPdf pdf = invoicePdf(*m_invoice, m_customer, *m_company);
+    const DocumentPdf pdf = invoicePdf(currentLanguage(), *m_invoice, m_customer, *m_company);
     // The job belongs to this model, so that the screen's reference stays valid.
     return m_registry->read(printService)
         ->print(

@@ -10,10 +10,10 @@
 #include "features/auth/data/auth_sources.h"
 #include "features/company/data/company_sources.h"
 #include "features/customers/data/customers_sources.h"
-#include "features/documents/data/document_mail.h"
 #include "features/documents/domain/document_pdf.h"
 #include "features/invoices/data/invoices_sources.h"
 #include "features/invoices/domain/invoice_document.h"
+#include "features/invoices/presentation/invoice_pdf.h"
 
 #include <QPointer>
 
@@ -386,9 +386,7 @@ void InvoiceEditorViewModel::print() {
     const std::shared_ptr<PrintService> service = m_registry->read(printService);
     if (!service)
         return;
-    const DocumentPdf pdf =
-        documentPdf(invoiceDocument(m_language, *m_invoice, m_customer), *m_company, m_customer,
-                    m_language, documentFileName(QStringLiteral("rechnung"), m_invoice->number));
+    const DocumentPdf pdf = invoicePdf(m_language, *m_invoice, m_customer, *m_company);
     pdf.printIt(*service);
 }
 
