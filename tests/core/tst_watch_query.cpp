@@ -90,6 +90,31 @@ private slots:
         QCOMPARE(fetch.calls, 1);
     }
 
+    void aCancelledFetchKeepsItsCapturesUntilItEnds() {
+        static QStringList order;
+        order.clear();
+        struct Held {
+            ~Held() { order << QStringLiteral("released"); }
+        };
+        auto held = std::make_shared<Held>();
+        Seen seen;
+        {
+            Subscription sub = watchQuery<int>(nullptr,
+                                               [held]() -> QCoro::Task<int> {
+                                                   QTimer timer;
+                                                   timer.start(20ms);
+                                                   co_await timer;
+                                                   order << QStringLiteral("resumed");
+                                                   co_return 1;
+                                               },
+                                               {})
+                                   .listen(seen.listener());
+        } // cancelled while the fetch runs
+        held.reset();
+        QTRY_COMPARE(order, (QStringList{QStringLiteral("resumed"), QStringLiteral("released")}));
+        QVERIFY(seen.values.isEmpty());
+    }
+
     void refreshSignalTriggers() {
         CountingFetch fetch;
         BroadcastChannel<RefreshEvent> refresh;

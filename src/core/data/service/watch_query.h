@@ -21,6 +21,17 @@ struct RefreshEvent {};
 // A counter that keeps two watches started in the same microsecond apart.
 int nextWatchNumber();
 
+namespace watch_detail {
+// Runs `fetch` holding a copy of it until the fetch ends. A coroutine lambda keeps its captures
+// in the lambda object, not in its frame: without the copy, a fetch still running when its watch
+// is cancelled would go on with captures that were destroyed with the watch.
+template <typename T> QCoro::Task<T> fetchHoldingCaptures(std::function<QCoro::Task<T>()> fetch) {
+    QCoro::Task<T> fetching = fetch();
+    T value = co_await std::move(fetching);
+    co_return value;
+}
+} // namespace watch_detail
+
 // A live list of the remote backend: fetches at once, and again (debounced) after a local
 // write, after a change of one of `tables` reported by the service, and on each event of
 // `refresh`. A failed fetch delivers its error and the next trigger tries again; nothing is
@@ -40,13 +51,13 @@ Stream<T> watchQuery(std::shared_ptr<RealtimeClient> realtime,
             Subscription refresh;
             std::shared_ptr<RealtimeChannel> channel;
             QMetaObject::Connection joins;
-            bool joinedBefore = false;
+            bool missedChanges = false;
 
             void emitStep(const std::shared_ptr<Watch>& self) {
                 if (cancelled)
                     return;
                 std::weak_ptr<Watch> weak = self;
-                fetch().then(
+                watch_detail::fetchHoldingCaptures(fetch).then(
                     [weak](const T& value) {
                         auto watch = weak.lock();
                         if (watch && !watch->cancelled && watch->listener.onData)
@@ -89,16 +100,21 @@ Stream<T> watchQuery(std::shared_ptr<RealtimeClient> realtime,
             for (const QString& table : tables)
                 watch->channel->onChanges(table, [schedule](const RealtimeChange&) { schedule(); });
             // Changes made while the channel was down were never reported: fetch again each
-            // time it is joined anew (after a dropped connection or a channel error).
+            // time it is joined after a dropped connection or a channel error, including a
+            // first join that was lost before its answer arrived.
             RealtimeChannel* channel = watch->channel.get();
             watch->joins = QObject::connect(
                 channel, &RealtimeChannel::stateChanged, [weak, schedule, channel] {
                     auto watch = weak.lock();
-                    if (!watch || channel->state() != RealtimeChannel::State::Joined)
+                    if (!watch)
                         return;
-                    if (watch->joinedBefore)
+                    if (channel->state() == RealtimeChannel::State::Errored) {
+                        watch->missedChanges = true;
+                    } else if (channel->state() == RealtimeChannel::State::Joined &&
+                               watch->missedChanges) {
+                        watch->missedChanges = false;
                         schedule();
-                    watch->joinedBefore = true;
+                    }
                 });
             watch->channel->subscribe();
         }
