@@ -95,6 +95,27 @@ private slots:
             QCOMPARE(rows[i], QStringLiteral("Row %1").arg(i + 1, 4, 10, QChar('0')));
     }
 
+    // A column that fits its content keeps every number on one line, however narrow its
+    // share; the other columns give up the width.
+    void aFittingColumnNeverWrapsItsCells() {
+        PageDocument document = tableDocument(0);
+        Block& table = document.body.last();
+        TableSpec spec = *table.table;
+        spec.columns = {{0.1, Qt::AlignLeft, {}}, {3, Qt::AlignLeft, {}}, {1, Qt::AlignRight, {}}};
+        spec.columns[0].fitContent = true;
+        spec.rows = {{QStringLiteral("12345"), QStringLiteral("Wall"), QStringLiteral("10")},
+                     {QStringLiteral("123456789"), QStringLiteral("Door"), QStringLiteral("20")}};
+        table = tableBlock(spec);
+        const QStringList texts = textsOf(layOut(document).pages.value(0));
+        QVERIFY2(texts.contains(QStringLiteral("12345")), qPrintable(texts.join(u'|')));
+        QVERIFY(texts.contains(QStringLiteral("123456789")));
+        QVERIFY(texts.contains(QStringLiteral("NO.")));
+        // Without fitting, the same share breaks the long number apart.
+        spec.columns[0].fitContent = false;
+        table = tableBlock(spec);
+        QVERIFY(!textsOf(layOut(document).pages.value(0)).contains(QStringLiteral("123456789")));
+    }
+
     // A kept block that keeps with the previous one never starts a page without the table's
     // last row before it; a space at the top of a continued page is left out.
     void keptBlockStaysWithLastRow() {

@@ -98,6 +98,9 @@ struct TableSpec {
         double parts = 1;
         Qt::Alignment align = Qt::AlignLeft;
         TextStyle style; // of this column's cells
+        // At least as wide as its widest cell or heading (numbers that must not wrap); the
+        // other columns give up the width it takes beyond its parts.
+        bool fitContent = false;
     };
     QList<Column> columns;
     double columnGap = 8;

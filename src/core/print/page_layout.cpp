@@ -5,6 +5,9 @@
 #include <QFontMetricsF>
 #include <QTextLayout>
 #include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
 
 namespace ostrelo {
 
@@ -25,10 +28,37 @@ bool cancelled(const std::atomic_bool* cancel) {
     return cancel && cancel->load(std::memory_order_relaxed);
 }
 
+// The font of a look and its measures, made once per look and layout.
+struct Measure {
+    QFont font;
+    QFontMetricsF metrics;
+};
+
+class Measures {
+public:
+    const Measure& of(const TextStyle& style) {
+        for (const auto& [key, measure] : m_known)
+            if (sameFont(key, style))
+                return *measure;
+        const QFont font = printFont(style);
+        m_known.push_back({style, std::make_unique<Measure>(
+                                      Measure{font, QFontMetricsF(font, &measuringDevice())})});
+        return *m_known.back().second;
+    }
+
+private:
+    static bool sameFont(const TextStyle& a, const TextStyle& b) {
+        return a.size == b.size && a.bold == b.bold && a.weight == b.weight &&
+               a.letterSpacing == b.letterSpacing;
+    }
+
+    std::vector<std::pair<TextStyle, std::unique_ptr<Measure>>> m_known;
+};
+
 // The lines of a text at `width`: each paragraph wrapped at word boundaries (a word longer
 // than the width is broken), or the whole text on one line with an ellipsis.
-QStringList wrap(const QString& text, const QFont& font, double width, bool singleLine) {
-    const QFontMetricsF metrics(font, &measuringDevice());
+QStringList wrap(const QString& text, const Measure& measure, double width, bool singleLine) {
+    const QFontMetricsF& metrics = measure.metrics;
     if (singleLine) {
         QString flat = text;
         flat.replace(QLatin1Char('\n'), QLatin1Char(' '));
@@ -36,13 +66,15 @@ QStringList wrap(const QString& text, const QFont& font, double width, bool sing
                     ? flat
                     : metrics.elidedText(flat, Qt::ElideRight, width)};
     }
+    if (!text.contains(QLatin1Char('\n')) && metrics.horizontalAdvance(text) <= width)
+        return {text};
     QStringList lines;
     for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
         if (paragraph.isEmpty() || metrics.horizontalAdvance(paragraph) <= width) {
             lines << paragraph;
             continue;
         }
-        QTextLayout layout(paragraph, font, const_cast<QPaintDevice*>(&measuringDevice()));
+        QTextLayout layout(paragraph, measure.font, const_cast<QPaintDevice*>(&measuringDevice()));
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         layout.setTextOption(option);
@@ -61,16 +93,16 @@ QStringList wrap(const QString& text, const QFont& font, double width, bool sing
 }
 
 // The text as one slice per line, at x with the given width.
-QList<Slice> textSlices(const QString& text, const TextStyle& style, double x, double width) {
-    const QFont font = printFont(style);
-    const QFontMetricsF metrics(font, &measuringDevice());
+QList<Slice> textSlices(const QString& text, const TextStyle& style, const Measure& measure,
+                        double x, double width) {
+    const QFontMetricsF& metrics = measure.metrics;
     const double lineHeight =
         style.lineHeight > 0 ? style.size * style.lineHeight : metrics.lineSpacing();
     const double baseline =
         metrics.ascent() + (lineHeight - metrics.ascent() - metrics.descent()) / 2;
     QList<Slice> slices;
     const QString shown = style.capitals ? text.toUpper() : text;
-    for (const QString& line : wrap(shown, font, width, style.singleLine)) {
+    for (const QString& line : wrap(shown, measure, width, style.singleLine)) {
         Slice slice;
         slice.height = lineHeight;
         if (!line.isEmpty()) {
@@ -87,9 +119,11 @@ QList<Slice> textSlices(const QString& text, const TextStyle& style, double x, d
             item.style = style;
             item.baseline = baseline;
             item.pageNumbers = line.contains(QLatin1String("{page"));
-            slice.items << item;
+            slices << std::move(slice);
+            slices.last().items << std::move(item);
+            continue;
         }
-        slices << slice;
+        slices << std::move(slice);
     }
     return slices;
 }
@@ -171,7 +205,7 @@ private:
     QList<Slice> flattenKind(const Block& block, double x, double width) {
         switch (block.kind) {
         case Block::Kind::Text:
-            return textSlices(block.text, block.style, x, width);
+            return textSlices(block.text, block.style, m_measures.of(block.style), x, width);
         case Block::Kind::Space: {
             Slice slice;
             slice.height = block.height;
@@ -220,26 +254,19 @@ private:
         return slice;
     }
 
-    // One table row: its cells side by side, `above` and `below` around the tallest, and a
-    // rule under it.
+    // One table row: its cells side by side in columns of the given widths, `above` and
+    // `below` around the tallest, and a rule under it.
     Slice tableRow(const TableSpec& table, const QStringList& cells, const QList<TextStyle>& styles,
-                   double above, double below, double rule, const QColor& ruleColor, double x,
-                   double width) {
-        QList<double> parts;
-        double sum = 0;
-        for (const auto& column : table.columns)
-            sum += column.parts;
-        const double free = std::max(
-            0.0, width - table.columnGap * std::max<qsizetype>(0, table.columns.size() - 1));
+                   const QList<double>& widths, double above, double below, double rule,
+                   const QColor& ruleColor, double x, double width) {
         Slice slice;
         double left = x, tallest = 0;
         for (qsizetype c = 0; c < table.columns.size(); ++c) {
-            const double w = sum > 0 ? free * table.columns[c].parts / sum : 0;
-            TextStyle style = styles[c];
-            style.align = table.columns[c].align;
-            tallest = std::max(
-                tallest, stackInto(textSlices(cells.value(c), style, left, w), slice.items, above));
-            left += w + table.columnGap;
+            const TextStyle& style = styles[c];
+            tallest = std::max(tallest, stackInto(textSlices(cells.value(c), style,
+                                                             m_measures.of(style), left, widths[c]),
+                                                  slice.items, above));
+            left += widths[c] + table.columnGap;
         }
         slice.height = above + tallest + below;
         if (rule > 0) {
@@ -253,35 +280,84 @@ private:
         return slice;
     }
 
+    // The columns' widths: shared by parts, except that a column that fits its content is as
+    // wide as its widest cell (or heading) when its share is narrower, at the cost of the
+    // other columns.
+    QList<double> columnWidths(const TableSpec& table, const QList<TextStyle>& styles,
+                               const QList<TextStyle>& headerStyles, double width) {
+        const qsizetype count = table.columns.size();
+        const double free =
+            std::max(0.0, width - table.columnGap * std::max<qsizetype>(0, count - 1));
+        double sum = 0;
+        for (const auto& column : table.columns)
+            sum += column.parts;
+        QList<double> widths;
+        for (const auto& column : table.columns)
+            widths << (sum > 0 ? free * column.parts / sum : 0);
+        double extra = 0, othersParts = 0;
+        for (qsizetype c = 0; c < count; ++c) {
+            if (!table.columns[c].fitContent) {
+                othersParts += table.columns[c].parts;
+                continue;
+            }
+            const auto advance = [](const Measure& measure, const QString& text) {
+                return measure.metrics.horizontalAdvance(text);
+            };
+            double widest = table.header.isEmpty()
+                                ? 0
+                                : advance(m_measures.of(headerStyles[c]),
+                                          headerStyles[c].capitals ? table.header.value(c).toUpper()
+                                                                   : table.header.value(c));
+            const Measure& measure = m_measures.of(styles[c]);
+            for (const QStringList& row : table.rows)
+                widest = std::max(widest, advance(measure, row.value(c)));
+            widest = std::ceil(widest);
+            if (widest > widths[c]) {
+                extra += widest - widths[c];
+                widths[c] = widest;
+            }
+        }
+        if (extra > 0 && othersParts > 0)
+            for (qsizetype c = 0; c < count; ++c)
+                if (!table.columns[c].fitContent)
+                    widths[c] =
+                        std::max(0.0, widths[c] - extra * table.columns[c].parts / othersParts);
+        return widths;
+    }
+
     QList<Slice> tableSlices(const TableSpec& table, double x, double width) {
         const int id = int(headers.size());
+        QList<TextStyle> styles, headerStyles;
+        for (const auto& column : table.columns) {
+            styles << column.style.withAlign(column.align);
+            headerStyles << table.headerStyle.withAlign(column.align);
+        }
+        const QList<double> widths = columnWidths(table, styles, headerStyles, width);
         QList<Slice> slices;
+        slices.reserve(table.rows.size() + 1);
         Slice header;
         if (!table.header.isEmpty()) {
-            QList<TextStyle> styles(table.columns.size(), table.headerStyle);
-            header = tableRow(table, table.header, styles, 0, table.headerBelow, table.headerRule,
-                              table.headerRuleColor, x, width);
+            header = tableRow(table, table.header, headerStyles, widths, 0, table.headerBelow,
+                              table.headerRule, table.headerRuleColor, x, width);
             header.table = id;
             header.header = true;
             slices << header;
         }
         headers << header;
-        QList<TextStyle> styles;
-        for (const auto& column : table.columns)
-            styles << column.style;
         for (qsizetype r = 0; r < table.rows.size(); ++r) {
             if ((r & 63) == 0 && cancelled(m_cancel))
                 return {};
-            Slice row = tableRow(table, table.rows[r], styles, table.rowAbove, table.rowBelow,
-                                 table.rowRule, table.rowRuleColor, x, width);
+            Slice row = tableRow(table, table.rows[r], styles, widths, table.rowAbove,
+                                 table.rowBelow, table.rowRule, table.rowRuleColor, x, width);
             row.table = id;
             // The header never stays alone at the foot of a page.
             row.keepWithPrevious = r == 0 && !table.header.isEmpty();
-            slices << row;
+            slices << std::move(row);
         }
         return slices;
     }
 
+    Measures m_measures;
     const std::atomic_bool* m_cancel;
 };
 

@@ -175,8 +175,10 @@ private:
         const auto column = [](double part, Qt::Alignment align, TextStyle style) {
             return TableSpec::Column{part, align, style};
         };
-        table.columns << column(parts[0], Qt::AlignLeft, number)
-                      << column(parts[1], Qt::AlignLeft, cell)
+        // Position numbers never wrap, however long the document.
+        TableSpec::Column numbers = column(parts[0], Qt::AlignLeft, number);
+        numbers.fitContent = true;
+        table.columns << numbers << column(parts[1], Qt::AlignLeft, cell)
                       << column(parts[2], Qt::AlignRight, cell)
                       << column(parts[3], Qt::AlignRight, cell);
         if (vat)
