@@ -1,4 +1,4 @@
-// A printed business document of 15,000 lines (600 A4 pages of 25 lines) through DocumentPdf and
+// A printed business document of 15,000 lines (about 600 A4 pages of 25 lines) through DocumentPdf and
 // the page-layout engine: composition, layout (wrapping, pagination, repeated table headers,
 // footer band) and painting into a PDF. Beside it, in the same run, the floor: the same
 // cells drawn with bare QPdfWriter/QPainter calls at precomputed places, with the same
@@ -56,6 +56,14 @@ void documentPdf500Pages(benchmark::State& state) {
     state.counters["bytes"] = double(bytes);
 }
 
+// The layout alone (measuring, wrapping, pagination): the part of the document's time that
+// the floor does not have.
+void documentLayout500Pages(benchmark::State& state) {
+    const DocumentPdf pdf = longDocument();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(layOut(pdf.pages(a4Format())).pages.size());
+}
+
 // The same cells, formatted the same way, drawn where a table would put them.
 void floorBareQPdfWriter(benchmark::State& state) {
     const DocumentPdf pdf = longDocument();
@@ -104,6 +112,7 @@ void floorBareQPdfWriter(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(documentPdf500Pages)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(documentLayout500Pages)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(floorBareQPdfWriter)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {

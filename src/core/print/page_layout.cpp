@@ -55,23 +55,36 @@ private:
     std::vector<std::pair<TextStyle, std::unique_ptr<Measure>>> m_known;
 };
 
+// A line of text and its advance.
+struct Line {
+    QString text;
+    double advance = 0;
+};
+
 // The lines of a text at `width`: each paragraph wrapped at word boundaries (a word longer
 // than the width is broken), or the whole text on one line with an ellipsis.
-QStringList wrap(const QString& text, const Measure& measure, double width, bool singleLine) {
+QList<Line> wrap(const QString& text, const Measure& measure, double width, bool singleLine) {
     const QFontMetricsF& metrics = measure.metrics;
     if (singleLine) {
         QString flat = text;
         flat.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        return {metrics.horizontalAdvance(flat) <= width
-                    ? flat
-                    : metrics.elidedText(flat, Qt::ElideRight, width)};
+        const double advance = metrics.horizontalAdvance(flat);
+        if (advance <= width)
+            return {Line{flat, advance}};
+        flat = metrics.elidedText(flat, Qt::ElideRight, width);
+        return {Line{flat, metrics.horizontalAdvance(flat)}};
     }
-    if (!text.contains(QLatin1Char('\n')) && metrics.horizontalAdvance(text) <= width)
-        return {text};
-    QStringList lines;
+    if (!text.contains(QLatin1Char('\n'))) {
+        // Most texts (a table's cells) fit on one line: measured once.
+        const double advance = metrics.horizontalAdvance(text);
+        if (advance <= width)
+            return {Line{text, advance}};
+    }
+    QList<Line> lines;
     for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
-        if (paragraph.isEmpty() || metrics.horizontalAdvance(paragraph) <= width) {
-            lines << paragraph;
+        const double advance = paragraph.isEmpty() ? 0 : metrics.horizontalAdvance(paragraph);
+        if (advance <= width) {
+            lines << Line{paragraph, advance};
             continue;
         }
         QTextLayout layout(paragraph, measure.font, const_cast<QPaintDevice*>(&measuringDevice()));
@@ -85,47 +98,71 @@ QStringList wrap(const QString& text, const Measure& measure, double width, bool
             qsizetype end = part.size();
             while (end > 0 && part.at(end - 1).isSpace())
                 --end;
-            lines << part.left(end);
+            const QString shown = part.left(end);
+            lines << Line{shown, metrics.horizontalAdvance(shown)};
         }
         layout.endLayout();
     }
     return lines;
 }
 
-// The text as one slice per line, at x with the given width.
-QList<Slice> textSlices(const QString& text, const TextStyle& style, const Measure& measure,
-                        double x, double width) {
+// Lays the text out in lines at x with the given width; `onLine(item, height)` gets each
+// line's text placed at the line's top (no item for an empty line).
+template <typename OnLine>
+void textLines(const QString& text, const TextStyle& style, const Measure& measure, double x,
+               double width, OnLine&& onLine) {
     const QFontMetricsF& metrics = measure.metrics;
     const double lineHeight =
         style.lineHeight > 0 ? style.size * style.lineHeight : metrics.lineSpacing();
     const double baseline =
         metrics.ascent() + (lineHeight - metrics.ascent() - metrics.descent()) / 2;
-    QList<Slice> slices;
     const QString shown = style.capitals ? text.toUpper() : text;
-    for (const QString& line : wrap(shown, measure, width, style.singleLine)) {
-        Slice slice;
-        slice.height = lineHeight;
-        if (!line.isEmpty()) {
-            const double advance = metrics.horizontalAdvance(line);
-            double left = x;
-            if (style.align & Qt::AlignRight)
-                left = x + width - advance;
-            else if (style.align & Qt::AlignHCenter)
-                left = x + (width - advance) / 2;
-            PlacedItem item;
-            item.kind = PlacedItem::Kind::Text;
-            item.rect = QRectF(left, 0, advance, lineHeight);
-            item.text = line;
-            item.style = style;
-            item.baseline = baseline;
-            item.pageNumbers = line.contains(QLatin1String("{page"));
-            slices << std::move(slice);
-            slices.last().items << std::move(item);
+    for (Line& line : wrap(shown, measure, width, style.singleLine)) {
+        if (line.text.isEmpty()) {
+            onLine(nullptr, lineHeight);
             continue;
         }
-        slices << std::move(slice);
+        double left = x;
+        if (style.align & Qt::AlignRight)
+            left = x + width - line.advance;
+        else if (style.align & Qt::AlignHCenter)
+            left = x + (width - line.advance) / 2;
+        PlacedItem item;
+        item.kind = PlacedItem::Kind::Text;
+        item.rect = QRectF(left, 0, line.advance, lineHeight);
+        item.pageNumbers = line.text.contains(QLatin1String("{page"));
+        item.text = std::move(line.text);
+        item.style = style;
+        item.baseline = baseline;
+        onLine(&item, lineHeight);
     }
+}
+
+// The text as one slice per line, at x with the given width.
+QList<Slice> textSlices(const QString& text, const TextStyle& style, const Measure& measure,
+                        double x, double width) {
+    QList<Slice> slices;
+    textLines(text, style, measure, x, width, [&](PlacedItem* item, double height) {
+        Slice& slice = slices.emplace_back();
+        slice.height = height;
+        if (item)
+            slice.items << std::move(*item);
+    });
     return slices;
+}
+
+// The text's lines added to `items` from `top` down; returns the height they take.
+double textInto(QList<PlacedItem>& items, double top, const QString& text, const TextStyle& style,
+                const Measure& measure, double x, double width) {
+    double y = top;
+    textLines(text, style, measure, x, width, [&](PlacedItem* item, double height) {
+        if (item) {
+            item->rect.translate(0, y);
+            items << std::move(*item);
+        }
+        y += height;
+    });
+    return y - top;
 }
 
 Slice fillSlice(double x, double width, double height, const QColor& color) {
@@ -260,12 +297,12 @@ private:
                    const QList<double>& widths, double above, double below, double rule,
                    const QColor& ruleColor, double x, double width) {
         Slice slice;
+        slice.items.reserve(table.columns.size() + 1);
         double left = x, tallest = 0;
         for (qsizetype c = 0; c < table.columns.size(); ++c) {
             const TextStyle& style = styles[c];
-            tallest = std::max(tallest, stackInto(textSlices(cells.value(c), style,
-                                                             m_measures.of(style), left, widths[c]),
-                                                  slice.items, above));
+            tallest = std::max(tallest, textInto(slice.items, above, cells.value(c), style,
+                                                 m_measures.of(style), left, widths[c]));
             left += widths[c] + table.columnGap;
         }
         slice.height = above + tallest + below;

@@ -22,6 +22,13 @@ struct PlacedItem {
     bool pageNumbers = false; // holds "{page}" or "{pages}"
 };
 
+} // namespace ostrelo
+
+// Every member moves by its bytes alone, so that long lists of items grow without copying.
+Q_DECLARE_TYPEINFO(ostrelo::PlacedItem, Q_RELOCATABLE_TYPE);
+
+namespace ostrelo {
+
 struct LaidOutPage {
     QList<PlacedItem> items;
 };
