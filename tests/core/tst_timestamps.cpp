@@ -247,13 +247,13 @@ private slots:
                                {"bad", "soon"},
                                {"number", 12},
                                {"null", QJsonValue()}};
-        QCOMPARE(row::timestamp(data, QStringLiteral("at")),
+        QCOMPARE(row::timestamp(data, QLatin1StringView("at")),
                  std::optional<QDateTime>(
                      QDateTime(QDate(2027, 1, 4), QTime(17, 0, 0, 123), Qt::UTC).toLocalTime()));
-        QCOMPARE(row::timestamp(data, QStringLiteral("bad")), std::nullopt);
-        QCOMPARE(row::timestamp(data, QStringLiteral("number")), std::nullopt);
-        QCOMPARE(row::timestamp(data, QStringLiteral("null")), std::nullopt);
-        QCOMPARE(row::timestamp(data, QStringLiteral("absent")), std::nullopt);
+        QCOMPARE(row::timestamp(data, QLatin1StringView("bad")), std::nullopt);
+        QCOMPARE(row::timestamp(data, QLatin1StringView("number")), std::nullopt);
+        QCOMPARE(row::timestamp(data, QLatin1StringView("null")), std::nullopt);
+        QCOMPARE(row::timestamp(data, QLatin1StringView("absent")), std::nullopt);
     }
 };
 

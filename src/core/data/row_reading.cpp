@@ -10,7 +10,7 @@
 namespace ostrelo::row {
 
 namespace {
-[[noreturn]] void missing(const QString& column, const char* table, const char* kind) {
+[[noreturn]] void missing(QLatin1StringView column, const char* table, const char* kind) {
     throw Failure(QStringLiteral("%1.%2: %3 expected")
                       .arg(QLatin1String(table), column, QLatin1String(kind)));
 }
@@ -18,7 +18,7 @@ namespace {
 
 namespace {
 // A column's value read in place (no copy of the value), or nothing when absent.
-std::optional<QJsonValueConstRef> find(const QJsonObject& row, const QString& column) {
+std::optional<QJsonValueConstRef> find(const QJsonObject& row, QLatin1StringView column) {
     const auto it = row.constFind(column);
     if (it == row.constEnd())
         return std::nullopt;
@@ -30,14 +30,14 @@ QString textOf(const QJsonValueConstRef& value) {
 }
 } // namespace
 
-QString requiredText(const QJsonObject& row, const QString& column, const char* table) {
+QString requiredText(const QJsonObject& row, QLatin1StringView column, const char* table) {
     const auto value = find(row, column);
     if (!value || !value->isString())
         missing(column, table, "text");
     return value->toString();
 }
 
-int requiredInt(const QJsonObject& row, const QString& column, const char* table) {
+int requiredInt(const QJsonObject& row, QLatin1StringView column, const char* table) {
     const QJsonValue value = row.value(column);
     const double number = value.toDouble(std::nan(""));
     if (!value.isDouble() || std::trunc(number) != number || std::abs(number) > 2147483647.0)
@@ -66,21 +66,21 @@ QString valueText(const QJsonValue& value) {
     }
 }
 
-QString text(const QJsonObject& row, const QString& column, const QString& fallback) {
+QString text(const QJsonObject& row, QLatin1StringView column, const QString& fallback) {
     const auto value = find(row, column);
     if (!value || value->isNull() || value->isUndefined())
         return fallback;
     return textOf(*value);
 }
 
-std::optional<QString> optionalText(const QJsonObject& row, const QString& column) {
+std::optional<QString> optionalText(const QJsonObject& row, QLatin1StringView column) {
     const auto value = find(row, column);
     if (!value || !value->isString())
         return std::nullopt;
     return value->toString();
 }
 
-int integer(const QJsonObject& row, const QString& column, int fallback) {
+int integer(const QJsonObject& row, QLatin1StringView column, int fallback) {
     const auto value = find(row, column);
     if (!value || !value->isDouble())
         return fallback;
@@ -90,7 +90,7 @@ int integer(const QJsonObject& row, const QString& column, int fallback) {
     return int(number);
 }
 
-bool flag(const QJsonObject& row, const QString& column, bool fallback) {
+bool flag(const QJsonObject& row, QLatin1StringView column, bool fallback) {
     const auto value = find(row, column);
     if (!value || value->isNull() || value->isUndefined())
         return fallback;
@@ -202,7 +202,7 @@ QDateTime parseTimestamp(QStringView text) {
     return parsed.toLocalTime();
 }
 
-std::optional<QDateTime> timestamp(const QJsonObject& row, const QString& column) {
+std::optional<QDateTime> timestamp(const QJsonObject& row, QLatin1StringView column) {
     const auto value = find(row, column);
     if (!value || !value->isString())
         return std::nullopt;

@@ -15,20 +15,20 @@ namespace ostrelo {
 namespace row {
 
 // A column that must hold text; fails naming the table and the column otherwise.
-QString requiredText(const QJsonObject& row, const QString& column, const char* table);
+QString requiredText(const QJsonObject& row, QLatin1StringView column, const char* table);
 // A column that must hold a whole number (integral JSON numbers only).
-int requiredInt(const QJsonObject& row, const QString& column, const char* table);
+int requiredInt(const QJsonObject& row, QLatin1StringView column, const char* table);
 // Text, or `fallback` when absent or null; numbers and flags are read as their text.
-QString text(const QJsonObject& row, const QString& column, const QString& fallback = {});
+QString text(const QJsonObject& row, QLatin1StringView column, const QString& fallback = {});
 // Text, or nothing when absent, null or not text.
-std::optional<QString> optionalText(const QJsonObject& row, const QString& column);
+std::optional<QString> optionalText(const QJsonObject& row, QLatin1StringView column);
 // A whole number, or `fallback` when absent, null or not a number.
-int integer(const QJsonObject& row, const QString& column, int fallback = 0);
+int integer(const QJsonObject& row, QLatin1StringView column, int fallback = 0);
 // True only for the JSON value true; `fallback` when absent or null.
-bool flag(const QJsonObject& row, const QString& column, bool fallback);
+bool flag(const QJsonObject& row, QLatin1StringView column, bool fallback);
 // A point in time in the service's text form (ISO 8601 with or without offset), in local
 // time; nothing when absent or unreadable.
-std::optional<QDateTime> timestamp(const QJsonObject& row, const QString& column);
+std::optional<QDateTime> timestamp(const QJsonObject& row, QLatin1StringView column);
 // The same from text: the point in time in local time, or an invalid QDateTime when the text
 // is no point in time. The service's own form ("2027-01-04T17:00:00.123456+00:00", also with
 // a space for the "T", "Z", other offsets or no offset) is read directly; any other form

@@ -6,18 +6,18 @@ namespace ostrelo {
 
 AppUser accountFromProfileRow(const QJsonObject& data) {
     AppUser user;
-    user.id = row::requiredText(data, QStringLiteral("id"), "profiles");
-    user.fullName = row::text(data, QStringLiteral("full_name"));
-    user.email = row::text(data, QStringLiteral("email"));
-    const QString role = row::text(data, QStringLiteral("role"));
+    user.id = row::requiredText(data, QLatin1StringView("id"), "profiles");
+    user.fullName = row::text(data, QLatin1StringView("full_name"));
+    user.email = row::text(data, QLatin1StringView("email"));
+    const QString role = row::text(data, QLatin1StringView("role"));
     user.role = role == QLatin1String("admin")     ? UserRole::Admin
                 : role == QLatin1String("foreman") ? UserRole::Foreman
                                                    : UserRole::Worker;
-    const QString status = row::text(data, QStringLiteral("status"));
+    const QString status = row::text(data, QLatin1StringView("status"));
     user.status = status == QLatin1String("pending")   ? MembershipStatus::Pending
                   : status == QLatin1String("blocked") ? MembershipStatus::Blocked
                                                        : MembershipStatus::Active;
-    user.foremanId = row::optionalText(data, QStringLiteral("foreman_id"));
+    user.foremanId = row::optionalText(data, QLatin1StringView("foreman_id"));
     user.isPlatform = data.value(QLatin1String("is_platform")) == QJsonValue(true);
     return user;
 }

@@ -100,13 +100,15 @@ RecordCodec<LocalAuthRepository::Account> LocalAuthRepository::accountRecords() 
     const auto decode = [](const StoredRecord& record) {
         Account account;
         account.user = accountFromProfileRow(record.data);
-        account.user.foremanName = row::optionalText(record.data, QStringLiteral("foreman_name"));
+        account.user.foremanName =
+            row::optionalText(record.data, QLatin1StringView("foreman_name"));
         account.user.isCompanyOwner =
-            row::flag(record.data, QStringLiteral("is_company_owner"), false);
+            row::flag(record.data, QLatin1StringView("is_company_owner"), false);
         account.salt = QByteArray::fromBase64(
-            row::requiredText(record.data, QStringLiteral("password_salt"), "accounts").toLatin1());
+            row::requiredText(record.data, QLatin1StringView("password_salt"), "accounts")
+                .toLatin1());
         account.passwordDigest = QByteArray::fromBase64(
-            row::requiredText(record.data, QStringLiteral("password_digest"), "accounts")
+            row::requiredText(record.data, QLatin1StringView("password_digest"), "accounts")
                 .toLatin1());
         return account;
     };

@@ -15,11 +15,11 @@ QJsonObject columnToRow(const CustomColumn& column) {
 
 CustomColumn columnFromRow(const QJsonObject& data) {
     return CustomColumn{
-        row::requiredText(data, QStringLiteral("id"), "custom_columns"),
-        row::text(data, QStringLiteral("label")),
-        customColumnTypeFromName(row::text(data, QStringLiteral("type")))
+        row::requiredText(data, QLatin1StringView("id"), "custom_columns"),
+        row::text(data, QLatin1StringView("label")),
+        customColumnTypeFromName(row::text(data, QLatin1StringView("type")))
             .value_or(CustomColumnType::Text),
-        row::integer(data, QStringLiteral("sort_index"), 0),
+        row::integer(data, QLatin1StringView("sort_index"), 0),
     };
 }
 

@@ -49,12 +49,13 @@ Company companyFromRow(const QJsonObject& data) {
     Company company;
     for (const TextColumn& text : kTexts)
         company.*text.field = row::text(data, QLatin1String(text.column));
-    company.name = row::requiredText(data, QStringLiteral("name"), "companies");
-    company.isSmallBusiness = row::flag(data, QStringLiteral("is_small_business"), false);
-    company.setupDone = row::flag(data, QStringLiteral("setup_done"), false);
-    company.logoPath = row::optionalText(data, QStringLiteral("logo_path"));
-    company.notificationEmail = row::text(data, QStringLiteral("notification_email"));
-    company.notificationsEnabled = row::flag(data, QStringLiteral("notifications_enabled"), true);
+    company.name = row::requiredText(data, QLatin1StringView("name"), "companies");
+    company.isSmallBusiness = row::flag(data, QLatin1StringView("is_small_business"), false);
+    company.setupDone = row::flag(data, QLatin1StringView("setup_done"), false);
+    company.logoPath = row::optionalText(data, QLatin1StringView("logo_path"));
+    company.notificationEmail = row::text(data, QLatin1StringView("notification_email"));
+    company.notificationsEnabled =
+        row::flag(data, QLatin1StringView("notifications_enabled"), true);
     return company;
 }
 
@@ -76,7 +77,7 @@ RecordCodec<Company> companyRecords() {
     };
     const auto decode = [](const StoredRecord& record) {
         Company company = companyFromRow(record.data);
-        const QString logo = row::text(record.data, QStringLiteral("logo"));
+        const QString logo = row::text(record.data, QLatin1StringView("logo"));
         const auto bytes = record.blobs.constFind(logo);
         if (!logo.isEmpty() && bytes != record.blobs.constEnd())
             company.logo = *bytes;

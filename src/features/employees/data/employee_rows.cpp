@@ -20,10 +20,10 @@ QJsonObject employeeToRow(const Employee& employee) {
 Employee employeeFromRow(const QJsonObject& data) {
     const QJsonValue user = data.value(QLatin1String("user_id"));
     return Employee{
-        row::requiredText(data, QStringLiteral("id"), "employees"),
-        row::requiredText(data, QStringLiteral("full_name"), "employees"),
-        row::text(data, QStringLiteral("email")),
-        row::flag(data, QStringLiteral("is_active"), true),
+        row::requiredText(data, QLatin1StringView("id"), "employees"),
+        row::requiredText(data, QLatin1StringView("full_name"), "employees"),
+        row::text(data, QLatin1StringView("email")),
+        row::flag(data, QLatin1StringView("is_active"), true),
         !user.isNull() && !user.isUndefined(),
     };
 }
@@ -38,7 +38,7 @@ RecordCodec<Employee> employeeRecords() {
         },
         [](const QJsonObject& data) {
             return employeeFromRow(data).withAccount(
-                row::flag(data, QStringLiteral("has_account"), false));
+                row::flag(data, QLatin1StringView("has_account"), false));
         });
 }
 

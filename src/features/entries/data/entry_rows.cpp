@@ -59,7 +59,7 @@ QStringList photoPaths(const QJsonArray& entryRows) {
     for (const QJsonValue& entry : entryRows)
         for (const QJsonValue& photo : entry[QLatin1String("entry_photos")].toArray())
             if (const auto path =
-                    row::optionalText(photo.toObject(), QStringLiteral("storage_path")))
+                    row::optionalText(photo.toObject(), QLatin1StringView("storage_path")))
                 paths << *path;
     return paths;
 }
@@ -73,14 +73,14 @@ WorkEntry entryFromRow(const QJsonObject& data, const QHash<QString, QString>& l
 WorkEntry entryFromRow(const QJsonObject& data, const QHash<QString, QString>& links,
                        const QDateTime& now, row::TimestampReader& times) {
     WorkEntry entry;
-    entry.id = row::requiredText(data, QStringLiteral("id"), "entries");
-    entry.siteId = row::requiredText(data, QStringLiteral("site_id"), "entries");
-    const QString day = row::requiredText(data, QStringLiteral("work_date"), "entries");
+    entry.id = row::requiredText(data, QLatin1StringView("id"), "entries");
+    entry.siteId = row::requiredText(data, QLatin1StringView("site_id"), "entries");
+    const QString day = row::requiredText(data, QLatin1StringView("work_date"), "entries");
     entry.date = QDate::fromString(QStringView(day).left(10), Qt::ISODate);
     if (!entry.date.isValid())
         throw Failure(QStringLiteral("entries.work_date: not a date: %1").arg(day));
-    entry.description = row::text(data, QStringLiteral("description"));
-    entry.createdByName = row::text(data, QStringLiteral("created_by_name"));
+    entry.description = row::text(data, QLatin1StringView("description"));
+    entry.createdByName = row::text(data, QLatin1StringView("created_by_name"));
     entry.updatedAt = times.column(data, QLatin1StringView("updated_at"));
 
     const QJsonObject values = data.value(QLatin1StringView("custom_values")).toObject();
@@ -95,14 +95,14 @@ WorkEntry entryFromRow(const QJsonObject& data, const QHash<QString, QString>& l
     for (const QJsonValue& value : shiftRows) {
         const QJsonObject shift = value.toObject();
         WorkerShift read;
-        read.id = row::requiredText(shift, QStringLiteral("id"), "entry_shifts");
-        read.employeeId = row::optionalText(shift, QStringLiteral("employee_id"));
-        read.workerName = row::text(shift, QStringLiteral("worker_name")).trimmed();
-        read.startMinutes = row::integer(shift, QStringLiteral("start_minutes"));
-        read.endMinutes = row::integer(shift, QStringLiteral("end_minutes"));
-        read.breakMinutes = row::integer(shift, QStringLiteral("break_minutes"));
-        read.note = row::text(shift, QStringLiteral("note"));
-        order.append({row::integer(shift, QStringLiteral("position")), entry.shifts.size()});
+        read.id = row::requiredText(shift, QLatin1StringView("id"), "entry_shifts");
+        read.employeeId = row::optionalText(shift, QLatin1StringView("employee_id"));
+        read.workerName = row::text(shift, QLatin1StringView("worker_name")).trimmed();
+        read.startMinutes = row::integer(shift, QLatin1StringView("start_minutes"));
+        read.endMinutes = row::integer(shift, QLatin1StringView("end_minutes"));
+        read.breakMinutes = row::integer(shift, QLatin1StringView("break_minutes"));
+        read.note = row::text(shift, QLatin1StringView("note"));
+        order.append({row::integer(shift, QLatin1StringView("position")), entry.shifts.size()});
         entry.shifts.append(std::move(read));
     }
     if (!std::is_sorted(order.begin(), order.end(),
@@ -121,9 +121,9 @@ WorkEntry entryFromRow(const QJsonObject& data, const QHash<QString, QString>& l
     for (const QJsonValue& value : photoRows) {
         const QJsonObject photo = value.toObject();
         Attachment attachment;
-        attachment.id = row::requiredText(photo, QStringLiteral("id"), "entry_photos");
+        attachment.id = row::requiredText(photo, QLatin1StringView("id"), "entry_photos");
         attachment.capturedAt = times.column(photo, QLatin1StringView("captured_at")).value_or(now);
-        attachment.storagePath = row::optionalText(photo, QStringLiteral("storage_path"));
+        attachment.storagePath = row::optionalText(photo, QLatin1StringView("storage_path"));
         if (attachment.storagePath) {
             const auto link = links.constFind(*attachment.storagePath);
             if (link != links.constEnd())
@@ -183,7 +183,7 @@ RecordCodec<WorkEntry> entryRecords() {
         const QJsonArray photos = record.data.value(QLatin1String("entry_photos")).toArray();
         for (qsizetype i = 0; i < entry.photos.size() && i < photos.size(); ++i) {
             Attachment& photo = entry.photos[i];
-            photo.caption = row::text(photos.at(i).toObject(), QStringLiteral("caption"));
+            photo.caption = row::text(photos.at(i).toObject(), QLatin1StringView("caption"));
             const auto bytes = record.blobs.constFind(photo.id);
             if (bytes == record.blobs.constEnd())
                 continue;

@@ -6,9 +6,9 @@ namespace ostrelo {
 
 MaterialItem materialFromRow(const QJsonObject& row) {
     MaterialItem material;
-    material.id = row::text(row, QStringLiteral("id"));
-    material.name = row::text(row, QStringLiteral("name"));
-    material.unit = row::text(row, QStringLiteral("unit"), QStringLiteral("Stk"));
+    material.id = row::text(row, QLatin1StringView("id"));
+    material.name = row::text(row, QLatin1StringView("name"));
+    material.unit = row::text(row, QLatin1StringView("unit"), QStringLiteral("Stk"));
     const QJsonValue price = row.value(QLatin1String("unit_price"));
     bool ok = price.isDouble();
     material.unitPrice = ok ? price.toDouble() : price.toString().trimmed().toDouble(&ok);

@@ -130,7 +130,7 @@ QStringList offerPhotoPaths(const QJsonArray& rows) {
     for (const QJsonValue& offer : rows)
         for (const QJsonValue& photo : offer[QLatin1String("offer_photos")].toArray())
             if (const auto path =
-                    row::optionalText(photo.toObject(), QStringLiteral("storage_path")))
+                    row::optionalText(photo.toObject(), QLatin1StringView("storage_path")))
                 paths << *path;
     return paths;
 }
@@ -141,10 +141,11 @@ Offer offerFromRow(const QJsonObject& data, const QHash<QString, QString>& links
     for (const QJsonValue& value : data.value(QLatin1String("offer_photos")).toArray()) {
         const QJsonObject photo = value.toObject();
         Attachment attachment;
-        attachment.id = row::requiredText(photo, QStringLiteral("id"), "offer_photos");
-        attachment.capturedAt = row::timestamp(photo, QStringLiteral("captured_at")).value_or(now);
-        attachment.storagePath = row::optionalText(photo, QStringLiteral("storage_path"));
-        attachment.caption = row::text(photo, QStringLiteral("caption"));
+        attachment.id = row::requiredText(photo, QLatin1StringView("id"), "offer_photos");
+        attachment.capturedAt =
+            row::timestamp(photo, QLatin1StringView("captured_at")).value_or(now);
+        attachment.storagePath = row::optionalText(photo, QLatin1StringView("storage_path"));
+        attachment.caption = row::text(photo, QLatin1StringView("caption"));
         if (attachment.storagePath) {
             const auto link = links.constFind(*attachment.storagePath);
             if (link != links.constEnd())
@@ -192,7 +193,7 @@ RecordCodec<Offer> offerRecords() {
         const QJsonArray photos = record.data.value(QLatin1String("offer_photos")).toArray();
         for (qsizetype i = 0; i < offer.photos.size() && i < photos.size(); ++i) {
             Attachment& photo = offer.photos[i];
-            photo.url = row::optionalText(photos.at(i).toObject(), QStringLiteral("url"));
+            photo.url = row::optionalText(photos.at(i).toObject(), QLatin1StringView("url"));
             const auto bytes = record.blobs.constFind(photo.id);
             if (bytes != record.blobs.constEnd())
                 photo.bytes = *bytes;

@@ -15,10 +15,10 @@ QJsonObject siteToRow(const Site& site, const std::optional<QString>& createdBy)
 }
 
 Site siteFromRow(const QJsonObject& data) {
-    return Site{row::requiredText(data, QStringLiteral("id"), "sites"),
-                row::requiredText(data, QStringLiteral("name"), "sites"),
-                row::requiredInt(data, QStringLiteral("year"), "sites"),
-                row::requiredInt(data, QStringLiteral("month"), "sites")};
+    return Site{row::requiredText(data, QLatin1StringView("id"), "sites"),
+                row::requiredText(data, QLatin1StringView("name"), "sites"),
+                row::requiredInt(data, QLatin1StringView("year"), "sites"),
+                row::requiredInt(data, QLatin1StringView("month"), "sites")};
 }
 
 RecordCodec<Site> siteRecords() {
