@@ -46,6 +46,7 @@ bench:
 	./build/bench/bench/bench_month_overview
 	./build/bench/bench/bench_remote_entries
 	./build/bench/bench/bench_local_store
+	./build/bench/bench/bench_document_pdf
 	bench/start_ratio.sh build/bench
 
 # make screenshot OUT=shot.png
