@@ -31,6 +31,8 @@ packages=(
   postgresql-15 python3
   # the fake service on the real schema talks to that cluster through libpq
   libpq-dev
+  # electronic invoices checked offline: the schema (xmllint) and the business rules (Saxon-HE)
+  libxml2-utils libsaxonhe-java default-jre-headless
 )
 
 SUDO=""

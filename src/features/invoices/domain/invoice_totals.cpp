@@ -15,7 +15,7 @@ PositionAmounts positionAmounts(const InvoicePosition& position) {
     return amounts;
 }
 
-InvoiceTotals invoiceTotals(const Invoice& invoice) {
+InvoiceTotals invoiceTotals(const Invoice& invoice, VatTotal rule) {
     InvoiceTotals totals;
     QList<double> nets;
     nets.reserve(invoice.positions.size());
@@ -46,6 +46,12 @@ InvoiceTotals invoiceTotals(const Invoice& invoice) {
                 it->second = boundedCents(it->second + contribution);
         }
         totals.vatTotal = boundedCents(vatSum);
+        if (rule == VatTotal::OfRates) {
+            double ofRates = 0;
+            for (const auto& [rate, vat] : totals.vatByRate)
+                ofRates = boundedCents(ofRates + vat);
+            totals.vatTotal = ofRates;
+        }
     }
     totals.gross = boundedCents(totals.net + totals.vatTotal);
     return totals;

@@ -28,6 +28,11 @@ struct InvoiceTotals {
 
     friend bool operator==(const InvoiceTotals&, const InvoiceTotals&) = default;
 };
-InvoiceTotals invoiceTotals(const Invoice& invoice);
+// How the VAT total is formed. `OfLines`: cents(sum of all lines' contributions), as the
+// printed invoice has it, where the amounts per rate can add up to a cent more or less.
+// `OfRates`: the sum of the amounts per rate, so that the VAT lines add up to the total, as
+// EN 16931 requires of an electronic invoice (rule BR-CO-14).
+enum class VatTotal { OfLines, OfRates };
+InvoiceTotals invoiceTotals(const Invoice& invoice, VatTotal rule = VatTotal::OfLines);
 
 } // namespace ostrelo
