@@ -71,7 +71,8 @@ bool paintPages(QPagedPaintDevice& device, const LaidOutDocument& document,
     return !control.cancelled();
 }
 
-std::optional<QByteArray> writePdf(const LaidOutDocument& document, const RenderControl& control) {
+std::optional<QByteArray> writePdf(const LaidOutDocument& document, const RenderControl& control,
+                                   PdfKind kind) {
     QByteArray bytes;
     {
         QBuffer buffer(&bytes);
@@ -79,6 +80,8 @@ std::optional<QByteArray> writePdf(const LaidOutDocument& document, const Render
         QPdfWriter writer(&buffer);
         writer.setTitle(document.title);
         writer.setCreator(QStringLiteral("Ostrelo"));
+        if (kind == PdfKind::ArchivalA1b)
+            writer.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
         writer.setResolution(1200);
         const QSizeF size = document.pageSize;
         const bool landscape = size.width() > size.height();

@@ -30,11 +30,16 @@ struct RenderControl {
 bool paintPages(QPagedPaintDevice& device, const LaidOutDocument& document,
                 const RenderControl& control = {});
 
+// What kind of PDF is written: a plain one, or PDF/A-1b for archiving (with its XMP
+// metadata and an sRGB output intent), the base of PDF/A-3 documents with files inside.
+enum class PdfKind { Plain, ArchivalA1b };
+
 // The pages as a PDF whose pages have the layout's page size (points) and its title; nothing
 // when cancelled. Fonts are embedded as subsets with their text mapping, so the text can be
 // selected and searched.
 std::optional<QByteArray> writePdf(const LaidOutDocument& document,
-                                   const RenderControl& control = {});
+                                   const RenderControl& control = {},
+                                   PdfKind kind = PdfKind::Plain);
 
 // The page format `format` with other margins (points).
 QPageLayout withMargins(const QPageLayout& format, const QMarginsF& margins);

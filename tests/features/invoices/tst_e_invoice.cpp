@@ -1,13 +1,19 @@
 // Electronic invoices checked offline with the official artefacts: the Factur-X schema of
 // the EN 16931 profile (xmllint) and the CEN and XRechnung business rules (Saxon-HE), each run
 // once over a whole folder of written invoices.
+#include "core/reactive/error_info.h"
 #include "core/utils/formatting.h"
+#include "features/invoices/data/factur_x.h"
 #include "features/invoices/domain/e_invoice.h"
 #include "features/invoices/domain/invoice_totals.h"
+#include "features/invoices/presentation/invoice_pdf.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -154,13 +160,15 @@ void write(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
-// Runs a program to its end; its output, or a failure naming what it printed.
-QString run(const QString& program, const QStringList& arguments) {
+// Runs a program to its end; its output (the exit code added when it is not 0).
+QString run(const QString& program, const QStringList& arguments, int* exitCode = nullptr) {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, arguments);
     if (!process.waitForFinished(600000))
         return QStringLiteral("did not finish");
+    if (exitCode)
+        *exitCode = process.exitCode();
     return QString::fromUtf8(process.readAll()) +
            (process.exitCode() == 0 ? QString()
                                     : QStringLiteral("\nexit code %1").arg(process.exitCode()));
@@ -295,6 +303,106 @@ private slots:
         QCOMPARE(valueOf(xml, "TaxTotalAmount"), QStringLiteral("0.23"));
     }
 
+    // The hybrid: PDF/A-3 with the XML inside, as readers of Factur-X and ZUGFeRD expect it.
+    void theHybridPdfCarriesTheXml_data() {
+        QTest::addColumn<int>("profile");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("level");
+        QTest::newRow("Factur-X") << int(EInvoiceProfile::En16931) << "factur-x.xml"
+                                  << "EN 16931";
+        QTest::newRow("XRechnung") << int(EInvoiceProfile::XRechnung) << "xrechnung.xml"
+                                   << "XRECHNUNG";
+    }
+    void theHybridPdfCarriesTheXml() {
+        QFETCH(int, profile);
+        QFETCH(QString, fileName);
+        QFETCH(QString, level);
+        const Invoice invoice = cases().at(1).invoice;
+        const QByteArray xml = ciiInvoiceXml(invoice, customer(), company(),
+                                             EInvoiceProfile(profile), QStringLiteral("de"));
+        const QByteArray base = invoicePdf(QStringLiteral("de"), invoice, customer(), company())
+                                    .build(a4Format(), PdfKind::ArchivalA1b);
+        const QByteArray hybrid = facturXPdf(base, xml, EInvoiceProfile(profile));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("invoice.pdf"));
+        write(path, hybrid);
+        QVERIFY(hybrid.startsWith("%PDF-1.7"));
+
+        int exit = -1;
+        const QString check = run(QStringLiteral("qpdf"), {QStringLiteral("--check"), path}, &exit);
+        QVERIFY2(exit == 0, qPrintable(check));
+        QProcess show;
+        show.start(QStringLiteral("qpdf"), {QStringLiteral("--show-attachment=") + fileName, path});
+        QVERIFY(show.waitForFinished());
+        QCOMPARE(show.readAllStandardOutput(), xml);
+
+        // The catalogue names the file as associated with the document, as its alternative.
+        QProcess dump;
+        dump.start(QStringLiteral("qpdf"),
+                   {QStringLiteral("--json=2"), QStringLiteral("--json-key=qpdf"), path});
+        QVERIFY(dump.waitForFinished());
+        const QJsonObject objects =
+            QJsonDocument::fromJson(dump.readAllStandardOutput()).object()["qpdf"][1].toObject();
+        const auto object = [&](const QJsonValue& reference) {
+            return objects[QStringLiteral("obj:") + reference.toString()].toObject();
+        };
+        const QJsonObject root = object(objects["trailer"]["value"]["/Root"])["value"].toObject();
+        const QJsonArray associated = root["/AF"].toArray();
+        QCOMPARE(associated.size(), 1);
+        const QJsonObject spec = object(associated.first())["value"].toObject();
+        QCOMPARE(spec["/AFRelationship"].toString(), QStringLiteral("/Alternative"));
+        QCOMPARE(spec["/F"].toString(), QStringLiteral("u:") + fileName);
+        QCOMPARE(spec["/UF"].toString(), QStringLiteral("u:") + fileName);
+        const QJsonObject stream =
+            object(spec["/EF"]["/F"]).value(QLatin1String("stream"))["dict"].toObject();
+        QCOMPARE(stream["/Subtype"].toString(), QStringLiteral("/text/xml"));
+        QVERIFY(hybrid.toLower().contains("/subtype /text#2fxml"));
+        QCOMPARE(stream.value(QLatin1String("/Params"))["/Size"].toInt(), xml.size());
+        QVERIFY(root["/Names"].isString() || root["/Names"].isObject());
+
+        const QString meta = run(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), path});
+        QVERIFY2(meta.contains(QRegularExpression(QStringLiteral("pdfaid:part(>|=\")3"))),
+                 qPrintable(meta));
+        QVERIFY(meta.contains(QStringLiteral("<fx:ConformanceLevel>") + level));
+        QVERIFY(meta.contains(QStringLiteral("<fx:DocumentFileName>") + fileName));
+        QVERIFY(meta.contains(QStringLiteral("pdfaSchema:namespaceURI")));
+        // The text is still the invoice's.
+        QVERIFY(run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")})
+                    .contains(QStringLiteral("RE-2026-0042")));
+
+        // PDFBox checks PDF/A-1b; what PDF/A-3 allows beyond it (embedded files, the /AF
+        // key, a later PDF version) is all it may report.
+        const QString java = QStringLiteral("/usr/share/java/");
+        const QString classPath =
+            QStringList{"preflight.jar",       "pdfbox2.jar",          "fontbox2.jar", "xmpbox.jar",
+                        "commons-logging.jar", "javax.activation.jar", "jaxb-api.jar"}
+                .replaceInStrings(QRegularExpression(QStringLiteral("^")), java)
+                .join(QLatin1Char(':'));
+        const QString preflight =
+            run(QStringLiteral("java"),
+                {QStringLiteral("-cp"), classPath,
+                 QStringLiteral("org.apache.pdfbox.preflight.Validator_A1b"), path});
+        QStringList faults;
+        static const QRegularExpression code(QStringLiteral("^\\s*(\\d+(\\.\\d+)+)\\s*:"));
+        for (const QString& line : preflight.split(QLatin1Char('\n'))) {
+            const QRegularExpressionMatch match = code.match(line);
+            if (match.hasMatch() &&
+                !QStringList{"1.4.7", "1.2.9", "7.11.2"}.contains(match.captured(1)))
+                faults << line.trimmed();
+        }
+        QVERIFY2(preflight.contains(QStringLiteral("valid PDF/A-1b")),
+                 qPrintable(preflight.left(2000)));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    void aPdfThatIsNoArchiveIsRefused() {
+        const Invoice invoice = cases().first().invoice;
+        const QByteArray plain =
+            invoicePdf(QStringLiteral("de"), invoice, customer(), company()).build(a4Format());
+        QVERIFY_THROWS_EXCEPTION(Failure, facturXPdf(plain, "<x/>", EInvoiceProfile::En16931));
+        QVERIFY_THROWS_EXCEPTION(Failure, facturXPdf("no pdf", "<x/>", EInvoiceProfile::En16931));
+    }
+
     void unitCodes_data() {
         QTest::addColumn<QString>("unit");
         QTest::addColumn<QString>("code");
@@ -381,5 +489,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEInvoice)
+QTEST_MAIN(TestEInvoice)
 #include "tst_e_invoice.moc"

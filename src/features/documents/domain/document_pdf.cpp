@@ -22,9 +22,9 @@ PageDocument DocumentPdf::sheet(const DocumentStyle& style) const {
     return sheet;
 }
 
-QByteArray DocumentPdf::build(const QPageLayout& format) const {
+QByteArray DocumentPdf::build(const QPageLayout& format, PdfKind kind) const {
     printFonts();
-    return writePdf(layOut(pages(format))).value_or(QByteArray());
+    return writePdf(layOut(pages(format)), {}, kind).value_or(QByteArray());
 }
 
 RenderJob* DocumentPdf::printIt(PrintService& service) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/print/page_blocks.h"
+#include "core/print/page_painter.h"
 #include "core/print/print_service.h"
 #include "features/company/domain/company.h"
 #include "features/customers/domain/customer.h"
@@ -34,7 +35,7 @@ struct DocumentPdf {
     // The on-screen sheet: one page at least as tall as A4, in `style`'s measures.
     PageDocument sheet(const DocumentStyle& style) const;
     // The PDF of the document (its title is the document's title).
-    QByteArray build(const QPageLayout& format) const;
+    QByteArray build(const QPageLayout& format, PdfKind kind = PdfKind::Plain) const;
     // Hands the file name and the pages to the print service, which asks for the page format
     // and prints. The job shows progress and can be cancelled; nullptr when the user cancelled.
     RenderJob* printIt(PrintService& service) const;
