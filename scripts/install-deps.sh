@@ -31,8 +31,10 @@ packages=(
   postgresql-15 python3
   # the fake service on the real schema talks to that cluster through libpq
   libpq-dev
-  # electronic invoices checked offline: the schema (xmllint) and the business rules (Saxon-HE)
-  libxml2-utils libsaxonhe-java default-jre-headless
+  # electronic invoices: the XML inside the PDF (libqpdf); checked offline against the schema
+  # (xmllint), the business rules (Saxon-HE), the PDF structure (qpdf) and PDF/A (PDFBox)
+  libqpdf-dev qpdf libxml2-utils libsaxonhe-java default-jre-headless
+  libpdfbox2-java libactivation-java libjaxb-api-java
 )
 
 SUDO=""
