@@ -1,3 +1,4 @@
+#include "app/invoice_export.h"
 #include "app/screenshot.h"
 #include "app/startup.h"
 #include "build_config.h"
@@ -46,6 +47,7 @@ int main(int argc, char* argv[]) {
     // unless told otherwise (the options are read only once the application exists).
     for (int i = 1; i < argc; ++i) {
         const bool screenless = qstrcmp(argv[i], "--screenshot") == 0 ||
+                                qstrcmp(argv[i], "--export-invoices") == 0 ||
                                 qstrcmp(argv[i], "--help") == 0 || qstrcmp(argv[i], "-h") == 0 ||
                                 qstrcmp(argv[i], "--help-all") == 0;
         if (screenless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -87,7 +89,20 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption noDemo(
         QStringLiteral("no-demo"),
         QStringLiteral("Start new local data empty, without the demonstration company."));
-    parser.addOptions({screenshot, route, size, theme, locale, demo, data, inMemory, noDemo});
+    const QCommandLineOption exportInvoicesOption(
+        QStringLiteral("export-invoices"),
+        QStringLiteral("Write every invoice of MONTH (YYYY-MM) that is not a draft into the folder "
+                       "of --out, one file each named by its number, and exit."),
+        QStringLiteral("MONTH"));
+    const QCommandLineOption format(
+        QStringLiteral("format"),
+        QStringLiteral("What --export-invoices writes: pdf (default), zugferd or xrechnung."),
+        QStringLiteral("FORMAT"));
+    const QCommandLineOption out(QStringLiteral("out"),
+                                 QStringLiteral("The folder --export-invoices writes into."),
+                                 QStringLiteral("DIR"));
+    parser.addOptions({screenshot, route, size, theme, locale, demo, data, inMemory, noDemo,
+                       exportInvoicesOption, format, out});
     parser.process(app);
 
     StartupOptions options;
@@ -119,6 +134,20 @@ int main(int argc, char* argv[]) {
                             ->signIn(email, QStringLiteral(OSTRELO_DEMO_PASSWORD)));
         };
     }
+    InvoiceExport exporting;
+    const bool exportRequested = parser.isSet(exportInvoicesOption);
+    if (exportRequested) {
+        QString error;
+        if (!parseInvoiceExport(parser.value(exportInvoicesOption), parser.value(format), exporting,
+                                error))
+            return fail(error);
+        if (!parser.isSet(out))
+            return fail(QStringLiteral("--export-invoices needs --out DIR"));
+        exporting.folder = parser.value(out);
+        if (parser.isSet(locale))
+            exporting.language = parser.value(locale);
+        options.withView = false;
+    }
     QSize windowSize;
     if (parser.isSet(size)) {
         const auto m =
@@ -130,6 +159,17 @@ int main(int argc, char* argv[]) {
 
     try {
         Startup startup(std::move(options));
+        if (exportRequested) {
+            const InvoiceExportReport report = exportInvoices(startup.registry(), exporting);
+            for (const QString& path : report.written)
+                std::fprintf(stdout, "wrote %s\n", qPrintable(path));
+            for (const QString& reason : report.refused)
+                std::fprintf(stderr, "refused %s\n", qPrintable(reason));
+            std::fprintf(stdout, "%lld written, %lld refused\n",
+                         static_cast<long long>(report.written.size()),
+                         static_cast<long long>(report.refused.size()));
+            return report.refused.isEmpty() ? 0 : 1;
+        }
         QQuickWindow* window = startup.window();
         if (!window)
             return fail(QStringLiteral("the root view could not be loaded"));

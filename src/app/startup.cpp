@@ -105,6 +105,8 @@ Startup::Startup(StartupOptions options) {
 
     if (options.beforeLoad)
         options.beforeLoad(*m_registry);
+    if (!options.withView)
+        return;
 
     m_engine = std::make_unique<QQmlApplicationEngine>();
     // The QML module is compiled into the resources; never pick up a copy from the disk.
@@ -126,6 +128,8 @@ Startup::~Startup() {
 }
 
 QQuickWindow* Startup::window() const {
+    if (!m_engine)
+        return nullptr;
     const auto roots = m_engine->rootObjects();
     return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
 }

@@ -36,6 +36,8 @@ struct StartupOptions {
     bool demoData = true;
     // Runs once the registry exists, before the root view is loaded.
     std::function<void(Registry&)> beforeLoad;
+    // Whether the root view is loaded; without it only the data is there (command-line work).
+    bool withView = true;
 };
 
 // Starts the application after the toolkit is up: locale data, preferences, the local data

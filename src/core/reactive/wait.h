@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/reactive/error_info.h"
+#include "core/reactive/stream.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
@@ -41,6 +44,31 @@ template <typename T> T waitForTask(QCoro::Task<T>&& task, int timeoutMs = 30000
         std::rethrow_exception(error);
     if constexpr (!std::is_void_v<T>)
         return std::move(*result);
+}
+
+// Runs the event loop until `stream` delivers its first value and returns it; throws its
+// first error as a Failure. For the command line and tests only, like waitForTask.
+template <typename T> T waitForFirst(const Stream<T>& stream, int timeoutMs = 30000) {
+    std::optional<T> value;
+    std::optional<ErrorInfo> error;
+    Subscription subscription = stream.listen(
+        [&value](const T& v) {
+            if (!value)
+                value.emplace(v);
+        },
+        [&error](const ErrorInfo& e) {
+            if (!error)
+                error.emplace(e);
+        });
+    QDeadlineTimer deadline(timeoutMs);
+    while (!value && !error && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    subscription.cancel();
+    if (value)
+        return std::move(*value);
+    if (error)
+        throw Failure(error->text);
+    throw std::runtime_error("no value in time");
 }
 
 } // namespace ostrelo

@@ -10,6 +10,13 @@ Company LocalCompanyRepository::demoCompany() {
     company.street = QStringLiteral("Werkstraße 7");
     company.postalCode = QStringLiteral("71634");
     company.city = QStringLiteral("Ludwigsburg");
+    company.country = QStringLiteral("Deutschland");
+    company.phone = QStringLiteral("+49 7141 123450");
+    company.email = QStringLiteral("buero@kellerbau.example");
+    company.vatId = QStringLiteral("DE123456789");
+    company.iban = QStringLiteral("DE82 6045 0050 0000 0123 45");
+    company.bic = QStringLiteral("SOLADES1LBG");
+    company.bankName = QStringLiteral("Kreissparkasse Ludwigsburg");
     company.setupDone = true;
     company.notificationsEnabled = true;
     company.notificationEmail = QStringLiteral("buero@kellerbau.example");

@@ -8,11 +8,15 @@
 
 namespace ostrelo {
 
-QString documentFileName(const QString& stem, const QString& number) {
+QString fileSafeNumber(const QString& number) {
     static const QRegularExpression unsafe(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]"));
     QString safe = number.trimmed();
     safe.replace(unsafe, QStringLiteral("-"));
-    return QStringLiteral("%1-%2.pdf").arg(stem, safe);
+    return safe;
+}
+
+QString documentFileName(const QString& stem, const QString& number) {
+    return QStringLiteral("%1-%2.pdf").arg(stem, fileSafeNumber(number));
 }
 
 QPageLayout mailedDocumentPage() {

@@ -27,6 +27,9 @@ struct DocumentMail {
 // The PDF's file name of a document: "<stem>-<number>.pdf" ("rechnung-RE-2026-001.pdf"), the
 // number trimmed and every character that a file name may not hold replaced by "-".
 QString documentFileName(const QString& stem, const QString& number);
+// The number made safe as (part of) a file name: characters that no file system takes, or
+// that name folders, become "-".
+QString fileSafeNumber(const QString& number);
 
 // The page of mailed documents: A4 portrait with 2 cm margins on every side.
 QPageLayout mailedDocumentPage();
