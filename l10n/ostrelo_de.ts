@@ -532,6 +532,13 @@
         </message>
     </context>
     <context>
+        <name>Files</name>
+        <message>
+            <source>Save as</source>
+            <translation>Speichern unter</translation>
+        </message>
+    </context>
+    <context>
         <name>FilterBar</name>
         <message>
             <source>Filters active</source>
@@ -642,6 +649,18 @@
         <message>
             <source>Cancel</source>
             <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Export XRechnung</source>
+            <translation>XRechnung exportieren</translation>
+        </message>
+        <message>
+            <source>The XRechnung cannot be made yet</source>
+            <translation>Die XRechnung kann noch nicht erstellt werden</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
         </message>
     </context>
     <context>
@@ -1874,6 +1893,10 @@ anbei erhalten Sie die Rechnung %1. Vielen Dank für Ihren Auftrag.</translation
         <message>
             <source> · Copy to %1</source>
             <translation> · Kopie an %1</translation>
+        </message>
+        <message>
+            <source>Saved as %1</source>
+            <translation>Gespeichert als %1</translation>
         </message>
     </context>
     <context>

@@ -532,6 +532,13 @@
         </message>
     </context>
     <context>
+        <name>Files</name>
+        <message>
+            <source>Save as</source>
+            <translation>Save as</translation>
+        </message>
+    </context>
+    <context>
         <name>FilterBar</name>
         <message>
             <source>Filters active</source>
@@ -642,6 +649,18 @@
         <message>
             <source>Cancel</source>
             <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Export XRechnung</source>
+            <translation>Export XRechnung</translation>
+        </message>
+        <message>
+            <source>The XRechnung cannot be made yet</source>
+            <translation>The XRechnung cannot be made yet</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
         </message>
     </context>
     <context>
@@ -1874,6 +1893,10 @@ please find invoice %1 attached. Thank you for your business.</translation>
         <message>
             <source> · Copy to %1</source>
             <translation> · Copy to %1</translation>
+        </message>
+        <message>
+            <source>Saved as %1</source>
+            <translation>Saved as %1</translation>
         </message>
     </context>
     <context>

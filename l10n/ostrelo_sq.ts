@@ -532,6 +532,13 @@
         </message>
     </context>
     <context>
+        <name>Files</name>
+        <message>
+            <source>Save as</source>
+            <translation>Ruaj si</translation>
+        </message>
+    </context>
+    <context>
         <name>FilterBar</name>
         <message>
             <source>Filters active</source>
@@ -642,6 +649,18 @@
         <message>
             <source>Cancel</source>
             <translation>Anulo</translation>
+        </message>
+        <message>
+            <source>Export XRechnung</source>
+            <translation>Eksporto XRechnung</translation>
+        </message>
+        <message>
+            <source>The XRechnung cannot be made yet</source>
+            <translation>XRechnung nuk mund të krijohet ende</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
         </message>
     </context>
     <context>
@@ -1874,6 +1893,10 @@ bashkëngjitur gjeni faturën %1. Faleminderit për bashkëpunimin.</translation
         <message>
             <source> · Copy to %1</source>
             <translation> · Kopje te %1</translation>
+        </message>
+        <message>
+            <source>Saved as %1</source>
+            <translation>U ruajt si %1</translation>
         </message>
     </context>
     <context>

@@ -1,5 +1,6 @@
 #include "app/invoice_export.h"
 
+#include "core/data/file_saver.h"
 #include "core/print/page_painter.h"
 #include "core/reactive/error_info.h"
 #include "core/reactive/registry.h"
@@ -14,20 +15,9 @@
 
 #include <QDir>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace ostrelo {
-
-namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw Failure(QStringLiteral("%1 could not be written: %2").arg(path, file.errorString()));
-}
-
-} // namespace
 
 bool parseInvoiceExport(const QString& month, const QString& format, InvoiceExport& into,
                         QString& error) {
@@ -104,18 +94,19 @@ InvoiceExportReport exportInvoices(Registry& registry, const InvoiceExport& requ
         switch (request.format) {
         case InvoiceExport::Format::Pdf:
             path = folder.filePath(name + QStringLiteral(".pdf"));
-            writeFile(path, pdf.build(a4Format()));
+            writeFileAtomically(path, pdf.build(a4Format()));
             break;
         case InvoiceExport::Format::Zugferd:
             path = folder.filePath(name + QStringLiteral(".pdf"));
-            writeFile(path,
-                      facturXPdf(pdf.build(a4Format(), PdfKind::ArchivalA1b),
-                                 ciiInvoiceXml(invoice, *customer, company, profile, language),
-                                 profile));
+            writeFileAtomically(
+                path,
+                facturXPdf(pdf.build(a4Format(), PdfKind::ArchivalA1b),
+                           ciiInvoiceXml(invoice, *customer, company, profile, language), profile));
             break;
         case InvoiceExport::Format::XRechnung:
             path = folder.filePath(name + QStringLiteral(".xml"));
-            writeFile(path, ciiInvoiceXml(invoice, *customer, company, profile, language));
+            writeFileAtomically(path,
+                                ciiInvoiceXml(invoice, *customer, company, profile, language));
             break;
         }
         report.written << path;

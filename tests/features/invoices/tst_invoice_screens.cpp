@@ -1,9 +1,12 @@
 // The invoice list and the invoice detail: what is shown and summed for a period, and the
 // actions on one invoice as the demonstration company's administrator takes them.
+#include "core/data/file_saver.h"
 #include "features/invoices/data/invoices_sources.h"
 #include "features/invoices/presentation/invoice_list_items.h"
 #include "support/app_harness.h"
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace ostrelo;
@@ -27,9 +30,10 @@ Invoice invoice(const QString& id, InvoiceStatus status, QDate date, double pric
     return made;
 }
 
-std::unique_ptr<test::AppHarness> at(const QString& location, QSize size = {1440, 900}) {
-    auto app =
-        std::make_unique<test::AppHarness>("/", size, QHash<QString, QVariant>{{"locale", "en"}});
+std::unique_ptr<test::AppHarness> at(const QString& location, QSize size = {1440, 900},
+                                     std::vector<Override> extra = {}) {
+    auto app = std::make_unique<test::AppHarness>(
+        "/", size, QHash<QString, QVariant>{{"locale", "en"}}, std::move(extra));
     app->signInAs("admin@ostrelo.example");
     app->router().go(location);
     app->settle();
@@ -165,6 +169,42 @@ private slots:
         QCOMPARE(copy->number, next);
         QCOMPARE(copy->status, InvoiceStatus::Draft);
         QCOMPARE(copy->positions.size(), stored(invoices, "invoice-1")->positions.size());
+    }
+
+    // The XRechnung needs the invoice's reference (Leitweg-ID): without it the export says
+    // so and writes nothing; with it the file is saved under the invoice's number.
+    void exportingAnXRechnung() {
+        QTemporaryDir dir;
+        auto app =
+            at("/invoices/invoice-1", {1440, 900},
+               {Override::value(fileSaver, std::shared_ptr<FileSaver>(
+                                               std::make_shared<FolderFileSaver>(dir.path())))});
+        const auto invoices = app->registry().watch(allInvoices);
+        QTRY_VERIFY(app->visibleItem("invoiceStatusMenuButton"));
+        QVERIFY(app->click("invoiceStatusMenuButton"));
+        QTRY_VERIFY(app->visibleItem("exportXRechnung"));
+        QVERIFY(app->click("exportXRechnung"));
+        QTRY_VERIFY(app->visibleItem("exportRefusalText"));
+        QVERIFY(app->text("exportRefusalText").contains(QStringLiteral("Leitweg-ID")));
+        QVERIFY(QDir(dir.path()).isEmpty());
+        QVERIFY(app->click("exportRefusalOk"));
+        QTRY_VERIFY(!app->visibleItem("exportRefusalText"));
+
+        Invoice referenced = *stored(invoices, "invoice-1");
+        referenced.reference = QStringLiteral("04011000-12345-03");
+        test::await(app->registry().read(invoicesRepository)->save(referenced));
+        QTRY_COMPARE(stored(invoices, "invoice-1")->reference, referenced.reference);
+        app->settle();
+        QVERIFY(app->click("invoiceStatusMenuButton"));
+        QTRY_VERIFY(app->visibleItem("exportXRechnung"));
+        QVERIFY(app->click("exportXRechnung"));
+        const QString path = QDir(dir.path()).filePath(referenced.number + ".xml");
+        QTRY_VERIFY(app->text("snackbarText").contains(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray xml = file.readAll();
+        QVERIFY(xml.contains("xrechnung_3.0"));
+        QVERIFY(xml.contains("04011000-12345-03"));
     }
 
     void anUnknownInvoiceSaysSo() {

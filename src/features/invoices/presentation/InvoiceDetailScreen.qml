@@ -18,6 +18,12 @@ PageBody {
         routeParams: root.routeParams
         onDuplicated: invoiceId => Navigator.open("invoiceEdit", { invoiceId: invoiceId })
         onSendFinished: (ok, message) => snackbar.show(message)
+        onExportFinished: (ok, message) => {
+            if (ok)
+                snackbar.show(message)
+            else
+                exportRefusal.show(message)
+        }
     }
 
     ColumnLayout {
@@ -106,6 +112,11 @@ PageBody {
                     AppMenuItem { objectName: "setDraft"; text: qsTr("Draft"); onTriggered: vm.setStatus(0) }
                     AppMenuItem { objectName: "setSent"; text: qsTr("Sent"); onTriggered: vm.setStatus(1) }
                     AppMenuItem { objectName: "setCancelled"; text: qsTr("Cancelled"); onTriggered: vm.setStatus(3) }
+                    AppMenuItem {
+                        objectName: "exportXRechnung"
+                        text: qsTr("Export XRechnung")
+                        onTriggered: vm.exportXRechnung()
+                    }
                 }
             }
         }
@@ -151,6 +162,38 @@ PageBody {
         recipient: vm.recipient
         printable: vm.printable
         onSendRequested: vm.send()
+    }
+
+    // Why the e-invoice could not be made: what is missing and where it is filled in.
+    AppDialog {
+        id: exportRefusal
+        objectName: "exportRefusal"
+        property string message: ""
+        function show(text) {
+            message = text
+            open()
+        }
+        contentItem: ColumnLayout {
+            spacing: Theme.space16
+            AppText {
+                Layout.fillWidth: true
+                text: qsTr("The XRechnung cannot be made yet")
+                font: Theme.titleMedium
+                wrapMode: Text.Wrap
+            }
+            AppText {
+                objectName: "exportRefusalText"
+                Layout.fillWidth: true
+                text: exportRefusal.message
+                wrapMode: Text.Wrap
+            }
+            AppButton {
+                objectName: "exportRefusalOk"
+                Layout.alignment: Qt.AlignRight
+                text: qsTr("OK")
+                onClicked: exportRefusal.close()
+            }
+        }
     }
 
     Snackbar {

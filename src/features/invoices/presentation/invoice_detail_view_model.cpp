@@ -1,11 +1,14 @@
 #include "features/invoices/presentation/invoice_detail_view_model.h"
 
+#include "core/data/file_saver.h"
 #include "core/l10n/language.h"
 #include "core/l10n/texts.h"
 #include "core/print/print_sources.h"
 #include "features/company/data/company_sources.h"
 #include "features/customers/data/customers_sources.h"
+#include "features/documents/data/document_mail.h"
 #include "features/invoices/data/invoices_sources.h"
+#include "features/invoices/domain/e_invoice.h"
 #include "features/invoices/domain/invoice_document.h"
 #include "features/invoices/presentation/invoice_pdf.h"
 
@@ -199,6 +202,44 @@ RenderJob* InvoiceDetailViewModel::print() {
     return m_registry->read(printService)
         ->print(
             pdf.fileName, [pdf](const QPageLayout& format) { return pdf.pages(format); }, this);
+}
+
+void InvoiceDetailViewModel::exportXRechnung() {
+    if (!m_invoice || !m_registry)
+        return;
+    const QString language = currentLanguage();
+    const Company company = m_company.value_or(Company());
+    const QList<EInvoiceGap> gaps =
+        eInvoiceGaps(*m_invoice, m_customer, company, EInvoiceProfile::XRechnung);
+    if (!gaps.isEmpty()) {
+        QStringList missing;
+        for (const EInvoiceGap gap : gaps)
+            missing << eInvoiceGapText(gap, language);
+        emit exportFinished(false, missing.join(QLatin1Char('\n')));
+        return;
+    }
+    doExport(fileSafeNumber(m_invoice->number) + QStringLiteral(".xml"),
+             ciiInvoiceXml(*m_invoice, *m_customer, company, EInvoiceProfile::XRechnung, language));
+}
+
+QCoro::Task<void> InvoiceDetailViewModel::doExport(QString name, QByteArray xml) {
+    QPointer<InvoiceDetailViewModel> self(this);
+    const std::shared_ptr<FileSaver> saver = m_registry->read(fileSaver);
+    std::optional<QString> path;
+    QString error;
+    try {
+        QCoro::Task<std::optional<QString>> saving = saver->save(name, xml);
+        path = co_await std::move(saving);
+    } catch (...) {
+        error = ErrorInfo::fromCurrent().text;
+    }
+    if (!self)
+        co_return;
+    if (!error.isEmpty())
+        emit self->exportFinished(false, error);
+    else if (path)
+        emit self->exportFinished(
+            true, Texts::current().text(QT_TRANSLATE_NOOP("Texts", "Saved as %1")).arg(*path));
 }
 
 } // namespace ostrelo

@@ -73,8 +73,12 @@ public:
     // Prints through the platform's print dialog; the job shows progress and can be
     // cancelled (null when nothing is printed).
     Q_INVOKABLE ostrelo::RenderJob* print();
+    // Saves the invoice as an XRechnung (the e-invoice XML) where the user chooses;
+    // `exportFinished` says where, or exactly what is missing for it and where to fill it in.
+    Q_INVOKABLE void exportXRechnung();
 
 signals:
+    void exportFinished(bool ok, const QString& message);
     void routeParamsChanged();
     void invoiceChanged();
     void busyChanged();
@@ -83,6 +87,7 @@ signals:
     void sendFinished(bool ok, const QString& message);
 
 private:
+    QCoro::Task<void> doExport(QString name, QByteArray xml);
     void watch();
     void refresh();
     QCoro::Task<void> doDuplicate(Invoice invoice, QString number);
