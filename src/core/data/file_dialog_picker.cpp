@@ -1,14 +1,12 @@
 #include "core/data/file_dialog_picker.h"
 
+#include "core/data/file_dialog.h"
 #include "core/observers/logging.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QPointer>
 #include <QStandardPaths>
-#include <QWindow>
-#include <qcoro/qcorosignal.h>
 
 namespace ostrelo {
 
@@ -17,8 +15,7 @@ QCoro::Task<QList<PickedImage>> FileDialogImagePicker::pickImages(bool multiple)
         qCWarning(lcDev) << "the file dialog needs a QApplication";
         co_return {};
     }
-    QPointer<QFileDialog> dialog =
-        new QFileDialog(nullptr, QCoreApplication::translate("Photos", "Choose photos"));
+    auto* dialog = new QFileDialog(nullptr, QCoreApplication::translate("Photos", "Choose photos"));
     dialog->setFileMode(multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setNameFilters(
@@ -29,20 +26,11 @@ QCoro::Task<QList<PickedImage>> FileDialogImagePicker::pickImages(bool multiple)
         QStandardPaths::standardLocations(QStandardPaths::PicturesLocation);
     if (!pictures.isEmpty())
         dialog->setDirectory(pictures.first());
-    dialog->setWindowModality(Qt::ApplicationModal);
-    // Above the application's window rather than anywhere on the screen.
-    dialog->winId();
-    if (QWindow* handle = dialog->windowHandle())
-        handle->setTransientParent(QGuiApplication::focusWindow());
-    dialog->open();
-    auto finished = qCoro(dialog.data(), &QFileDialog::finished);
-    const int result = co_await std::move(finished);
+    QCoro::Task<QStringList> choosing = runFileDialog(dialog);
+    const QStringList paths = co_await std::move(choosing);
     QList<PickedImage> picked;
-    if (dialog && result == QDialog::Accepted)
-        for (const QString& path : dialog->selectedFiles())
-            picked.push_back(PickedImage{QFileInfo(path).fileName(), path, {}});
-    if (dialog)
-        dialog->deleteLater();
+    for (const QString& path : paths)
+        picked.push_back(PickedImage{QFileInfo(path).fileName(), path, {}});
     co_return picked;
 }
 

@@ -1,5 +1,6 @@
 #include "core/data/file_saver.h"
 
+#include "core/data/file_dialog.h"
 #include "core/observers/logging.h"
 #include "core/reactive/error_info.h"
 
@@ -7,11 +8,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QPointer>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QWindow>
-#include <qcoro/qcorosignal.h>
 
 namespace ostrelo {
 
@@ -26,8 +24,7 @@ QCoro::Task<std::optional<QString>> FileDialogSaver::save(QString suggestedName,
         qCWarning(lcDev) << "the file dialog needs a QApplication";
         co_return std::nullopt;
     }
-    QPointer<QFileDialog> dialog =
-        new QFileDialog(nullptr, QCoreApplication::translate("Files", "Save as"));
+    auto* dialog = new QFileDialog(nullptr, QCoreApplication::translate("Files", "Save as"));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     const QStringList documents =
@@ -37,18 +34,11 @@ QCoro::Task<std::optional<QString>> FileDialogSaver::save(QString suggestedName,
     const QString suffix = QFileInfo(suggestedName).suffix();
     if (!suffix.isEmpty())
         dialog->setDefaultSuffix(suffix);
-    dialog->setWindowModality(Qt::ApplicationModal);
-    dialog->winId();
-    if (QWindow* handle = dialog->windowHandle())
-        handle->setTransientParent(QGuiApplication::focusWindow());
-    dialog->open();
-    auto finished = qCoro(dialog.data(), &QFileDialog::finished);
-    const int result = co_await std::move(finished);
+    QCoro::Task<QStringList> choosing = runFileDialog(dialog);
+    const QStringList chosen = co_await std::move(choosing);
     std::optional<QString> path;
-    if (dialog && result == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
-        path = dialog->selectedFiles().first();
-    if (dialog)
-        dialog->deleteLater();
+    if (!chosen.isEmpty())
+        path = chosen.first();
     if (path)
         writeFileAtomically(*path, bytes);
     co_return path;
