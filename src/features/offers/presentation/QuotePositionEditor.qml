@@ -74,9 +74,12 @@ AppCard {
             Component.onCompleted: text = card.description
             onEdited: text => card.vm.setPositionDescription(card.lineId, text)
         }
-        RowLayout {
+        // Quantity, unit, price and amount in one row; two rows of two on a narrow card.
+        GridLayout {
             Layout.fillWidth: true
-            spacing: 10
+            columns: card.width >= 560 ? 4 : 2
+            columnSpacing: 10
+            rowSpacing: 10
             AppTextField {
                 objectName: "quotePositionQuantity_" + card.lineId
                 Layout.fillWidth: true
