@@ -357,6 +357,31 @@ private slots:
         QTRY_COMPARE(march.value().valueOrNone().value_or(QList<Offer>{}).size(), 1);
     }
 
+    // Leaving the editor discards its working copy: the next opening starts from the stored
+    // quote. A price typed with a thousands point and a decimal comma is no number (0).
+    void leavingDiscardsTheWorkingCopy() {
+        auto app = at("/");
+        const auto offers = app->registry().watch(allOffers);
+        QTRY_VERIFY(stored(offers, "offer-1"));
+        {
+            auto vm = editorOn(*app, "offer-1");
+            QTRY_VERIFY(vm->ready());
+            vm->setTitle(QStringLiteral("Not saved"));
+            const QString line = lineId(*vm, 0);
+            vm->setPositionUnitPrice(line, QStringLiteral("1.234,50"));
+            QCOMPARE(vm->workingCopy()->positions.first().unitPrice, 0.0);
+            vm->setPositionUnitPrice(line, QStringLiteral("12,5"));
+            QCOMPARE(vm->workingCopy()->positions.first().unitPrice, 12.5);
+            QVERIFY(vm->dirty());
+        }
+        app->settle();
+        auto again = editorOn(*app, "offer-1");
+        QTRY_VERIFY(again->ready());
+        QCOMPARE(again->title(), QStringLiteral("Einfamilienhaus Lindenweg 3"));
+        QVERIFY(!again->dirty());
+        QCOMPARE(stored(offers, "offer-1")->title, QStringLiteral("Einfamilienhaus Lindenweg 3"));
+    }
+
     // Photos come from the picker (prepared), can be removed again, and are stored with the
     // quote; a failing pick says so and keeps what was there.
     void photosAreAddedAndRemoved() {
