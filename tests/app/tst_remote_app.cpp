@@ -198,7 +198,7 @@ private slots:
         const QByteArray pdf = QByteArray::fromBase64(body["pdf_base64"].toString().toLatin1());
         QVERIFY(pdf.startsWith("%PDF-"));
         QTRY_VERIFY_WITH_TIMEOUT(offers.value().hasValue(), 5000);
-        for (const Offer& o : *offers.value().valueOrNone())
+        for (const Offer& o : offers.value().valueOrNone().value_or(QList<Offer>{}))
             if (o.id == offer.id) {
                 QCOMPARE(o.positions, saved.positions);
                 QCOMPARE(o.title, saved.title);

@@ -134,7 +134,6 @@ private slots:
         const auto offers = app.registry().watch(allOffers);
         const auto invoices = app.registry().watch(allInvoices);
         QTRY_VERIFY(offers.value().hasValue() && invoices.value().hasValue());
-        // A named value: g++ 12 may destroy a temporary argument of a coroutine twice.
         const Offer draft = pricedQuote();
         const Offer quote = test::await(app.registry().read(offersRepository)->save(draft));
         QTRY_COMPARE(offers.value().valueOrNone()->size(), 2);
@@ -157,7 +156,7 @@ private slots:
         const QString id = app.router().path().section(QLatin1Char('/'), 2, 2);
         QTRY_COMPARE(int(invoices.value().valueOrNone()->size()), invoicesBefore + 1);
         std::optional<Invoice> saved;
-        for (const Invoice& i : *invoices.value().valueOrNone())
+        for (const Invoice& i : invoices.value().valueOrNone().value_or(QList<Invoice>{}))
             if (i.id == id)
                 saved = i;
         QVERIFY(saved);
@@ -177,7 +176,7 @@ private slots:
                  QStringLiteral("Fassade streichen\nzweifach, weiß"));
         // The quote is as it was.
         std::optional<Offer> after;
-        for (const Offer& o : *offers.value().valueOrNone())
+        for (const Offer& o : offers.value().valueOrNone().value_or(QList<Offer>{}))
             if (o.id == quote.id)
                 after = o;
         QVERIFY(after);

@@ -442,7 +442,7 @@ private slots:
         QTRY_COMPARE(app->router().routeName(), QStringLiteral("offerMonths"));
         QTRY_COMPARE(offers.value().valueOrNone()->size(), 2);
         bool found = false;
-        for (const Offer& o : *offers.value().valueOrNone())
+        for (const Offer& o : offers.value().valueOrNone().value_or(QList<Offer>{}))
             if (o.title == "Dachboden") {
                 found = true;
                 QCOMPARE(o.positions.size(), 1);
