@@ -346,6 +346,21 @@
         </message>
     </context>
     <context>
+        <name>DeleteQuoteDialog</name>
+        <message>
+            <source>Delete quote</source>
+            <translation>Angebot löschen</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+    </context>
+    <context>
         <name>EmployeeCardView</name>
         <message>
             <source>Foreman</source>
@@ -1049,6 +1064,119 @@
         </message>
     </context>
     <context>
+        <name>OfferDetailScreen</name>
+        <message>
+            <source>Quote %1</source>
+            <translation>Angebot %1</translation>
+        </message>
+        <message>
+            <source>Quote</source>
+            <translation>Angebot</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+        <message>
+            <source>No quote for this month yet.</source>
+            <translation>Noch kein Angebot in diesem Monat.</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Bearbeiten</translation>
+        </message>
+        <message>
+            <source>Send by email</source>
+            <translation>Per E-Mail senden</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Drucken</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+    </context>
+    <context>
+        <name>OfferEditorScreen</name>
+        <message>
+            <source>New quote</source>
+            <translation>Neues Angebot</translation>
+        </message>
+        <message>
+            <source>Edit quote</source>
+            <translation>Angebot bearbeiten</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Speichern</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Datum</translation>
+        </message>
+        <message>
+            <source>Client / property</source>
+            <translation>Kunde / Objekt</translation>
+        </message>
+        <message>
+            <source>Positions</source>
+            <translation>Positionen</translation>
+        </message>
+        <message>
+            <source>Another position</source>
+            <translation>Weitere Position</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Gesamt</translation>
+        </message>
+        <message>
+            <source>Photos (as many as you like)</source>
+            <translation>Fotos (beliebig viele)</translation>
+        </message>
+        <message>
+            <source>Add photos</source>
+            <translation>Fotos hinzufügen</translation>
+        </message>
+        <message>
+            <source>Camera</source>
+            <translation>Kamera</translation>
+        </message>
+        <message>
+            <source>Gallery</source>
+            <translation>Galerie</translation>
+        </message>
+    </context>
+    <context>
+        <name>OffersScreen</name>
+        <message>
+            <source>Quotes</source>
+            <translation>Angebote</translation>
+        </message>
+        <message>
+            <source>Positions, prices and photos</source>
+            <translation>Positionen, Preise und Fotos</translation>
+        </message>
+        <message>
+            <source>New quote</source>
+            <translation>Neues Angebot</translation>
+        </message>
+        <message>
+            <source>Search quote</source>
+            <translation>Angebot suchen</translation>
+        </message>
+    </context>
+    <context>
         <name>OpeningWindow</name>
         <message>
             <source>Checking your data…</source>
@@ -1238,6 +1366,63 @@
         <message>
             <source>Add position</source>
             <translation>Position hinzufügen</translation>
+        </message>
+    </context>
+    <context>
+        <name>QuoteCard</name>
+        <message>
+            <source>More</source>
+            <translation>Mehr</translation>
+        </message>
+        <message>
+            <source>Edit quote</source>
+            <translation>Angebot bearbeiten</translation>
+        </message>
+        <message>
+            <source>Delete quote</source>
+            <translation>Angebot löschen</translation>
+        </message>
+    </context>
+    <context>
+        <name>QuotePositionEditor</name>
+        <message>
+            <source>e.g. paint facade, two coats …</source>
+            <translation>z. B. Fassade streichen, zweifach …</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>Titel</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+        <message>
+            <source>Description of the work</source>
+            <translation>Beschreibung der Arbeit</translation>
+        </message>
+        <message>
+            <source>Details for this position …</source>
+            <translation>Details zu dieser Position …</translation>
+        </message>
+        <message>
+            <source>Quantity</source>
+            <translation>Menge</translation>
+        </message>
+        <message>
+            <source>Unit</source>
+            <translation>Einheit</translation>
+        </message>
+        <message>
+            <source>Unit price</source>
+            <translation>Einzelpreis</translation>
+        </message>
+    </context>
+    <context>
+        <name>QuoteToInvoiceButton</name>
+        <message>
+            <source>Create invoice</source>
+            <translation>Rechnung erstellen</translation>
         </message>
     </context>
     <context>
@@ -1897,6 +2082,37 @@ anbei erhalten Sie die Rechnung %1. Vielen Dank für Ihren Auftrag.</translation
         <message>
             <source>Saved as %1</source>
             <translation>Gespeichert als %1</translation>
+        </message>
+        <message>
+            <source>Quote %1</source>
+            <translation>Angebot %1</translation>
+        </message>
+        <message>
+            <source>Hello,
+
+please find our quote %1 attached. We are happy to answer any questions.</source>
+            <translation>Guten Tag,
+
+anbei erhalten Sie unser Angebot %1. Für Fragen stehen wir gerne zur Verfügung.</translation>
+        </message>
+        <message>
+            <source>Quote sent</source>
+            <translation>Angebot gesendet</translation>
+        </message>
+        <message>
+            <source>Give at least one position a title.</source>
+            <translation>Geben Sie mindestens einer Position einen Titel.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n quotes</source>
+            <translation>
+                <numerusform>%n Angebot</numerusform>
+                <numerusform>%n Angebote</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>No quote for this month yet.</source>
+            <translation>Noch kein Angebot in diesem Monat.</translation>
         </message>
     </context>
     <context>

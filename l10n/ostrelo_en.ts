@@ -346,6 +346,21 @@
         </message>
     </context>
     <context>
+        <name>DeleteQuoteDialog</name>
+        <message>
+            <source>Delete quote</source>
+            <translation>Delete quote</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+    </context>
+    <context>
         <name>EmployeeCardView</name>
         <message>
             <source>Foreman</source>
@@ -1049,6 +1064,119 @@
         </message>
     </context>
     <context>
+        <name>OfferDetailScreen</name>
+        <message>
+            <source>Quote %1</source>
+            <translation>Quote %1</translation>
+        </message>
+        <message>
+            <source>Quote</source>
+            <translation>Quote</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Back</translation>
+        </message>
+        <message>
+            <source>No quote for this month yet.</source>
+            <translation>No quote for this month yet.</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Edit</translation>
+        </message>
+        <message>
+            <source>Send by email</source>
+            <translation>Send by email</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Print</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+    </context>
+    <context>
+        <name>OfferEditorScreen</name>
+        <message>
+            <source>New quote</source>
+            <translation>New quote</translation>
+        </message>
+        <message>
+            <source>Edit quote</source>
+            <translation>Edit quote</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Back</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>Client / property</source>
+            <translation>Client / property</translation>
+        </message>
+        <message>
+            <source>Positions</source>
+            <translation>Positions</translation>
+        </message>
+        <message>
+            <source>Another position</source>
+            <translation>Another position</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Total</translation>
+        </message>
+        <message>
+            <source>Photos (as many as you like)</source>
+            <translation>Photos (as many as you like)</translation>
+        </message>
+        <message>
+            <source>Add photos</source>
+            <translation>Add photos</translation>
+        </message>
+        <message>
+            <source>Camera</source>
+            <translation>Camera</translation>
+        </message>
+        <message>
+            <source>Gallery</source>
+            <translation>Gallery</translation>
+        </message>
+    </context>
+    <context>
+        <name>OffersScreen</name>
+        <message>
+            <source>Quotes</source>
+            <translation>Quotes</translation>
+        </message>
+        <message>
+            <source>Positions, prices and photos</source>
+            <translation>Positions, prices and photos</translation>
+        </message>
+        <message>
+            <source>New quote</source>
+            <translation>New quote</translation>
+        </message>
+        <message>
+            <source>Search quote</source>
+            <translation>Search quote</translation>
+        </message>
+    </context>
+    <context>
         <name>OpeningWindow</name>
         <message>
             <source>Checking your data…</source>
@@ -1238,6 +1366,63 @@
         <message>
             <source>Add position</source>
             <translation>Add position</translation>
+        </message>
+    </context>
+    <context>
+        <name>QuoteCard</name>
+        <message>
+            <source>More</source>
+            <translation>More</translation>
+        </message>
+        <message>
+            <source>Edit quote</source>
+            <translation>Edit quote</translation>
+        </message>
+        <message>
+            <source>Delete quote</source>
+            <translation>Delete quote</translation>
+        </message>
+    </context>
+    <context>
+        <name>QuotePositionEditor</name>
+        <message>
+            <source>e.g. paint facade, two coats …</source>
+            <translation>e.g. paint facade, two coats …</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>Title</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>Description of the work</source>
+            <translation>Description of the work</translation>
+        </message>
+        <message>
+            <source>Details for this position …</source>
+            <translation>Details for this position …</translation>
+        </message>
+        <message>
+            <source>Quantity</source>
+            <translation>Quantity</translation>
+        </message>
+        <message>
+            <source>Unit</source>
+            <translation>Unit</translation>
+        </message>
+        <message>
+            <source>Unit price</source>
+            <translation>Unit price</translation>
+        </message>
+    </context>
+    <context>
+        <name>QuoteToInvoiceButton</name>
+        <message>
+            <source>Create invoice</source>
+            <translation>Create invoice</translation>
         </message>
     </context>
     <context>
@@ -1897,6 +2082,37 @@ please find invoice %1 attached. Thank you for your business.</translation>
         <message>
             <source>Saved as %1</source>
             <translation>Saved as %1</translation>
+        </message>
+        <message>
+            <source>Quote %1</source>
+            <translation>Quote %1</translation>
+        </message>
+        <message>
+            <source>Hello,
+
+please find our quote %1 attached. We are happy to answer any questions.</source>
+            <translation>Hello,
+
+please find our quote %1 attached. We are happy to answer any questions.</translation>
+        </message>
+        <message>
+            <source>Quote sent</source>
+            <translation>Quote sent</translation>
+        </message>
+        <message>
+            <source>Give at least one position a title.</source>
+            <translation>Give at least one position a title.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n quotes</source>
+            <translation>
+                <numerusform>%n quote</numerusform>
+                <numerusform>%n quotes</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>No quote for this month yet.</source>
+            <translation>No quote for this month yet.</translation>
         </message>
     </context>
     <context>

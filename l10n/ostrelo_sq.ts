@@ -346,6 +346,21 @@
         </message>
     </context>
     <context>
+        <name>DeleteQuoteDialog</name>
+        <message>
+            <source>Delete quote</source>
+            <translation>Fshi ofertën</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Fshi</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Anulo</translation>
+        </message>
+    </context>
+    <context>
         <name>EmployeeCardView</name>
         <message>
             <source>Foreman</source>
@@ -1049,6 +1064,119 @@
         </message>
     </context>
     <context>
+        <name>OfferDetailScreen</name>
+        <message>
+            <source>Quote %1</source>
+            <translation>Oferta %1</translation>
+        </message>
+        <message>
+            <source>Quote</source>
+            <translation>Oferta</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Kthehu</translation>
+        </message>
+        <message>
+            <source>No quote for this month yet.</source>
+            <translation>Ende asnjë ofertë për këtë muaj.</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Ndrysho</translation>
+        </message>
+        <message>
+            <source>Send by email</source>
+            <translation>Dërgo me email</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Printo</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Mbyll</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Anulo</translation>
+        </message>
+    </context>
+    <context>
+        <name>OfferEditorScreen</name>
+        <message>
+            <source>New quote</source>
+            <translation>Ofertë e re</translation>
+        </message>
+        <message>
+            <source>Edit quote</source>
+            <translation>Ndrysho ofertën</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Kthehu</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Ruaj</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Data</translation>
+        </message>
+        <message>
+            <source>Client / property</source>
+            <translation>Klienti / objekti</translation>
+        </message>
+        <message>
+            <source>Positions</source>
+            <translation>Pozicionet</translation>
+        </message>
+        <message>
+            <source>Another position</source>
+            <translation>Pozicion tjetër</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Gjithsej</translation>
+        </message>
+        <message>
+            <source>Photos (as many as you like)</source>
+            <translation>Fotot (sa të doni)</translation>
+        </message>
+        <message>
+            <source>Add photos</source>
+            <translation>Shto foto</translation>
+        </message>
+        <message>
+            <source>Camera</source>
+            <translation>Kamera</translation>
+        </message>
+        <message>
+            <source>Gallery</source>
+            <translation>Galeria</translation>
+        </message>
+    </context>
+    <context>
+        <name>OffersScreen</name>
+        <message>
+            <source>Quotes</source>
+            <translation>Ofertat</translation>
+        </message>
+        <message>
+            <source>Positions, prices and photos</source>
+            <translation>Pozicione, çmime dhe foto</translation>
+        </message>
+        <message>
+            <source>New quote</source>
+            <translation>Ofertë e re</translation>
+        </message>
+        <message>
+            <source>Search quote</source>
+            <translation>Kërko ofertë</translation>
+        </message>
+    </context>
+    <context>
         <name>OpeningWindow</name>
         <message>
             <source>Checking your data…</source>
@@ -1238,6 +1366,63 @@
         <message>
             <source>Add position</source>
             <translation>Shto pozicion</translation>
+        </message>
+    </context>
+    <context>
+        <name>QuoteCard</name>
+        <message>
+            <source>More</source>
+            <translation>Më shumë</translation>
+        </message>
+        <message>
+            <source>Edit quote</source>
+            <translation>Ndrysho ofertën</translation>
+        </message>
+        <message>
+            <source>Delete quote</source>
+            <translation>Fshi ofertën</translation>
+        </message>
+    </context>
+    <context>
+        <name>QuotePositionEditor</name>
+        <message>
+            <source>e.g. paint facade, two coats …</source>
+            <translation>p.sh. lyerja e fasadës, dy shtresa …</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>Titulli</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Fshi</translation>
+        </message>
+        <message>
+            <source>Description of the work</source>
+            <translation>Përshkrimi i punës</translation>
+        </message>
+        <message>
+            <source>Details for this position …</source>
+            <translation>Detaje për këtë pozicion …</translation>
+        </message>
+        <message>
+            <source>Quantity</source>
+            <translation>Sasia</translation>
+        </message>
+        <message>
+            <source>Unit</source>
+            <translation>Njësia</translation>
+        </message>
+        <message>
+            <source>Unit price</source>
+            <translation>Çmimi për njësi</translation>
+        </message>
+    </context>
+    <context>
+        <name>QuoteToInvoiceButton</name>
+        <message>
+            <source>Create invoice</source>
+            <translation>Krijo faturë</translation>
         </message>
     </context>
     <context>
@@ -1897,6 +2082,37 @@ bashkëngjitur gjeni faturën %1. Faleminderit për bashkëpunimin.</translation
         <message>
             <source>Saved as %1</source>
             <translation>U ruajt si %1</translation>
+        </message>
+        <message>
+            <source>Quote %1</source>
+            <translation>Oferta %1</translation>
+        </message>
+        <message>
+            <source>Hello,
+
+please find our quote %1 attached. We are happy to answer any questions.</source>
+            <translation>Përshëndetje,
+
+bashkëngjitur gjeni ofertën tonë %1. Jemi të gatshëm t’u përgjigjemi pyetjeve tuaja.</translation>
+        </message>
+        <message>
+            <source>Quote sent</source>
+            <translation>Oferta u dërgua</translation>
+        </message>
+        <message>
+            <source>Give at least one position a title.</source>
+            <translation>Vendosni një titull të paktën për një pozicion.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n quotes</source>
+            <translation>
+                <numerusform>%n ofertë</numerusform>
+                <numerusform>%n oferta</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>No quote for this month yet.</source>
+            <translation>Ende asnjë ofertë për këtë muaj.</translation>
         </message>
     </context>
     <context>

@@ -26,7 +26,8 @@ const QList<QStringList>& featureRanks() {
         {"sites", "columns", "employees", "customers"},
         {"entries"},
         {"documents"},
-        {"invoices", "offers", "receipts", "measures", "calendar"},
+        {"offers"}, // below the invoices: a quote becomes an invoice in the invoices
+        {"invoices", "receipts", "measures", "calendar"},
         {"sitelog", "reports"},
         {"admin", "settings"},
         {"home", "platform"},
@@ -251,10 +252,15 @@ private slots:
             << "src/features/sites/data/y.cpp (sites) includes features/entries/data/e.h "
                "(entries, a higher rank)";
         QTest::newRow("feature includes one of the same rank")
+            << "src/features/receipts/domain/o.h"
+            << QByteArray("#include \"features/invoices/domain/i.h\"\n")
+            << "src/features/receipts/domain/o.h (receipts) includes features/invoices/domain/i.h "
+               "(invoices, the same rank)";
+        QTest::newRow("offers include the higher invoices")
             << "src/features/offers/domain/o.h"
             << QByteArray("#include \"features/invoices/domain/i.h\"\n")
             << "src/features/offers/domain/o.h (offers) includes features/invoices/domain/i.h "
-               "(invoices, the same rank)";
+               "(invoices, a higher rank)";
         QTest::newRow("feature without a rank")
             << "src/features/print/domain/p.h" << QByteArray("#pragma once\n")
             << "src/features/print has no rank";

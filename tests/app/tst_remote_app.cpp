@@ -10,6 +10,7 @@
 #include "features/entries/data/entries_sources.h"
 #include "features/entries/data/supabase_entries_repository.h"
 #include "features/invoices/data/invoices_sources.h"
+#include "features/offers/data/offers_sources.h"
 #include "routing/app_router.h"
 #include "support/fake_service/fake_service.h"
 #include "support/fake_service/pg_backend.h"
@@ -152,6 +153,57 @@ private slots:
                 return false;
             }(),
             5000);
+    }
+
+    // "Send by email" on a quote mails its PDF to its customer once, through the service's
+    // function; the quote stays as it was.
+    void aQuoteIsSentWithItsPdf() {
+        SignedInApp run;
+        QVERIFY(run.start());
+        run.service.onFunction("send-invoice", [](const fake::Call&) { return fake::Reply{}; });
+        Registry& registry = run.app->registry();
+        Customer customer;
+        customer.id = newId();
+        customer.companyName = QStringLiteral("Bau Süd");
+        customer.email = QStringLiteral(" bau@sued.example  ");
+        await(registry.read(customersRepository)->save(customer));
+        Offer offer;
+        offer.id = newId();
+        offer.year = QDate::currentDate().year();
+        offer.month = QDate::currentDate().month();
+        offer.date = QDate::currentDate();
+        offer.number = QStringLiteral("AN-2026-0042");
+        offer.title = QStringLiteral("Dachgeschoss");
+        offer.customerId = customer.id;
+        OfferPosition line;
+        line.id = newId();
+        line.title = QStringLiteral("Wände spachteln");
+        line.unitPrice = 900;
+        offer.positions = {line};
+        const Offer saved = await(registry.read(offersRepository)->save(offer));
+        const auto offers = registry.watch(allOffers);
+        registry.read(appRouter)->go(QStringLiteral("/offers/") + offer.id);
+
+        QVERIFY(run.click(QStringLiteral("offerSend")));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            test::findItem(run.app->window(), "snackbarText")->property("text").toString(),
+            QStringLiteral("Quote sent · Copy to office@demo.test"), 10000);
+        const QList<fake::Call> calls = run.service.functionCalls(QStringLiteral("send-invoice"));
+        QCOMPARE(calls.size(), 1);
+        const QJsonObject body = calls.first().body.toObject();
+        QCOMPARE(body["to"].toString(), QStringLiteral("bau@sued.example"));
+        QCOMPARE(body["subject"].toString(), QStringLiteral("Quote AN-2026-0042"));
+        QVERIFY(body["message"].toString().contains(QStringLiteral("AN-2026-0042")));
+        QCOMPARE(body["file_name"].toString(), QStringLiteral("angebot-AN-2026-0042.pdf"));
+        const QByteArray pdf = QByteArray::fromBase64(body["pdf_base64"].toString().toLatin1());
+        QVERIFY(pdf.startsWith("%PDF-"));
+        QTRY_VERIFY_WITH_TIMEOUT(offers.value().hasValue(), 5000);
+        for (const Offer& o : offers.value().valueOrNone().value_or(QList<Offer>{}))
+            if (o.id == offer.id) {
+                QCOMPARE(o.positions, saved.positions);
+                QCOMPARE(o.title, saved.title);
+                QCOMPARE(o.number, saved.number);
+            }
     }
 
     void aLiveSiteLogOverTheService() {

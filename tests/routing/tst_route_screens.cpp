@@ -32,14 +32,22 @@ private slots:
                                       << "en"
                                       << "signInScreen"
                                       << "";
-        QTest::newRow("screen being built") << "/offers"
+        QTest::newRow("screen being built") << "/receipts"
                                             << "en"
                                             << "comingScreen"
-                                            << "Quotes";
-        QTest::newRow("title in German") << "/offers/new"
+                                            << "Receipts";
+        QTest::newRow("title in German") << "/receipts/new"
                                          << "de"
                                          << "comingScreen"
-                                         << "Neues Angebot";
+                                         << "Neuer Beleg";
+        QTest::newRow("quotes") << "/offers"
+                                << "en"
+                                << "offersScreen"
+                                << "Quotes";
+        QTest::newRow("new quote in German") << "/offers/new"
+                                             << "de"
+                                             << "offerEditorScreen"
+                                             << "Neues Angebot";
         QTest::newRow("title in Albanian") << "/measure"
                                            << "sq"
                                            << "comingScreen"

@@ -20,6 +20,7 @@ QString demoValueFor(const QString& parameter) {
         {QStringLiteral("entryId"), QStringLiteral("entry-1")},
         {QStringLiteral("customerId"), QStringLiteral("customer-1")},
         {QStringLiteral("employeeId"), QStringLiteral("employee-lena")},
+        {QStringLiteral("offerId"), QStringLiteral("offer-1")},
     };
     return values.value(parameter, QStringLiteral("unknown-") + parameter);
 }

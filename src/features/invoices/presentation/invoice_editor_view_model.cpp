@@ -13,7 +13,9 @@
 #include "features/documents/domain/document_pdf.h"
 #include "features/invoices/data/invoices_sources.h"
 #include "features/invoices/domain/invoice_document.h"
+#include "features/invoices/domain/invoice_from_offer.h"
 #include "features/invoices/presentation/invoice_pdf.h"
+#include "features/offers/data/offers_sources.h"
 
 #include <QPointer>
 
@@ -27,7 +29,16 @@ struct InvoiceEditorViewModel::Handles {
     SourceHandle<QString> nextNumber;
     SourceHandle<std::shared_ptr<const Clock>> clock;
     SourceHandle<std::optional<AppUser>> viewer;
+    // The quote a new invoice is drafted from (`fromQuote`), while there is one.
+    SourceHandle<AsyncValue<QList<Offer>>> offers;
 };
+
+namespace {
+// The id of the quote a new invoice is drafted from: the query item `fromQuote`.
+QString sourceQuoteId(const QVariantMap& params) {
+    return params.value(QStringLiteral("fromQuote")).toString().trimmed();
+}
+} // namespace
 
 InvoiceEditorViewModel::InvoiceEditorViewModel(QObject* parent)
     : ViewModel(parent) {
@@ -93,6 +104,10 @@ void InvoiceEditorViewModel::watch() {
         refresh();
     });
     m_handles->customers.onChange([this] { refresh(); });
+    if (!sourceQuoteId(m_routeParams).isEmpty()) {
+        m_handles->offers = m_registry->watch(allOffers);
+        m_handles->offers.onChange([this] { setUp(); });
+    }
     m_handles->viewer = m_registry->watch(currentUser);
     m_handles->viewer.onChange([this] { refresh(); });
     m_handles->materials.onChange([this] {
@@ -126,9 +141,23 @@ void InvoiceEditorViewModel::setUp() {
         const QString number = m_handles->nextNumber.value();
         if (number.isEmpty() && invoices.hasValue())
             return;
+        // Drafted from a quote: wait for the quotes (a list that failed gives a plain new
+        // invoice, as does a quote that is not there).
+        const QString quoteId = sourceQuoteId(m_routeParams);
+        std::optional<Offer> quote;
+        if (!quoteId.isEmpty() && m_handles->offers.isValid()) {
+            const AsyncValue<QList<Offer>> offers = m_handles->offers.value();
+            if (!offers.hasValue() && !offers.hasError())
+                return;
+            for (const Offer& offer : offers.valueOrNone().value_or(QList<Offer>{}))
+                if (offer.id == quoteId)
+                    quote = offer;
+        }
         const Company profile = company.valueOrNone().value_or(Company{});
         found = emptyInvoice(profile.invoiceFooter, profile.isSmallBusiness, m_today.month(),
                              number, m_today.year(), m_today);
+        if (quote)
+            found = invoiceFromOffer(*quote, *found);
     }
     assignNotify(this, m_isNew, id.isEmpty() || found->id != id,
                  &InvoiceEditorViewModel::isNewChanged);

@@ -19,7 +19,8 @@ namespace ostrelo {
 class PhotoService;
 
 // The invoice editor (`routeParams.invoiceId` edits that invoice; none, or one that is not
-// loaded, makes a new one). The working copy is set up once, when the invoices (and for a new
+// loaded, makes a new one; a new one with `routeParams.fromQuote` is drafted from that quote,
+// see invoiceFromOffer). The working copy is set up once, when the invoices (and for a new
 // invoice the company and the next number) are known; every edit replaces it at once and
 // nothing is stored before save(). Its parts: the position cards (`positions`) and the
 // totals card (`totals`).

@@ -61,6 +61,35 @@ Offer Offer::withTitle(QString value) const {
     return changed(*this, [&](Offer& o) { o.title = std::move(value); });
 }
 
+Offer newOffer(int year, int month, QDate today, QString number, QString authorName) {
+    Offer offer;
+    offer.id = newId();
+    offer.year = year;
+    offer.month = month;
+    offer.date = today.year() == year && today.month() == month ? today : QDate(year, month, 1);
+    offer.number = std::move(number);
+    offer.createdByName = std::move(authorName);
+    offer.positions = {OfferPosition::empty()};
+    return offer;
+}
+
+bool hasTitledPosition(const Offer& offer) {
+    return std::any_of(offer.positions.begin(), offer.positions.end(),
+                       [](const OfferPosition& p) { return !p.title.trimmed().isEmpty(); });
+}
+
+Offer offerToSave(const Offer& offer) {
+    QList<OfferPosition> kept;
+    for (OfferPosition position : offer.positions) {
+        position.title = position.title.trimmed();
+        if (!position.title.isEmpty())
+            kept.append(position);
+    }
+    Offer saved = offer.withPositions(kept);
+    saved.price = saved.total();
+    return saved;
+}
+
 QString proposedOfferNumber(const QList<Offer>& offers, int year) {
     QStringList numbers;
     for (const Offer& offer : offers)

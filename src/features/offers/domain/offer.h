@@ -59,6 +59,18 @@ struct Offer {
     friend bool operator==(const Offer&, const Offer&) = default;
 };
 
+// A new offer filed under `year`/`month`: dated `today` when that is the filing month, else
+// the first day of that month; the given number and author; no title, price, customer or
+// photos; one empty position.
+Offer newOffer(int year, int month, QDate today, QString number, QString authorName);
+
+// Whether any position has a title that is not blank (an offer without one is not saved).
+bool hasTitledPosition(const Offer& offer);
+
+// The offer as it is stored: positions with a blank title dropped, the other titles trimmed,
+// and the stored price set to the total, as the hosted service stores it.
+Offer offerToSave(const Offer& offer);
+
 // The recipe of the next offer number: every offer's number under the prefix "AN-".
 QString proposedOfferNumber(const QList<Offer>& offers, int year);
 
