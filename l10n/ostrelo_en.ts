@@ -416,6 +416,37 @@
         </message>
     </context>
     <context>
+        <name>EmployeeReportScreen</name>
+        <message>
+            <source>Back</source>
+            <translation>Back</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Hours report</source>
+            <translation>Hours report</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Print</translation>
+        </message>
+        <message>
+            <source>Clear filters</source>
+            <translation>Clear filters</translation>
+        </message>
+        <message>
+            <source>No hours recorded in this period.</source>
+            <translation>No hours recorded in this period.</translation>
+        </message>
+        <message>
+            <source>Choose dates</source>
+            <translation>Choose dates</translation>
+        </message>
+    </context>
+    <context>
         <name>EmployeesScreen</name>
         <message>
             <source>Employees</source>
@@ -1229,6 +1260,21 @@
         </message>
     </context>
     <context>
+        <name>ReportPreviewPage</name>
+        <message>
+            <source>Preview</source>
+            <translation>Preview</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Print</translation>
+        </message>
+    </context>
+    <context>
         <name>Routes</name>
         <message>
             <source>Sign in</source>
@@ -1501,6 +1547,14 @@
             <source>Photos (as many as you like)</source>
             <translation>Photos (as many as you like)</translation>
         </message>
+        <message>
+            <source>Preview</source>
+            <translation>Preview</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Print</translation>
+        </message>
     </context>
     <context>
         <name>SiteLogRenameDialog</name>
@@ -1565,6 +1619,14 @@
         <message>
             <source>Delete site</source>
             <translation>Delete site</translation>
+        </message>
+        <message>
+            <source>Preview</source>
+            <translation>Preview</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Print</translation>
         </message>
     </context>
     <context>
@@ -1669,6 +1731,14 @@
         <message>
             <source>Search …</source>
             <translation>Search …</translation>
+        </message>
+        <message>
+            <source>Preview</source>
+            <translation>Preview</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Print</translation>
         </message>
     </context>
     <context>
@@ -1874,6 +1944,69 @@ please find invoice %1 attached. Thank you for your business.</translation>
         <message>
             <source> · Copy to %1</source>
             <translation> · Copy to %1</translation>
+        </message>
+        <message>
+            <source>Hours report</source>
+            <translation>Hours report</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>Day</source>
+            <translation>Day</translation>
+        </message>
+        <message>
+            <source>Hours</source>
+            <translation>Hours</translation>
+        </message>
+        <message>
+            <source>Description of the work</source>
+            <translation>Description of the work</translation>
+        </message>
+        <message>
+            <source>Total: %1   ·   %2 Days</source>
+            <translation>Total: %1   ·   %2 Days</translation>
+        </message>
+        <message>
+            <source>Printed on </source>
+            <translation>Printed on </translation>
+        </message>
+        <message>
+            <source>Work log</source>
+            <translation>Work log</translation>
+        </message>
+        <message>
+            <source>People &amp; working hours</source>
+            <translation>People &amp; working hours</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Total</translation>
+        </message>
+        <message>
+            <source>Total: %1</source>
+            <translation>Total: %1</translation>
+        </message>
+        <message>
+            <source>Choose dates</source>
+            <translation>Choose dates</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n Days</source>
+            <translation>
+                <numerusform>%n Day</numerusform>
+                <numerusform>%n Days</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Average per day: %1</source>
+            <translation>Average per day: %1</translation>
+        </message>
+        <message>
+            <source>Break: %1</source>
+            <translation>Break: %1</translation>
         </message>
     </context>
     <context>

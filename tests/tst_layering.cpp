@@ -27,7 +27,8 @@ const QList<QStringList>& featureRanks() {
         {"entries"},
         {"documents"},
         {"invoices", "offers", "receipts", "measures", "calendar"},
-        {"sitelog", "reports"},
+        {"reports"},
+        {"sitelog"},
         {"admin", "settings"},
         {"home", "platform"},
     };

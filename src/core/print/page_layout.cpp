@@ -119,6 +119,47 @@ double stackInto(QList<Slice>&& slices, QList<PlacedItem>& items, double top) {
     return y - top;
 }
 
+// The text widths of a table's columns: fixed ones as given, the rest shared by parts. In a
+// grid every cell (border to border) adds the column gap as padding around its text.
+QList<double> tableColumnWidths(const TableSpec& table, double width) {
+    const qsizetype n = table.columns.size();
+    const bool grid = table.grid > 0;
+    double fixed = table.columnGap * (grid ? double(n) : double(std::max<qsizetype>(0, n - 1)));
+    double parts = 0;
+    for (const auto& column : table.columns) {
+        if (column.width > 0)
+            fixed += column.width;
+        else
+            parts += column.parts;
+    }
+    const double free = std::max(0.0, width - fixed);
+    QList<double> widths;
+    for (const auto& column : table.columns)
+        widths << (column.width > 0 ? column.width : parts > 0 ? free * column.parts / parts : 0);
+    return widths;
+}
+
+// The borders of one grid row: a line left of every cell and right of the last, and above
+// the row when it is the header (which starts the table on every page).
+void addCellBorders(const TableSpec& table, const QList<double>& widths, double x, double width,
+                    bool top, Slice& slice) {
+    auto line = [&](const QRectF& rect) {
+        PlacedItem item;
+        item.kind = PlacedItem::Kind::Fill;
+        item.rect = rect;
+        item.color = table.gridColor;
+        slice.items << item;
+    };
+    double left = x;
+    for (qsizetype c = 0; c <= widths.size(); ++c) {
+        line(QRectF(std::min(left, x + width - table.grid), 0, table.grid, slice.height));
+        if (c < widths.size())
+            left += widths[c] + table.columnGap;
+    }
+    if (top)
+        line(QRectF(x, 0, width, table.grid));
+}
+
 // The widths of a row's children: fixed ones as given, the rest shared by parts.
 QList<double> childWidths(const QList<Block>& children, double gap, double width) {
     double fixed = gap * std::max<qsizetype>(0, children.size() - 1), parts = 0;
@@ -225,21 +266,20 @@ private:
     Slice tableRow(const TableSpec& table, const QStringList& cells, const QList<TextStyle>& styles,
                    double above, double below, double rule, const QColor& ruleColor, double x,
                    double width) {
-        QList<double> parts;
-        double sum = 0;
-        for (const auto& column : table.columns)
-            sum += column.parts;
-        const double free = std::max(
-            0.0, width - table.columnGap * std::max<qsizetype>(0, table.columns.size() - 1));
+        const QList<double> widths = tableColumnWidths(table, width);
+        const bool isHeader = &cells == &table.header; // passed as the table's own header
+        if (table.grid > 0 && isHeader)
+            above = table.headerBelow; // the headings inside their cells' borders
+        const double pad = table.grid > 0 ? table.columnGap / 2 : 0;
         Slice slice;
-        double left = x, tallest = 0;
+        double left = x + pad, tallest = 0;
         for (qsizetype c = 0; c < table.columns.size(); ++c) {
-            const double w = sum > 0 ? free * table.columns[c].parts / sum : 0;
             TextStyle style = styles[c];
             style.align = table.columns[c].align;
-            tallest = std::max(
-                tallest, stackInto(textSlices(cells.value(c), style, left, w), slice.items, above));
-            left += w + table.columnGap;
+            tallest =
+                std::max(tallest, stackInto(textSlices(cells.value(c), style, left, widths[c]),
+                                            slice.items, above));
+            left += widths[c] + table.columnGap;
         }
         slice.height = above + tallest + below;
         if (rule > 0) {
@@ -250,6 +290,8 @@ private:
             slice.items << line;
             slice.height += rule;
         }
+        if (table.grid > 0)
+            addCellBorders(table, widths, x, width, isHeader, slice);
         return slice;
     }
 
