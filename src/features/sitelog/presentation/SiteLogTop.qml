@@ -98,11 +98,11 @@ ColumnLayout {
             text: qsTr("New row")
             onClicked: siteTop.newRowRequested()
         }
-        AppButton {
+        // An icon with its tooltip: the phone's row keeps its width in every language.
+        SquareIconButton {
             objectName: "previewCompact"
-            kind: "outlined"
             iconName: "visibility"
-            text: qsTr("Preview")
+            tooltip: qsTr("Preview")
             enabled: siteTop.vm.canPrint
             onClicked: siteTop.previewRequested()
         }
