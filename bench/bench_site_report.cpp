@@ -3,7 +3,7 @@
 // table, repeated headings, header and footer bands) and painting into a landscape PDF.
 // Beside it, in the same run, the floor: the same cell texts drawn with bare
 // QPdfWriter/QPainter calls at precomputed places, with the same fonts, without any layout
-// (one text per line, a new page every 8 entries).
+// (one text per line, a new page every 4 entries, as in the report).
 #include "core/print/page_layout.h"
 #include "core/print/page_painter.h"
 #include "core/print/print_fonts.h"
@@ -22,7 +22,7 @@ using namespace ostrelo;
 namespace {
 
 constexpr int entryCount = 1000;
-constexpr int entriesPerFloorPage = 8;
+constexpr int entriesPerFloorPage = 4; // as many as the report fits on a page
 
 SiteReportInput busyMonth() {
     SiteReportInput input;
@@ -112,7 +112,7 @@ void floorBareQPdfWriter(benchmark::State& state) {
                 painter.drawText(QPointF(600, 40), input.site.name);
                 painter.setFont(regular);
                 painter.drawText(QPointF(24, 580), QStringLiteral("Gedruckt am 16.12.2026"));
-                painter.drawText(QPointF(780, 580), QStringLiteral("%1 / 125").arg(pages));
+                painter.drawText(QPointF(780, 580), QStringLiteral("%1 / 250").arg(pages));
                 y = 110;
             }
             const WorkEntry& entry = input.entries[i];
