@@ -431,6 +431,37 @@
         </message>
     </context>
     <context>
+        <name>EmployeeReportScreen</name>
+        <message>
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Hours report</source>
+            <translation>Stundenbericht</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Drucken</translation>
+        </message>
+        <message>
+            <source>Clear filters</source>
+            <translation>Filter zurücksetzen</translation>
+        </message>
+        <message>
+            <source>No hours recorded in this period.</source>
+            <translation>Keine Stunden in diesem Zeitraum erfasst.</translation>
+        </message>
+        <message>
+            <source>Choose dates</source>
+            <translation>Daten wählen</translation>
+        </message>
+    </context>
+    <context>
         <name>EmployeesScreen</name>
         <message>
             <source>Employees</source>
@@ -1433,6 +1464,21 @@
         </message>
     </context>
     <context>
+        <name>ReportPreviewPage</name>
+        <message>
+            <source>Preview</source>
+            <translation>Vorschau</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Drucken</translation>
+        </message>
+    </context>
+    <context>
         <name>Routes</name>
         <message>
             <source>Sign in</source>
@@ -1705,6 +1751,14 @@
             <source>Photos (as many as you like)</source>
             <translation>Fotos (beliebig viele)</translation>
         </message>
+        <message>
+            <source>Preview</source>
+            <translation>Vorschau</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Drucken</translation>
+        </message>
     </context>
     <context>
         <name>SiteLogRenameDialog</name>
@@ -1769,6 +1823,14 @@
         <message>
             <source>Delete site</source>
             <translation>Baustelle löschen</translation>
+        </message>
+        <message>
+            <source>Preview</source>
+            <translation>Vorschau</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Drucken</translation>
         </message>
     </context>
     <context>
@@ -1873,6 +1935,14 @@
         <message>
             <source>Search …</source>
             <translation>Suchen …</translation>
+        </message>
+        <message>
+            <source>Preview</source>
+            <translation>Vorschau</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Drucken</translation>
         </message>
     </context>
     <context>
@@ -2113,6 +2183,69 @@ anbei erhalten Sie unser Angebot %1. Für Fragen stehen wir gerne zur Verfügung
         <message>
             <source>No quote for this month yet.</source>
             <translation>Noch kein Angebot in diesem Monat.</translation>
+        </message>
+        <message>
+            <source>Hours report</source>
+            <translation>Stundenbericht</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Datum</translation>
+        </message>
+        <message>
+            <source>Day</source>
+            <translation>Tag</translation>
+        </message>
+        <message>
+            <source>Hours</source>
+            <translation>Stunden</translation>
+        </message>
+        <message>
+            <source>Description of the work</source>
+            <translation>Beschreibung der Arbeit</translation>
+        </message>
+        <message>
+            <source>Total: %1   ·   %2 Days</source>
+            <translation>Gesamt: %1   ·   %2 Tage</translation>
+        </message>
+        <message>
+            <source>Printed on </source>
+            <translation>Gedruckt am </translation>
+        </message>
+        <message>
+            <source>Work log</source>
+            <translation>Arbeitsprotokoll</translation>
+        </message>
+        <message>
+            <source>People &amp; working hours</source>
+            <translation>Personen &amp; Arbeitszeiten</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Gesamt</translation>
+        </message>
+        <message>
+            <source>Total: %1</source>
+            <translation>Gesamt: %1</translation>
+        </message>
+        <message>
+            <source>Choose dates</source>
+            <translation>Daten wählen</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n Days</source>
+            <translation>
+                <numerusform>%n Tag</numerusform>
+                <numerusform>%n Tage</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Average per day: %1</source>
+            <translation>Durchschnitt pro Tag: %1</translation>
+        </message>
+        <message>
+            <source>Break: %1</source>
+            <translation>Pause: %1</translation>
         </message>
     </context>
     <context>

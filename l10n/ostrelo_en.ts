@@ -431,6 +431,37 @@
         </message>
     </context>
     <context>
+        <name>EmployeeReportScreen</name>
+        <message>
+            <source>Back</source>
+            <translation>Back</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Hours report</source>
+            <translation>Hours report</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Print</translation>
+        </message>
+        <message>
+            <source>Clear filters</source>
+            <translation>Clear filters</translation>
+        </message>
+        <message>
+            <source>No hours recorded in this period.</source>
+            <translation>No hours recorded in this period.</translation>
+        </message>
+        <message>
+            <source>Choose dates</source>
+            <translation>Choose dates</translation>
+        </message>
+    </context>
+    <context>
         <name>EmployeesScreen</name>
         <message>
             <source>Employees</source>
@@ -1433,6 +1464,21 @@
         </message>
     </context>
     <context>
+        <name>ReportPreviewPage</name>
+        <message>
+            <source>Preview</source>
+            <translation>Preview</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Print</translation>
+        </message>
+    </context>
+    <context>
         <name>Routes</name>
         <message>
             <source>Sign in</source>
@@ -1705,6 +1751,14 @@
             <source>Photos (as many as you like)</source>
             <translation>Photos (as many as you like)</translation>
         </message>
+        <message>
+            <source>Preview</source>
+            <translation>Preview</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Print</translation>
+        </message>
     </context>
     <context>
         <name>SiteLogRenameDialog</name>
@@ -1769,6 +1823,14 @@
         <message>
             <source>Delete site</source>
             <translation>Delete site</translation>
+        </message>
+        <message>
+            <source>Preview</source>
+            <translation>Preview</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Print</translation>
         </message>
     </context>
     <context>
@@ -1873,6 +1935,14 @@
         <message>
             <source>Search …</source>
             <translation>Search …</translation>
+        </message>
+        <message>
+            <source>Preview</source>
+            <translation>Preview</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Print</translation>
         </message>
     </context>
     <context>
@@ -2113,6 +2183,69 @@ please find our quote %1 attached. We are happy to answer any questions.</transl
         <message>
             <source>No quote for this month yet.</source>
             <translation>No quote for this month yet.</translation>
+        </message>
+        <message>
+            <source>Hours report</source>
+            <translation>Hours report</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>Day</source>
+            <translation>Day</translation>
+        </message>
+        <message>
+            <source>Hours</source>
+            <translation>Hours</translation>
+        </message>
+        <message>
+            <source>Description of the work</source>
+            <translation>Description of the work</translation>
+        </message>
+        <message>
+            <source>Total: %1   ·   %2 Days</source>
+            <translation>Total: %1   ·   %2 Days</translation>
+        </message>
+        <message>
+            <source>Printed on </source>
+            <translation>Printed on </translation>
+        </message>
+        <message>
+            <source>Work log</source>
+            <translation>Work log</translation>
+        </message>
+        <message>
+            <source>People &amp; working hours</source>
+            <translation>People &amp; working hours</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Total</translation>
+        </message>
+        <message>
+            <source>Total: %1</source>
+            <translation>Total: %1</translation>
+        </message>
+        <message>
+            <source>Choose dates</source>
+            <translation>Choose dates</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n Days</source>
+            <translation>
+                <numerusform>%n Day</numerusform>
+                <numerusform>%n Days</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Average per day: %1</source>
+            <translation>Average per day: %1</translation>
+        </message>
+        <message>
+            <source>Break: %1</source>
+            <translation>Break: %1</translation>
         </message>
     </context>
     <context>

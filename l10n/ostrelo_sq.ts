@@ -431,6 +431,37 @@
         </message>
     </context>
     <context>
+        <name>EmployeeReportScreen</name>
+        <message>
+            <source>Back</source>
+            <translation>Kthehu</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Mbyll</translation>
+        </message>
+        <message>
+            <source>Hours report</source>
+            <translation>Raporti i orëve</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Printo</translation>
+        </message>
+        <message>
+            <source>Clear filters</source>
+            <translation>Pastro filtrat</translation>
+        </message>
+        <message>
+            <source>No hours recorded in this period.</source>
+            <translation>Nuk ka orë të regjistruara në këtë periudhë.</translation>
+        </message>
+        <message>
+            <source>Choose dates</source>
+            <translation>Zgjidh datat</translation>
+        </message>
+    </context>
+    <context>
         <name>EmployeesScreen</name>
         <message>
             <source>Employees</source>
@@ -1433,6 +1464,21 @@
         </message>
     </context>
     <context>
+        <name>ReportPreviewPage</name>
+        <message>
+            <source>Preview</source>
+            <translation>Pamja paraprake</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Mbyll</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Printo</translation>
+        </message>
+    </context>
+    <context>
         <name>Routes</name>
         <message>
             <source>Sign in</source>
@@ -1705,6 +1751,14 @@
             <source>Photos (as many as you like)</source>
             <translation>Fotot (sa të doni)</translation>
         </message>
+        <message>
+            <source>Preview</source>
+            <translation>Pamja paraprake</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Printo</translation>
+        </message>
     </context>
     <context>
         <name>SiteLogRenameDialog</name>
@@ -1769,6 +1823,14 @@
         <message>
             <source>Delete site</source>
             <translation>Fshi punishten</translation>
+        </message>
+        <message>
+            <source>Preview</source>
+            <translation>Pamja paraprake</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Printo</translation>
         </message>
     </context>
     <context>
@@ -1873,6 +1935,14 @@
         <message>
             <source>Search …</source>
             <translation>Kërko …</translation>
+        </message>
+        <message>
+            <source>Preview</source>
+            <translation>Pamja paraprake</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Printo</translation>
         </message>
     </context>
     <context>
@@ -2113,6 +2183,69 @@ bashkëngjitur gjeni ofertën tonë %1. Jemi të gatshëm t’u përgjigjemi pye
         <message>
             <source>No quote for this month yet.</source>
             <translation>Ende asnjë ofertë për këtë muaj.</translation>
+        </message>
+        <message>
+            <source>Hours report</source>
+            <translation>Raporti i orëve</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Data</translation>
+        </message>
+        <message>
+            <source>Day</source>
+            <translation>Dita</translation>
+        </message>
+        <message>
+            <source>Hours</source>
+            <translation>Orët</translation>
+        </message>
+        <message>
+            <source>Description of the work</source>
+            <translation>Përshkrimi i punës</translation>
+        </message>
+        <message>
+            <source>Total: %1   ·   %2 Days</source>
+            <translation>Totali: %1   ·   %2 Ditë</translation>
+        </message>
+        <message>
+            <source>Printed on </source>
+            <translation>Printuar më </translation>
+        </message>
+        <message>
+            <source>Work log</source>
+            <translation>Ditar pune</translation>
+        </message>
+        <message>
+            <source>People &amp; working hours</source>
+            <translation>Personat &amp; oraret</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Totali</translation>
+        </message>
+        <message>
+            <source>Total: %1</source>
+            <translation>Totali: %1</translation>
+        </message>
+        <message>
+            <source>Choose dates</source>
+            <translation>Zgjidh datat</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n Days</source>
+            <translation>
+                <numerusform>%n ditë</numerusform>
+                <numerusform>%n ditë</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Average per day: %1</source>
+            <translation>Mesatarja në ditë: %1</translation>
+        </message>
+        <message>
+            <source>Break: %1</source>
+            <translation>Pushimi: %1</translation>
         </message>
     </context>
     <context>

@@ -28,7 +28,8 @@ const QList<QStringList>& featureRanks() {
         {"documents"},
         {"offers"}, // below the invoices: a quote becomes an invoice in the invoices
         {"invoices", "receipts", "measures", "calendar"},
-        {"sitelog", "reports"},
+        {"reports"},
+        {"sitelog"},
         {"admin", "settings"},
         {"home", "platform"},
     };

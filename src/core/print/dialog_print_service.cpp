@@ -30,6 +30,11 @@ RenderJob* DialogPrintService::print(const QString& documentName, PageComposer c
     job->start([compose = std::move(compose), format] { return compose(format); },
                [printer](const LaidOutDocument& document,
                          const RenderControl& control) -> std::optional<QByteArray> {
+                   // A document that turns the page (a landscape report) turns the paper too.
+                   const QSizeF size = document.pageSize;
+                   printer->setPageOrientation(size.width() > size.height()
+                                                   ? QPageLayout::Landscape
+                                                   : QPageLayout::Portrait);
                    if (!paintPages(*printer, document, control))
                        return std::nullopt;
                    return QByteArray();

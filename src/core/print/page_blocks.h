@@ -97,9 +97,10 @@ struct TableSpec {
     struct Column {
         double parts = 1;
         Qt::Alignment align = Qt::AlignLeft;
-        TextStyle style; // of this column's cells
+        TextStyle style;  // of this column's cells
+        double width = 0; // fixed width (0: takes parts of what the fixed columns leave)
         // At least as wide as its widest cell or heading (numbers that must not wrap); the
-        // other columns give up the width it takes beyond its parts.
+        // columns that take parts give up the width it takes beyond its own.
         bool fitContent = false;
     };
     QList<Column> columns;
@@ -114,6 +115,10 @@ struct TableSpec {
     double rowBelow = 7;
     double rowRule = 1;
     QColor rowRuleColor = Qt::lightGray;
+    // A border of this thickness around every cell (0: none); the column gap becomes the
+    // cells' inner padding on either side.
+    double grid = 0;
+    QColor gridColor = Qt::black;
 };
 
 Block textBlock(const QString& text, const TextStyle& style);

@@ -190,6 +190,47 @@ double stackInto(QList<Slice>&& slices, QList<PlacedItem>& items, double top) {
     return y - top;
 }
 
+// The text widths of a table's columns: fixed ones as given, the rest shared by parts. In a
+// grid every cell (border to border) adds the column gap as padding around its text.
+QList<double> tableColumnWidths(const TableSpec& table, double width) {
+    const qsizetype n = table.columns.size();
+    const bool grid = table.grid > 0;
+    double fixed = table.columnGap * (grid ? double(n) : double(std::max<qsizetype>(0, n - 1)));
+    double parts = 0;
+    for (const auto& column : table.columns) {
+        if (column.width > 0)
+            fixed += column.width;
+        else
+            parts += column.parts;
+    }
+    const double free = std::max(0.0, width - fixed);
+    QList<double> widths;
+    for (const auto& column : table.columns)
+        widths << (column.width > 0 ? column.width : parts > 0 ? free * column.parts / parts : 0);
+    return widths;
+}
+
+// The borders of one grid row: a line left of every cell and right of the last, and above
+// the row when it is the header (which starts the table on every page).
+void addCellBorders(const TableSpec& table, const QList<double>& widths, double x, double width,
+                    bool top, Slice& slice) {
+    auto line = [&](const QRectF& rect) {
+        PlacedItem item;
+        item.kind = PlacedItem::Kind::Fill;
+        item.rect = rect;
+        item.color = table.gridColor;
+        slice.items << item;
+    };
+    double left = x;
+    for (qsizetype c = 0; c <= widths.size(); ++c) {
+        line(QRectF(std::min(left, x + width - table.grid), 0, table.grid, slice.height));
+        if (c < widths.size())
+            left += widths[c] + table.columnGap;
+    }
+    if (top)
+        line(QRectF(x, 0, width, table.grid));
+}
+
 // The widths of a row's children: fixed ones as given, the rest shared by parts.
 QList<double> childWidths(const QList<Block>& children, double gap, double width) {
     double fixed = gap * std::max<qsizetype>(0, children.size() - 1), parts = 0;
@@ -294,11 +335,14 @@ private:
     // One table row: its cells side by side in columns of the given widths, `above` and
     // `below` around the tallest, and a rule under it.
     Slice tableRow(const TableSpec& table, const QStringList& cells, const QList<TextStyle>& styles,
-                   const QList<double>& widths, double above, double below, double rule,
-                   const QColor& ruleColor, double x, double width) {
+                   const QList<double>& widths, bool isHeader, double above, double below,
+                   double rule, const QColor& ruleColor, double x, double width) {
+        if (table.grid > 0 && isHeader)
+            above = table.headerBelow; // the headings inside their cells' borders
+        const double pad = table.grid > 0 ? table.columnGap / 2 : 0;
         Slice slice;
         slice.items.reserve(table.columns.size() + 1);
-        double left = x, tallest = 0;
+        double left = x + pad, tallest = 0;
         for (qsizetype c = 0; c < table.columns.size(); ++c) {
             const TextStyle& style = styles[c];
             tallest = std::max(tallest, textInto(slice.items, above, cells.value(c), style,
@@ -314,27 +358,23 @@ private:
             slice.items << line;
             slice.height += rule;
         }
+        if (table.grid > 0)
+            addCellBorders(table, widths, x, width, isHeader, slice);
         return slice;
     }
 
-    // The columns' widths: shared by parts, except that a column that fits its content is as
-    // wide as its widest cell (or heading) when its share is narrower, at the cost of the
-    // other columns.
+    // The columns' text widths (`tableColumnWidths`), except that a column that fits its
+    // content is as wide as its widest cell (or heading) when its share is narrower, at the
+    // cost of the other columns that take parts.
     QList<double> columnWidths(const TableSpec& table, const QList<TextStyle>& styles,
                                const QList<TextStyle>& headerStyles, double width) {
         const qsizetype count = table.columns.size();
-        const double free =
-            std::max(0.0, width - table.columnGap * std::max<qsizetype>(0, count - 1));
-        double sum = 0;
-        for (const auto& column : table.columns)
-            sum += column.parts;
-        QList<double> widths;
-        for (const auto& column : table.columns)
-            widths << (sum > 0 ? free * column.parts / sum : 0);
+        QList<double> widths = tableColumnWidths(table, width);
         double extra = 0, othersParts = 0;
         for (qsizetype c = 0; c < count; ++c) {
             if (!table.columns[c].fitContent) {
-                othersParts += table.columns[c].parts;
+                if (table.columns[c].width <= 0)
+                    othersParts += table.columns[c].parts;
                 continue;
             }
             const auto advance = [](const Measure& measure, const QString& text) {
@@ -356,7 +396,7 @@ private:
         }
         if (extra > 0 && othersParts > 0)
             for (qsizetype c = 0; c < count; ++c)
-                if (!table.columns[c].fitContent)
+                if (!table.columns[c].fitContent && table.columns[c].width <= 0)
                     widths[c] =
                         std::max(0.0, widths[c] - extra * table.columns[c].parts / othersParts);
         return widths;
@@ -374,7 +414,7 @@ private:
         slices.reserve(table.rows.size() + 1);
         Slice header;
         if (!table.header.isEmpty()) {
-            header = tableRow(table, table.header, headerStyles, widths, 0, table.headerBelow,
+            header = tableRow(table, table.header, headerStyles, widths, true, 0, table.headerBelow,
                               table.headerRule, table.headerRuleColor, x, width);
             header.table = id;
             header.header = true;
@@ -384,7 +424,7 @@ private:
         for (qsizetype r = 0; r < table.rows.size(); ++r) {
             if ((r & 63) == 0 && cancelled(m_cancel))
                 return {};
-            Slice row = tableRow(table, table.rows[r], styles, widths, table.rowAbove,
+            Slice row = tableRow(table, table.rows[r], styles, widths, false, table.rowAbove,
                                  table.rowBelow, table.rowRule, table.rowRuleColor, x, width);
             row.table = id;
             // The header never stays alone at the foot of a page.

@@ -186,7 +186,8 @@ private slots:
         QVERIFY(app->click("employeeCardTap_Milan Hoxha"));
         QTRY_COMPARE(app->router().location(),
                      QStringLiteral("/employees/report/") + demo::secondEmployeeId);
-        QVERIFY(app->visibleItem("comingScreen"));
+        QTRY_VERIFY(app->visibleItem("employeeReportScreen"));
+        QTRY_COMPARE(app->text("pageTitle"), QStringLiteral("Milan Hoxha"));
     }
 
     void nameFieldSuggestsAndCompletesWithTheKeyboard() {

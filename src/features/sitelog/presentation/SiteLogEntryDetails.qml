@@ -8,7 +8,8 @@ import Ostrelo
 // the site's name below it and the action "Edit row"; the body shows the entry: the people
 // with their times, breaks, notes and shift times, the total, the description, the custom
 // values and the photos (tap one for the gallery). Escape or the close button closes it.
-// (The printed site report of the entry takes the body's place once reports exist.)
+// "Preview" shows the site report of this one entry ("{site name}-{short date}.pdf") in the
+// PDF preview; "Print" prints it.
 Popup {
     id: page
     objectName: "entryDetails"
@@ -18,6 +19,7 @@ Popup {
     readonly property var entry: vm.rows.detailsRow
     readonly property bool known: entry.entryId !== undefined
     signal editRequested(string entryId)
+    property var printJob: null
 
     function openFor(id) {
         vm.rows.detailsEntryId = id
@@ -88,6 +90,28 @@ Popup {
                     }
                 }
                 AppButton {
+                    objectName: "entryDetailsPreview"
+                    Layout.alignment: Qt.AlignTop
+                    kind: "outlined"
+                    iconName: "visibility"
+                    text: frame.compact ? "" : qsTr("Preview")
+                    enabled: page.vm.canPrint
+                    onClicked: {
+                        sheetPreview.printable = page.vm.entryPrintable(page.entryId)
+                        sheetPreview.title = page.vm.header.siteName + " · " + (page.entry.title || "")
+                        sheetPreview.open()
+                    }
+                }
+                AppButton {
+                    objectName: "entryDetailsPrint"
+                    Layout.alignment: Qt.AlignTop
+                    kind: "outlined"
+                    iconName: "print"
+                    text: frame.compact ? "" : qsTr("Print")
+                    enabled: page.vm.canPrint && !page.printJob
+                    onClicked: page.printJob = page.vm.printEntry(page.entryId)
+                }
+                AppButton {
                     objectName: "entryDetailsEdit"
                     Layout.alignment: Qt.AlignTop
                     iconName: "edit"
@@ -98,6 +122,17 @@ Popup {
                         page.editRequested(id)
                     }
                 }
+            }
+
+            RenderProgress {
+                Layout.fillWidth: true
+                Layout.leftMargin: frame.margin
+                Layout.rightMargin: frame.margin
+                job: page.printJob
+            }
+            Connections {
+                target: page.printJob
+                function onRunningChanged() { if (page.printJob && !page.printJob.running) page.printJob = null }
             }
 
             Flickable {
@@ -254,5 +289,11 @@ Popup {
                 }
             }
         }
+    }
+
+    ReportPreviewPage {
+        id: sheetPreview
+        objectName: "entryReportPreview"
+        onPrintRequested: printJob = page.vm.printEntry(page.entryId)
     }
 }

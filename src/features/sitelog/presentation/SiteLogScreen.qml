@@ -18,6 +18,8 @@ PageBody {
     // Set while switching between table and cards from the view switch, so that the switch
     // of the new view takes the keyboard focus back.
     property bool refocusViewSwitch: false
+    // The site report being printed (progress with Cancel at the foot of the page).
+    property var printJob: null
 
     SiteLogViewModel {
         id: viewModel
@@ -51,6 +53,14 @@ PageBody {
     }
     function openSiteMenu(button) {
         popup(siteMenuLoader).popup(button, 0, button.height + 4)
+    }
+    function previewReport() {
+        if (viewModel.canPrint)
+            popup(previewLoader).show(viewModel.siteId)
+    }
+    function printReport() {
+        if (viewModel.canPrint && !printJob)
+            printJob = viewModel.print()
     }
     function showAs(table, fromSwitch) {
         refocusViewSwitch = fromSwitch
@@ -98,6 +108,8 @@ PageBody {
             refocusViewSwitch: root.refocusViewSwitch
             onViewSwitchRefocused: root.refocusViewSwitch = false
             onNewRowRequested: root.newRow()
+            onPreviewRequested: root.previewReport()
+            onPrintRequested: root.printReport()
             onSiteMenuRequested: button => root.openSiteMenu(button)
             onShowAsRequested: (table, fromSwitch) => root.showAs(table, fromSwitch)
         }
@@ -124,6 +136,8 @@ PageBody {
             // The view switches after the menu has closed (the menu's button goes with the
             // view).
             onToggleViewRequested: Qt.callLater(() => root.showAs(!viewModel.showTable, false))
+            onPreviewRequested: Qt.callLater(root.previewReport)
+            onPrintRequested: root.printReport()
             onRenameRequested: root.popup(renameLoader).openFor(viewModel.header.siteName)
             onNewColumnRequested: root.popup(columnLoader).openFor(null)
             onDeleteRequested: root.popup(deleteSiteLoader).open()
@@ -186,6 +200,31 @@ PageBody {
         sourceComponent: SiteLogEntryDetails {
             vm: viewModel
             onEditRequested: entryId => root.editRow(entryId)
+        }
+    }
+
+    Loader {
+        id: previewLoader
+        active: false
+        sourceComponent: SiteReportPreview {}
+    }
+
+    // The print of the site report under way.
+    AppCard {
+        objectName: "siteReportPrintProgress"
+        parent: T.Overlay.overlay
+        z: 900
+        visible: root.printJob !== null
+        width: Math.min(480, (parent ? parent.width : 480) - 2 * Theme.space16)
+        x: ((parent ? parent.width : 0) - width) / 2
+        y: (parent ? parent.height : 0) - height - Theme.space24
+        RenderProgress {
+            width: parent.width
+            job: root.printJob
+        }
+        Connections {
+            target: root.printJob
+            function onRunningChanged() { if (root.printJob && !root.printJob.running) root.printJob = null }
         }
     }
 

@@ -3,7 +3,7 @@ import QtQuick.Controls.Basic
 import Ostrelo
 
 // The site menu of team managers: on phones first the view ("Show as cards" or "Show as
-// table", the other of what shows) and a divider; then "Rename site", "New column" (only
+// table", the other of what shows), "Preview" and "Print" of the site report, and a divider; then "Rename site", "New column" (only
 // while the window does not fit a table, whose header has its own button) and "Delete
 // site".
 AppMenu {
@@ -11,6 +11,8 @@ AppMenu {
     objectName: "siteMenu"
     required property SiteLogViewModel vm
     signal toggleViewRequested()
+    signal previewRequested()
+    signal printRequested()
     signal renameRequested()
     signal newColumnRequested()
     signal deleteRequested()
@@ -22,6 +24,24 @@ AppMenu {
         iconName: menu.vm.showTable ? "view_agenda" : "table_rows"
         text: menu.vm.showTable ? qsTr("Show as cards") : qsTr("Show as table")
         onTriggered: menu.toggleViewRequested()
+    }
+    AppMenuItem {
+        objectName: "siteMenuPreview"
+        visible: menu.vm.compact
+        enabled: menu.vm.canPrint
+        height: visible ? implicitHeight : 0
+        iconName: "visibility"
+        text: qsTr("Preview")
+        onTriggered: menu.previewRequested()
+    }
+    AppMenuItem {
+        objectName: "siteMenuPrint"
+        visible: menu.vm.compact
+        enabled: menu.vm.canPrint
+        height: visible ? implicitHeight : 0
+        iconName: "print"
+        text: qsTr("Print")
+        onTriggered: menu.printRequested()
     }
     MenuSeparator {
         visible: menu.vm.compact

@@ -4,14 +4,16 @@ import QtQuick.Layouts
 import Ostrelo
 
 // The top of the site log, scrolling with the entries: the page header (site name with the
-// site menu, month, entry count and total time), on phones the row of "New row" and the
-// filter button, and the toolbar (filter bar; on wider windows also the cards/table switch
-// and "New row").
+// site menu, month, entry count and total time), on phones the row of "New row", "Preview"
+// and the filter button, and the toolbar (filter bar; on wider windows also the cards/table
+// switch, "Preview", "Print" and "New row").
 ColumnLayout {
     id: siteTop
     required property SiteLogViewModel vm
     property bool refocusViewSwitch: false
     signal newRowRequested()
+    signal previewRequested()
+    signal printRequested()
     signal siteMenuRequested(Item button)
     signal showAsRequested(bool table, bool fromSwitch)
     signal viewSwitchRefocused()
@@ -96,6 +98,14 @@ ColumnLayout {
             text: qsTr("New row")
             onClicked: siteTop.newRowRequested()
         }
+        // An icon with its tooltip: the phone's row keeps its width in every language.
+        SquareIconButton {
+            objectName: "previewCompact"
+            iconName: "visibility"
+            tooltip: qsTr("Preview")
+            enabled: siteTop.vm.canPrint
+            onClicked: siteTop.previewRequested()
+        }
         Item { Layout.fillWidth: true }
         SquareIconButton {
             objectName: "filterToggle"
@@ -144,6 +154,24 @@ ColumnLayout {
                     siteTop.viewSwitchRefocused()
                 }
             }
+        }
+        AppButton {
+            objectName: "previewReport"
+            Layout.alignment: Qt.AlignTop
+            kind: "outlined"
+            iconName: "visibility"
+            text: qsTr("Preview")
+            enabled: siteTop.vm.canPrint
+            onClicked: siteTop.previewRequested()
+        }
+        AppButton {
+            objectName: "printReport"
+            Layout.alignment: Qt.AlignTop
+            kind: "outlined"
+            iconName: "print"
+            text: qsTr("Print")
+            enabled: siteTop.vm.canPrint
+            onClicked: siteTop.printRequested()
         }
         AppButton {
             objectName: "newRow"

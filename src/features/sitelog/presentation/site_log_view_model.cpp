@@ -2,12 +2,16 @@
 
 #include "core/l10n/texts.h"
 #include "core/preferences/preferences_sources.h"
+#include "core/print/print_sources.h"
 #include "core/theme/theme.h"
 #include "core/utils/clock.h"
+#include "core/utils/formatting.h"
 #include "core/widgets/assign_notify.h"
 #include "features/auth/data/auth_sources.h"
 #include "features/columns/data/columns_sources.h"
+#include "features/company/data/company_sources.h"
 #include "features/entries/data/entries_sources.h"
+#include "features/reports/data/report_sources.h"
 #include "features/sites/data/sites_sources.h"
 
 #include <QPointer>
@@ -52,6 +56,7 @@ struct SiteLogViewModel::Handles {
     SourceHandle<int> totalMinutes;
     SourceHandle<AsyncValue<QList<CustomColumn>>> columns;
     SourceHandle<bool> canManage;
+    SourceHandle<AsyncValue<Company>> company;
     ControllerHandle<EntriesController> entriesController;
     ControllerHandle<SitesController> sitesController;
 };
@@ -78,6 +83,8 @@ void SiteLogViewModel::attach(Registry& registry) {
     m_handles->sitesController = ControllerHandle<SitesController>(registry, sitesController);
     m_handles->columns.onChange([this] { refreshAll(); });
     m_handles->canManage.onChange([this] { refreshAll(); });
+    m_handles->company = registry.watch(companyStream);
+    m_handles->company.onChange([this] { emit printChanged(); });
     connect(m_handles->entriesController.get(), &Controller::stateChanged, this,
             &SiteLogViewModel::updateBusy);
     connect(m_handles->sitesController.get(), &Controller::stateChanged, this,
@@ -166,6 +173,68 @@ void SiteLogViewModel::refreshAll() {
     m_header.show(SiteLogHeader::Facts{m_site, m_year, m_month, int(list.size()),
                                        valueOr(m_handles->totalMinutes, 0), canManage});
     refreshFilter();
+    emit printChanged();
+}
+
+QList<WorkEntry> SiteLogViewModel::loadedEntries() const {
+    if (!m_handles->entries.isValid())
+        return {};
+    return asyncValueOf(m_handles->entries).valueOrNone().value_or(QList<WorkEntry>{});
+}
+
+std::optional<SiteReportInput>
+SiteLogViewModel::reportInput(const QList<WorkEntry>& entries) const {
+    if (!m_site || !m_handles->company.isValid())
+        return std::nullopt;
+    const std::optional<Company> company = asyncValueOf(m_handles->company).valueOrNone();
+    if (!company)
+        return std::nullopt;
+    SiteReportInput input;
+    input.columns = asyncValueOf(m_handles->columns).valueOrNone().value_or(QList<CustomColumn>{});
+    input.company = *company;
+    input.entries = entries;
+    input.texts = Texts::current();
+    input.language = input.texts.language();
+    input.site = *m_site;
+    if (m_registry)
+        input.printedOn = m_registry->read(appClock)->today();
+    return input;
+}
+
+bool SiteLogViewModel::canPrint() const {
+    const QList<WorkEntry> entries = loadedEntries();
+    return !entries.isEmpty() && reportInput({}).has_value();
+}
+
+RenderJob* SiteLogViewModel::print() {
+    const std::optional<SiteReportInput> input = reportInput(loadedEntries());
+    if (!input || !m_registry)
+        return nullptr;
+    return m_registry->read(siteReportPrinter)
+        ->printSiteReport(*m_registry->read(printService), *input, this);
+}
+
+QVariant SiteLogViewModel::entryPrintable(const QString& entryId) const {
+    for (const WorkEntry& entry : loadedEntries()) {
+        if (entry.id != entryId)
+            continue;
+        const std::optional<SiteReportInput> input = reportInput({entry});
+        if (!input || !m_registry)
+            return {};
+        const QString name =
+            m_site->name + QLatin1Char('-') + formatShortDateFor(input->language, entry.date);
+        return QVariant::fromValue(
+            m_registry->read(siteReportPrinter)->printable(*input, reportFileName(name)));
+    }
+    return {};
+}
+
+RenderJob* SiteLogViewModel::printEntry(const QString& entryId) {
+    const QVariant printable = entryPrintable(entryId);
+    if (!printable.isValid() || !m_registry)
+        return nullptr;
+    Printable job = printable.value<Printable>();
+    return m_registry->read(printService)->print(job.name, std::move(job.compose), this);
 }
 
 void SiteLogViewModel::refreshFilter() {

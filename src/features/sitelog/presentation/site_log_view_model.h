@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/print/render_job.h"
 #include "core/widgets/view_model.h"
 #include "features/entries/data/entries_controller.h"
+#include "features/reports/domain/site_report.h"
 #include "features/sitelog/presentation/site_log_filter_model.h"
 #include "features/sitelog/presentation/site_log_header.h"
 #include "features/sitelog/presentation/site_log_rows_model.h"
@@ -50,6 +52,9 @@ class SiteLogViewModel : public ViewModel {
     Q_PROPERTY(bool fitsTable READ fitsTable NOTIFY fitsTableChanged)
     Q_PROPERTY(bool showTable READ showTable NOTIFY showTableChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    // Whether the site report can be printed or previewed: the site, the company and the
+    // entries are loaded and there is at least one entry.
+    Q_PROPERTY(bool canPrint READ canPrint NOTIFY printChanged)
 
 public:
     explicit SiteLogViewModel(QObject* parent = nullptr);
@@ -93,6 +98,16 @@ public:
     // Saves the trimmed name; false (and nothing happens) for a blank one or an unknown site.
     Q_INVOKABLE bool renameSite(const QString& name);
 
+    bool canPrint() const;
+    // Prints the site report of all the site's entries, whatever the filter; the job (owned
+    // by this model) shows progress and can be cancelled; null when nothing is printed.
+    Q_INVOKABLE ostrelo::RenderJob* print();
+    // The site report of one entry ("{site name}-{short date}.pdf") for the PDF preview, or
+    // nothing while the site, the company or the entry is unknown.
+    Q_INVOKABLE QVariant entryPrintable(const QString& entryId) const;
+    // Prints that report.
+    Q_INVOKABLE ostrelo::RenderJob* printEntry(const QString& entryId);
+
 signals:
     void routeParamsChanged();
     void windowWidthChanged();
@@ -106,6 +121,7 @@ signals:
     void fitsTableChanged();
     void showTableChanged();
     void busyChanged();
+    void printChanged();
     // A message for the snack bar ("Saved", or what went wrong).
     void message(const QString& text);
     void siteDeleted();
@@ -117,6 +133,8 @@ private:
     void updateMonth();   // the site's month, else the location's
     void updateView();    // width or choice changed
     void updateBusy();
+    std::optional<SiteReportInput> reportInput(const QList<WorkEntry>& entries) const;
+    QList<WorkEntry> loadedEntries() const;
     QCoro::Task<void> doDuplicate(WorkEntry entry, QDate day);
     QCoro::Task<void> doDeleteEntry(QString entryId);
     QCoro::Task<void> doDeleteSite(QString siteId);
