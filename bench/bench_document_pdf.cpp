@@ -1,5 +1,5 @@
-// A printed business document of 15,000 lines (about 600 A4 pages of 25 lines) through DocumentPdf and
-// the page-layout engine: composition, layout (wrapping, pagination, repeated table headers,
+// A printed business document of 15,000 lines (about 600 A4 pages of 25 lines) through DocumentPdf
+// and the page-layout engine: composition, layout (wrapping, pagination, repeated table headers,
 // footer band) and painting into a PDF. Beside it, in the same run, the floor: the same
 // cells drawn with bare QPdfWriter/QPainter calls at precomputed places, with the same
 // fonts, without any layout (one text per cell, a new page every 25 lines).
