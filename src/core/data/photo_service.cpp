@@ -1,5 +1,6 @@
 #include "core/data/photo_service.h"
 
+#include "core/l10n/texts.h"
 #include "core/reactive/error_info.h"
 
 #include <QFile>
@@ -87,6 +88,20 @@ QCoro::Task<std::optional<QByteArray>> PhotoService::pickImageBytes(PhotoSource 
     if (prepared.outcome == PreparedImage::Outcome::Refused)
         throw Failure(imageProblemText(prepared.problem, image.name, prepared.size));
     co_return prepared.bytes;
+}
+
+QCoro::Task<PickedPhotos> pickPhotosFor(std::shared_ptr<PhotoService> service, int source) {
+    PickedPhotos picked;
+    try {
+        QCoro::Task<PhotoPick> picking =
+            service->pickFrom(source == 0 ? PhotoSource::Camera : PhotoSource::Gallery);
+        const PhotoPick pick = co_await std::move(picking);
+        picked.attachments = pick.attachments;
+        picked.message = pick.problems.join(QLatin1Char('\n'));
+    } catch (...) {
+        picked.message = Texts::current().text(QT_TRANSLATE_NOOP("Texts", "Something went wrong"));
+    }
+    co_return picked;
 }
 
 } // namespace ostrelo

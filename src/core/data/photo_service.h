@@ -56,4 +56,13 @@ PhotoSource askPhotoSource();
 // Reads and prepares one picked image (any thread).
 PreparedImage loadAndPrepare(const PickedImage& image);
 
+// What an editor's "add photos" gives: the prepared photos of a pick from the camera
+// (`source` 0) or the gallery, and what to tell the user (the files that were not attached and
+// why, or that the pick failed; empty when all went well).
+struct PickedPhotos {
+    QList<Attachment> attachments;
+    QString message;
+};
+QCoro::Task<PickedPhotos> pickPhotosFor(std::shared_ptr<PhotoService> service, int source);
+
 } // namespace ostrelo

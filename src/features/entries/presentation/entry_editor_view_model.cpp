@@ -338,29 +338,16 @@ void EntryEditorViewModel::addPhotos(int source) {
 
 QCoro::Task<void> EntryEditorViewModel::runPick(int source) {
     QPointer<EntryEditorViewModel> self(this);
-    auto service = m_photoService;
     m_picking = true;
     emit changed();
-    std::optional<PhotoPick> pick;
-    try {
-        QCoro::Task<PhotoPick> picking =
-            service->pickFrom(source == 0 ? PhotoSource::Camera : PhotoSource::Gallery);
-        pick = co_await std::move(picking);
-    } catch (...) {
-        pick.reset();
-    }
+    QCoro::Task<PickedPhotos> picking = pickPhotosFor(m_photoService, source);
+    const PickedPhotos picked = co_await std::move(picking);
     if (!self)
         co_return;
     m_picking = false;
-    if (!pick) {
-        m_message = text(QT_TRANSLATE_NOOP("Texts", "Something went wrong"));
-    } else {
-        if (m_editor)
-            m_editor->addPhotos(pick->attachments);
-        // Files that were not attached say why.
-        if (!pick->problems.isEmpty())
-            m_message = pick->problems.join(QLatin1Char('\n'));
-    }
+    if (m_editor)
+        m_editor->addPhotos(picked.attachments);
+    m_message = picked.message;
     emit changed();
 }
 
