@@ -6,6 +6,7 @@
 #include "core/data/service/write_aware_client.h"
 #include "core/utils/clock.h"
 #include "features/auth/data/auth_sources.h"
+#include "features/company/data/company_sources.h"
 #include "features/customers/data/customers_sources.h"
 #include "features/entries/data/entries_sources.h"
 #include "features/entries/data/supabase_entries_repository.h"
@@ -204,6 +205,79 @@ private slots:
                 QCOMPARE(o.title, saved.title);
                 QCOMPARE(o.number, saved.number);
             }
+    }
+
+    // A company that sends e-invoices sends the PDF with the invoice's XML inside, and sends
+    // nothing while its profile lacks what an e-invoice needs.
+    void anEInvoiceIsSentWithItsXml() {
+        SignedInApp run;
+        QVERIFY(run.start());
+        run.service.onFunction("send-invoice", [](const fake::Call&) { return fake::Reply{}; });
+        const auto setCompany = [&](const QJsonObject& fields) {
+            for (const QJsonValue& row : run.service.rows("companies")) {
+                QJsonObject company = row.toObject();
+                for (auto it = fields.begin(); it != fields.end(); ++it)
+                    company.insert(it.key(), it.value());
+                run.service.putRow("companies", company);
+            }
+        };
+        setCompany({{"e_invoicing", true}, {"vat_id", QJsonValue()}, {"tax_number", QJsonValue()}});
+        Registry& registry = run.app->registry();
+        Customer customer;
+        customer.id = newId();
+        customer.companyName = QStringLiteral("Malerei Nord");
+        customer.email = QStringLiteral("buero@malerei-nord.example");
+        customer.street = QStringLiteral("Hafenstraße 3");
+        customer.postalCode = QStringLiteral("20457");
+        customer.city = QStringLiteral("Hamburg");
+        customer.country = QStringLiteral("Deutschland");
+        await(registry.read(customersRepository)->save(customer));
+        Invoice invoice;
+        invoice.id = newId();
+        invoice.number = QStringLiteral("RE-2026-0043");
+        invoice.customerId = customer.id;
+        invoice.date = QDate::currentDate();
+        InvoicePosition line;
+        line.id = newId();
+        line.description = QStringLiteral("Fassade streichen");
+        line.unitPrice = 1200;
+        invoice.positions = {line};
+        await(registry.read(invoicesRepository)->save(invoice));
+        registry.read(appRouter)->go(QStringLiteral("/invoices/") + invoice.id);
+
+        QVERIFY(run.click(QStringLiteral("invoiceSend")));
+        QVERIFY(run.click(QStringLiteral("sendNow")));
+        QTRY_VERIFY_WITH_TIMEOUT(test::findItem(run.app->window(), "snackbarText")
+                                     ->property("text")
+                                     .toString()
+                                     .contains(QStringLiteral("VAT ID")),
+                                 10000);
+        QVERIFY(run.service.functionCalls(QStringLiteral("send-invoice")).isEmpty());
+
+        setCompany({{"vat_id", "DE123456789"},
+                    {"iban", "DE82 6045 0050 0000 0123 45"},
+                    {"street", "Werkstraße 7"},
+                    {"postal_code", "71634"},
+                    {"city", "Ludwigsburg"},
+                    {"country", "Deutschland"}});
+        // The company's new row reaches the screen's live source.
+        const auto company = registry.watch(companyStream);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            company.value().valueOrNone().value_or(Company()).vatId == "DE123456789", 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(test::findItem(run.app->window(), "invoiceSend")->isEnabled(),
+                                 10000);
+        QVERIFY(run.click(QStringLiteral("invoiceSend")));
+        QVERIFY(run.click(QStringLiteral("sendNow")));
+        QTRY_COMPARE_WITH_TIMEOUT(run.service.functionCalls(QStringLiteral("send-invoice")).size(),
+                                  1, 10000);
+        const QByteArray pdf = QByteArray::fromBase64(run.service.functionCalls("send-invoice")
+                                                          .first()
+                                                          .body.toObject()["pdf_base64"]
+                                                          .toString()
+                                                          .toLatin1());
+        QVERIFY(pdf.startsWith("%PDF-1.7"));
+        QVERIFY(pdf.contains("/AFRelationship /Alternative"));
+        QVERIFY(pdf.contains("RE-2026-0043"));
     }
 
     void aLiveSiteLogOverTheService() {

@@ -127,6 +127,7 @@ private slots:
         profile.invoiceFooter = "Zahlbar in 14 Tagen";
         profile.invoicePrefix = "RE";
         profile.isSmallBusiness = true;
+        profile.sendsEInvoices = true;
         profile.accentColor = "#1F6FEB";
         profile.logo = QByteArray("\x89PNG", 4);
         profile.logoPath = "company/logo.png";

@@ -41,7 +41,8 @@ QList<TableDef> makeTables() {
     companies.name = QStringLiteral("companies");
     companies.columns = cols(
         "id,name,street,postal_code,city,country,email,phone,website,vat_id,tax_number,iban,bic,"
-        "bank_name,invoice_footer,invoice_prefix,is_small_business,setup_done,send_document_copy,"
+        "bank_name,invoice_footer,invoice_prefix,is_small_business,e_invoicing,setup_done,"
+        "send_document_copy,"
         "document_copy_email,industry,team_size,accent_color,logo_path,notification_email,"
         "notifications_enabled,owner_id,is_active,created_at,updated_at");
     companies.companyBound = false;

@@ -40,6 +40,7 @@ QJsonObject companyProfileRow(const Company& company) {
         row.insert(QLatin1String(text.column), (company.*text.field).trimmed());
     row.insert(QStringLiteral("is_small_business"), company.isSmallBusiness);
     row.insert(QStringLiteral("setup_done"), company.setupDone);
+    row.insert(QStringLiteral("e_invoicing"), company.sendsEInvoices);
     row.insert(QStringLiteral("send_document_copy"), true);
     row.insert(QStringLiteral("document_copy_email"), QString());
     return row;
@@ -52,6 +53,7 @@ Company companyFromRow(const QJsonObject& data) {
     company.name = row::requiredText(data, QLatin1StringView("name"), "companies");
     company.isSmallBusiness = row::flag(data, QLatin1StringView("is_small_business"), false);
     company.setupDone = row::flag(data, QLatin1StringView("setup_done"), false);
+    company.sendsEInvoices = row::flag(data, QLatin1StringView("e_invoicing"), false);
     company.logoPath = row::optionalText(data, QLatin1StringView("logo_path"));
     company.notificationEmail = row::text(data, QLatin1StringView("notification_email"));
     company.notificationsEnabled =

@@ -26,6 +26,8 @@ struct Company {
     QString invoiceFooter;
     QString invoicePrefix;
     bool isSmallBusiness = false;
+    // Invoices are sent as e-invoices: Factur-X / ZUGFeRD, the PDF with the EN 16931 XML inside.
+    bool sendsEInvoices = false;
     bool setupDone = false;
     QString industry;
     QString teamSize;

@@ -7,6 +7,7 @@
 #include "features/company/data/company_sources.h"
 #include "features/customers/data/customers_sources.h"
 #include "features/documents/data/document_mail.h"
+#include "features/invoices/data/factur_x.h"
 #include "features/invoices/data/invoices_sources.h"
 #include "features/invoices/domain/e_invoice.h"
 #include "features/invoices/domain/invoice_document.h"
@@ -173,11 +174,29 @@ QCoro::Task<void> InvoiceDetailViewModel::doSend(Invoice invoice) {
             .text(QT_TRANSLATE_NOOP("Texts", "Hello,\n\nplease find invoice %1 attached. Thank "
                                              "you for your business."))
             .arg(invoice.number);
-    const DocumentPdf pdf =
-        invoicePdf(currentLanguage(), invoice, m_customer, m_company.value_or(Company()));
-    const QString copy = m_company ? m_company->copyAddress() : QString();
-    QCoro::Task<bool> task = controller->sendByEmail(
-        invoice, message, [pdf](const QPageLayout& format) { return pdf.build(format); }, subject);
+    const Company company = m_company.value_or(Company());
+    const DocumentPdf pdf = invoicePdf(currentLanguage(), invoice, m_customer, company);
+    const QString copy = company.copyAddress();
+    DocumentRenderer render = [pdf](const QPageLayout& format) { return pdf.build(format); };
+    if (company.sendsEInvoices) {
+        // The company sends e-invoices: the PDF carries the invoice's XML, or nothing is sent.
+        const QList<EInvoiceGap> gaps =
+            eInvoiceGaps(invoice, m_customer, company, EInvoiceProfile::En16931);
+        if (!gaps.isEmpty()) {
+            QStringList missing;
+            for (const EInvoiceGap gap : gaps)
+                missing << eInvoiceGapText(gap, currentLanguage());
+            emit sendFinished(false, missing.join(QLatin1Char('\n')));
+            co_return;
+        }
+        const QByteArray xml = ciiInvoiceXml(invoice, *m_customer, company,
+                                             EInvoiceProfile::En16931, currentLanguage());
+        render = [pdf, xml](const QPageLayout& format) {
+            return facturXPdf(pdf.build(format, PdfKind::ArchivalA1b), xml,
+                              EInvoiceProfile::En16931);
+        };
+    }
+    QCoro::Task<bool> task = controller->sendByEmail(invoice, message, render, subject);
     const bool ok = co_await std::move(task);
     if (!self)
         co_return;
