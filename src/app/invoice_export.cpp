@@ -81,11 +81,8 @@ InvoiceExportReport exportInvoices(Registry& registry, const InvoiceExport& requ
         if (electronic) {
             const QList<EInvoiceGap> gaps = eInvoiceGaps(invoice, customer, company, profile);
             if (!gaps.isEmpty()) {
-                QStringList reasons;
-                for (const EInvoiceGap gap : gaps)
-                    reasons << eInvoiceGapText(gap, language);
                 report.refused << invoice.number.trimmed() + QStringLiteral(": ") +
-                                      reasons.join(QLatin1Char(' '));
+                                      eInvoiceGapsText(gaps, language, QStringLiteral(" "));
                 continue;
             }
         }

@@ -349,12 +349,12 @@ private slots:
         const QJsonObject root = object(objects["trailer"]["value"]["/Root"])["value"].toObject();
         const QJsonArray associated = root["/AF"].toArray();
         QCOMPARE(associated.size(), 1);
-        const QJsonObject spec = object(associated.first())["value"].toObject();
-        QCOMPARE(spec["/AFRelationship"].toString(), QStringLiteral("/Alternative"));
-        QCOMPARE(spec["/F"].toString(), QStringLiteral("u:") + fileName);
-        QCOMPARE(spec["/UF"].toString(), QStringLiteral("u:") + fileName);
+        const QJsonObject fileEntry = object(associated.first())["value"].toObject();
+        QCOMPARE(fileEntry["/AFRelationship"].toString(), QStringLiteral("/Alternative"));
+        QCOMPARE(fileEntry["/F"].toString(), QStringLiteral("u:") + fileName);
+        QCOMPARE(fileEntry["/UF"].toString(), QStringLiteral("u:") + fileName);
         const QJsonObject stream =
-            object(spec["/EF"]["/F"]).value(QLatin1String("stream"))["dict"].toObject();
+            object(fileEntry["/EF"]["/F"]).value(QLatin1String("stream"))["dict"].toObject();
         QCOMPARE(stream["/Subtype"].toString(), QStringLiteral("/text/xml"));
         QVERIFY(hybrid.toLower().contains("/subtype /text#2fxml"));
         QCOMPARE(stream.value(QLatin1String("/Params"))["/Size"].toInt(), xml.size());

@@ -142,13 +142,13 @@ QByteArray facturXPdf(const QByteArray& pdfA1b, const QByteArray& xml, EInvoiceP
         Object streams = Object::newDictionary();
         streams.replaceKey("/F", file);
         streams.replaceKey("/UF", file);
-        Object spec = pdf.makeIndirectObject(Object::newDictionary());
-        spec.replaceKey("/Type", Object::newName("/Filespec"));
-        spec.replaceKey("/F", Object::newString(utf8(name)));
-        spec.replaceKey("/UF", Object::newUnicodeString(utf8(name)));
-        spec.replaceKey("/Desc", Object::newUnicodeString("Factur-X invoice"));
-        spec.replaceKey("/AFRelationship", Object::newName("/Alternative"));
-        spec.replaceKey("/EF", streams);
+        Object fileEntry = pdf.makeIndirectObject(Object::newDictionary());
+        fileEntry.replaceKey("/Type", Object::newName("/Filespec"));
+        fileEntry.replaceKey("/F", Object::newString(utf8(name)));
+        fileEntry.replaceKey("/UF", Object::newUnicodeString(utf8(name)));
+        fileEntry.replaceKey("/Desc", Object::newUnicodeString("Factur-X invoice"));
+        fileEntry.replaceKey("/AFRelationship", Object::newName("/Alternative"));
+        fileEntry.replaceKey("/EF", streams);
 
         Object names = root.getKey("/Names");
         if (!names.isDictionary()) {
@@ -156,9 +156,9 @@ QByteArray facturXPdf(const QByteArray& pdfA1b, const QByteArray& xml, EInvoiceP
             root.replaceKey("/Names", names);
         }
         Object files = Object::newDictionary();
-        files.replaceKey("/Names", Object::newArray({Object::newString(utf8(name)), spec}));
+        files.replaceKey("/Names", Object::newArray({Object::newString(utf8(name)), fileEntry}));
         names.replaceKey("/EmbeddedFiles", files);
-        root.replaceKey("/AF", Object::newArray({spec}));
+        root.replaceKey("/AF", Object::newArray({fileEntry}));
 
         const std::shared_ptr<Buffer> packet = metadata.getStreamData(qpdf_dl_all);
         const QByteArray xmp =

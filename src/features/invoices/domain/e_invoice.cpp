@@ -20,6 +20,8 @@ const QString kRam = QStringLiteral(
 const QString kUdt = QStringLiteral("urn:un:unece:uncefact:data:standard:UnqualifiedDataType:100");
 const QString kQdt = QStringLiteral("urn:un:unece:uncefact:data:standard:QualifiedDataType:100");
 
+std::optional<QString> knownUnitCode(const QString& unit);
+
 bool blank(const QString& text) {
     return text.trimmed().isEmpty();
 }
@@ -202,7 +204,7 @@ private:
         open("IncludedSupplyChainTradeLineItem");
         open("AssociatedDocumentLineDocument");
         text("LineID", QString::number(number));
-        if (code == QLatin1String("C62") && !isPieceUnit(position.unit)) {
+        if (!blank(position.unit) && !knownUnitCode(position.unit)) {
             // A unit without a code of its own keeps its text with the line.
             open("IncludedNote");
             text("Content", position.unit.trimmed());
@@ -244,13 +246,6 @@ private:
         close();
         close();
         close();
-    }
-
-    static bool isPieceUnit(const QString& unit) {
-        const QString u = unit.trimmed().toLower();
-        return u.isEmpty() || u == QLatin1String("stk") || u == QLatin1String("stk.") ||
-               u == QLatin1String("stück") || u == QLatin1String("pcs") ||
-               u == QLatin1String("copë");
     }
 
     void address(const QString& street, const QString& postalCode, const QString& city,
@@ -422,11 +417,15 @@ private:
 
 } // namespace
 
-QString unitCode(const QString& unit) {
+namespace {
+// The units with a code of their own, in lower case.
+std::optional<QString> knownUnitCode(const QString& unit) {
     static const QHash<QString, QString> codes = {
         {QStringLiteral("stk"), QStringLiteral("C62")},
         {QStringLiteral("stk."), QStringLiteral("C62")},
         {QStringLiteral("stück"), QStringLiteral("C62")},
+        {QStringLiteral("pcs"), QStringLiteral("C62")},
+        {QStringLiteral("copë"), QStringLiteral("C62")},
         {QStringLiteral("h"), QStringLiteral("HUR")},
         {QStringLiteral("std"), QStringLiteral("HUR")},
         {QStringLiteral("std."), QStringLiteral("HUR")},
@@ -444,7 +443,13 @@ QString unitCode(const QString& unit) {
         {QStringLiteral("psch"), QStringLiteral("LS")},
         {QStringLiteral("psch."), QStringLiteral("LS")},
     };
-    return codes.value(unit.trimmed().toLower(), QStringLiteral("C62"));
+    const auto it = codes.constFind(unit.trimmed().toLower());
+    return it == codes.constEnd() ? std::nullopt : std::optional<QString>(*it);
+}
+} // namespace
+
+QString unitCode(const QString& unit) {
+    return knownUnitCode(unit).value_or(QStringLiteral("C62"));
 }
 
 QString countryCode(const QString& country) {
@@ -585,6 +590,14 @@ QString eInvoiceGapText(EInvoiceGap gap, const QString& language) {
                                      : language == QLatin1String("sq") ? w.sq
                                                                        : w.en);
     return {};
+}
+
+QString eInvoiceGapsText(const QList<EInvoiceGap>& gaps, const QString& language,
+                         const QString& separator) {
+    QStringList texts;
+    for (const EInvoiceGap gap : gaps)
+        texts << eInvoiceGapText(gap, language);
+    return texts.join(separator);
 }
 
 QByteArray ciiInvoiceXml(const Invoice& invoice, const Customer& customer, const Company& company,

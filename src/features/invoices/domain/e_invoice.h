@@ -41,6 +41,9 @@ QList<EInvoiceGap> eInvoiceGaps(const Invoice& invoice, const std::optional<Cust
                                 const Company& company, EInvoiceProfile profile);
 // What is missing and where it is filled in, in the language given ("de", "en", "sq").
 QString eInvoiceGapText(EInvoiceGap gap, const QString& language);
+// The texts of all the gaps, one after the other with `separator` between them.
+QString eInvoiceGapsText(const QList<EInvoiceGap>& gaps, const QString& language,
+                         const QString& separator = QStringLiteral("\n"));
 
 // The code of UN/ECE Recommendation 20 for a unit as written on a position ("Stk", "m²", "h",
 // "pauschal", …); C62 ("one") for any unit it does not know.

@@ -183,10 +183,7 @@ QCoro::Task<void> InvoiceDetailViewModel::doSend(Invoice invoice) {
         const QList<EInvoiceGap> gaps =
             eInvoiceGaps(invoice, m_customer, company, EInvoiceProfile::En16931);
         if (!gaps.isEmpty()) {
-            QStringList missing;
-            for (const EInvoiceGap gap : gaps)
-                missing << eInvoiceGapText(gap, currentLanguage());
-            emit sendFinished(false, missing.join(QLatin1Char('\n')));
+            emit sendFinished(false, eInvoiceGapsText(gaps, currentLanguage()));
             co_return;
         }
         const QByteArray xml = ciiInvoiceXml(invoice, *m_customer, company,
@@ -231,10 +228,7 @@ void InvoiceDetailViewModel::exportXRechnung() {
     const QList<EInvoiceGap> gaps =
         eInvoiceGaps(*m_invoice, m_customer, company, EInvoiceProfile::XRechnung);
     if (!gaps.isEmpty()) {
-        QStringList missing;
-        for (const EInvoiceGap gap : gaps)
-            missing << eInvoiceGapText(gap, language);
-        emit exportFinished(false, missing.join(QLatin1Char('\n')));
+        emit exportFinished(false, eInvoiceGapsText(gaps, language));
         return;
     }
     doExport(fileSafeNumber(m_invoice->number) + QStringLiteral(".xml"),
