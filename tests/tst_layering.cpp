@@ -24,7 +24,7 @@ const QList<QStringList>& featureRanks() {
         {"auth"},
         {"company"}, // the profile of the signed-in user's company
         {"sites", "columns", "employees", "customers"},
-        {"entries"},
+        {"entries", "signup"}, // a new company's first account, with its employee record
         {"documents"},
         {"offers"}, // below the invoices: a quote becomes an invoice in the invoices
         {"invoices", "receipts", "measures", "calendar"},

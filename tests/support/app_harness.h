@@ -2,6 +2,7 @@
 
 #include "app/startup.h"
 #include "build_config.h"
+#include "core/data/store/local_data.h"
 #include "features/auth/data/auth_sources.h"
 #include "features/auth/data/local_auth_repository.h"
 #include "routing/app_router.h"
@@ -23,12 +24,16 @@ namespace ostrelo::test {
 // `extra` replaces further sources (a repository that fails, say).
 class AppHarness {
 public:
+    // Without `demo` every local table starts empty: no account, no company, as on a new
+    // machine.
     explicit AppHarness(const QString& location = QStringLiteral("/"), QSize size = {1440, 900},
-                        QHash<QString, QVariant> preferences = {}, std::vector<Override> extra = {})
+                        QHash<QString, QVariant> preferences = {}, std::vector<Override> extra = {},
+                        bool demo = true)
         : clock(std::make_shared<FixedClock>(pinnedNow()))
         , store(std::make_shared<MemoryPreferenceStore>(std::move(preferences)))
         , auth(std::make_shared<LocalAuthRepository>(clock, QStringLiteral(OSTRELO_DEMO_PASSWORD),
-                                                     std::chrono::milliseconds(0))) {
+                                                     std::chrono::milliseconds(0),
+                                                     LocalData{nullptr, demo})) {
         StartupOptions options;
         options.preferences = store;
         options.overrides = {
@@ -36,6 +41,7 @@ public:
             Override::value(authRepository, std::shared_ptr<AuthRepository>(auth)),
             Override::value(initialLocation, location),
         };
+        options.demoData = demo;
         for (Override& o : extra)
             options.overrides.push_back(std::move(o));
         startup = std::make_unique<Startup>(std::move(options));

@@ -14,6 +14,8 @@ ColumnLayout {
     property alias echoMode: field.echoMode
     property alias inputMethodHints: field.inputMethodHints
     property Item trailing: null
+    // Every word starts with a capital letter as it is typed (names of people and businesses).
+    property bool capitaliseWords: false
     signal accepted()
     spacing: 6
 
@@ -34,6 +36,17 @@ ColumnLayout {
         rightPadding: root.trailing ? 48 : 14
         selectByMouse: true
         onAccepted: root.accepted()
+        onTextEdited: if (root.capitaliseWords) capitalise()
+        function capitalise() {
+            let result = ""
+            for (let i = 0; i < text.length; ++i)
+                result += i === 0 || /\s/.test(text[i - 1]) ? text[i].toUpperCase() : text[i]
+            if (result !== text) {
+                const at = cursorPosition
+                text = result
+                cursorPosition = at
+            }
+        }
         background: Rectangle {
             radius: Theme.radiusField
             color: Theme.surfaceLowest

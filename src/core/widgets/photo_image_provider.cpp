@@ -14,6 +14,12 @@
 
 namespace ostrelo {
 
+QString imageDataUrl(const QByteArray& bytes) {
+    if (bytes.isEmpty())
+        return {};
+    return QStringLiteral("data:image;base64,") + QString::fromLatin1(bytes.toBase64());
+}
+
 namespace {
 
 // The upright size a photo of `upright` pixels is decoded at to be shown at `request`.

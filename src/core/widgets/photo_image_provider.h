@@ -23,6 +23,9 @@ struct PhotoRequest {
 // are not a photo that can be decoded safely.
 QImage decodePhoto(const QByteArray& bytes, const PhotoRequest& request);
 
+// Small image bytes (a logo) as a data URL for an Image's source; empty for no bytes.
+QString imageDataUrl(const QByteArray& bytes);
+
 // Serves "image://ostrelo-photo/<fit|crop>/<radius>/<key>" from the engine's photo bytes,
 // decoding on its own threads so that the user-interface thread never waits.
 class PhotoImageProvider final : public QQuickAsyncImageProvider {

@@ -2,6 +2,7 @@
 
 #include "core/preferences/preferences_sources.h"
 #include "core/widgets/leave_guard.h"
+#include "core/widgets/photo_image_provider.h"
 
 #include <QCoreApplication>
 
@@ -104,10 +105,7 @@ QString ShellViewModel::companyName() const {
 }
 
 QString ShellViewModel::companyLogo() const {
-    const QByteArray logo = m_context ? m_context->companyLogo() : QByteArray();
-    if (logo.isEmpty())
-        return {};
-    return QStringLiteral("data:image;base64,") + QString::fromLatin1(logo.toBase64());
+    return imageDataUrl(m_context ? m_context->companyLogo() : QByteArray());
 }
 
 QString ShellViewModel::roleLabel() const {

@@ -3,6 +3,7 @@
 #include "features/auth/data/local_auth_repository.h"
 #include "features/company/data/company_sources.h"
 #include "features/company/data/local_company_repository.h"
+#include "features/company/domain/company_checks.h"
 #include "support/fixtures.h"
 #include "support/test_support.h"
 
@@ -24,6 +25,76 @@ Company latest(CompanyRepository& repository) {
 class TestCompany : public QObject {
     Q_OBJECT
 private slots:
+    // Real IBANs of the registry's examples pass; one changed digit or a swapped pair fails
+    // the check digits; a wrong length or form is no IBAN at all.
+    void ibanChecks_data() {
+        QTest::addColumn<QString>("iban");
+        QTest::addColumn<int>("problem");
+        const int none = int(IbanProblem::None), form = int(IbanProblem::Form),
+                  sum = int(IbanProblem::Checksum);
+        QTest::newRow("empty") << "" << none;
+        QTest::newRow("German, grouped") << "DE89 3704 0044 0532 0130 00" << none;
+        QTest::newRow("German, lower case") << "de89370400440532013000" << none;
+        QTest::newRow("demo company") << "DE82 6045 0050 0000 0123 45" << none;
+        QTest::newRow("Austrian") << "AT61 1904 3002 3457 3201" << none;
+        QTest::newRow("Albanian") << "AL47 2121 1009 0000 0002 3569 8741" << none;
+        QTest::newRow("Kosovo") << "XK05 1212 0123 4567 8906" << none;
+        QTest::newRow("one digit changed") << "DE89 3704 0044 0532 0130 01" << sum;
+        QTest::newRow("two digits swapped") << "DE89 3704 0044 0532 0103 00" << sum;
+        QTest::newRow("German, too short") << "DE89 3704 0044 0532 0130 0" << form;
+        QTest::newRow("letters for check digits") << "DEXX 3704 0044 0532 0130 00" << form;
+        QTest::newRow("not an IBAN") << "12345678" << form;
+    }
+    void ibanChecks() {
+        QFETCH(QString, iban);
+        QFETCH(int, problem);
+        QCOMPARE(int(ibanProblem(iban)), problem);
+    }
+
+    void bicAndVatIdForms_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("BIC of 8") << "bic"
+                                  << "SOLADES1" << true;
+        QTest::newRow("BIC of 11") << "bic"
+                                   << "SOLADES1LBG" << true;
+        QTest::newRow("BIC, lower case with blanks") << "bic"
+                                                     << "solade s1 lbg" << true;
+        QTest::newRow("BIC of 9") << "bic"
+                                  << "SOLADES1L" << false;
+        QTest::newRow("BIC with a digit in the bank") << "bic"
+                                                      << "S0LADES1" << false;
+        QTest::newRow("German VAT id") << "vat"
+                                       << "DE123456789" << true;
+        QTest::newRow("German VAT id, grouped") << "vat"
+                                                << "DE 123 456 789" << true;
+        QTest::newRow("German VAT id, short") << "vat"
+                                              << "DE12345678" << false;
+        QTest::newRow("Austrian VAT id") << "vat"
+                                         << "ATU12345678" << true;
+        QTest::newRow("Austrian without U") << "vat"
+                                            << "AT12345678" << false;
+        QTest::newRow("Swiss UID") << "vat"
+                                   << "CHE-123.456.789 MWST" << true;
+        QTest::newRow("Albanian NIPT") << "vat"
+                                       << "AL K12345678A" << true;
+        QTest::newRow("Dutch") << "vat"
+                               << "NL123456789B01" << true;
+        QTest::newRow("another country") << "vat"
+                                         << "NO123456789MVA" << true;
+        QTest::newRow("no country") << "vat"
+                                    << "123456789" << false;
+        QTest::newRow("empty") << "vat"
+                               << "" << true;
+    }
+    void bicAndVatIdForms() {
+        QFETCH(QString, kind);
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QCOMPARE(kind == "bic" ? isValidBic(text) : isValidVatId(text), valid);
+    }
+
     void addressLines_data() {
         QTest::addColumn<QStringList>("fields"); // street, postcode, city, country
         QTest::addColumn<QStringList>("lines");

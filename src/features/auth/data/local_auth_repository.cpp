@@ -237,11 +237,12 @@ QCoro::Task<AppUser> LocalAuthRepository::signIn(QString email, QString password
 }
 
 AppUser LocalAuthRepository::insertAccount(const QString& email, const QString& fullName,
-                                           const QString& password, UserRole role) {
+                                           const QString& password, UserRole role,
+                                           bool companyOwner) {
     const QString normalized = normalizeEmail(email);
     if (findByEmail(normalized))
         fail(AuthFailure::EmailAlreadyUsed);
-    const AppUser user{newId(), fullName.trimmed(),       normalized,   role,        false,
+    const AppUser user{newId(), fullName.trimmed(),       normalized,   role,        companyOwner,
                        false,   MembershipStatus::Active, std::nullopt, std::nullopt};
     // Without a password the account can only sign in by code: give it one nobody knows.
     m_accounts.insert(makeAccount(user, password.isEmpty() ? newId() : password));
@@ -260,11 +261,9 @@ QCoro::Task<std::optional<AppUser>> LocalAuthRepository::signUp(QString email, Q
                                                                 QString password, UserRole) {
     QCoro::Task<void> network = simulateNetwork();
     co_await std::move(network);
-    const AppUser created = insertAccount(email, fullName, password, UserRole::Foreman);
-    auto account = *findById(created.id);
-    account.user = created.copyWith(std::nullopt, true, MembershipStatus::Active);
-    store(account);
-    co_return startSession(account.user);
+    // The account and its ownership are one record, written once.
+    const AppUser created = insertAccount(email, fullName, password, UserRole::Foreman, true);
+    co_return startSession(created);
 }
 
 QCoro::Task<void> LocalAuthRepository::sendWelcomeMail(QString) {

@@ -72,7 +72,7 @@ private:
     std::optional<Account> findById(const QString& id) const;
     void store(const Account& account);
     AppUser insertAccount(const QString& email, const QString& fullName, const QString& password,
-                          UserRole role);
+                          UserRole role, bool companyOwner = false);
     AppUser startSession(const AppUser& user);
     AppUser verifyCode(const QString& code, const QString& email);
     // Changing other people's accounts needs a signed-in administrator or foreman.

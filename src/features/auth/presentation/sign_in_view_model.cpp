@@ -11,13 +11,12 @@ namespace ostrelo {
 
 SignInViewModel::SignInViewModel(QObject* parent)
     : ViewModel(parent) {
-    m_ticker.setInterval(1000);
-    connect(&m_ticker, &QTimer::timeout, this, &SignInViewModel::tick);
+    connect(&m_countdown, &ResendCountdown::changed, this, &SignInViewModel::resendSecondsChanged);
 }
 
 void SignInViewModel::attach(Registry& registry) {
     m_controller = ControllerHandle<AuthController>(registry, authController);
-    m_clock = registry.read(appClock);
+    m_countdown.setClock(registry.read(appClock));
     m_locale = registry.read(localeController);
     connect(m_controller.get(), &Controller::stateChanged, this, [this] {
         emit busyChanged();
@@ -62,22 +61,7 @@ void SignInViewModel::setPendingEmail(const QString& email) {
 }
 
 int SignInViewModel::resendSeconds() const {
-    if (!m_clock || !m_countdownStart.isValid())
-        return 0;
-    const qint64 elapsed = m_countdownStart.secsTo(m_clock->now());
-    return int(std::clamp<qint64>(resendLockSeconds - elapsed, 0, resendLockSeconds));
-}
-
-void SignInViewModel::tick() {
-    emit resendSecondsChanged();
-    if (resendSeconds() == 0)
-        m_ticker.stop();
-}
-
-void SignInViewModel::restartCountdown() {
-    m_countdownStart = m_clock->now();
-    m_ticker.start();
-    emit resendSecondsChanged();
+    return m_countdown.secondsLeft();
 }
 
 bool SignInViewModel::validate(const QString& email, const QString* password) {
@@ -108,7 +92,7 @@ QCoro::Task<void> SignInViewModel::doSendCode(QString email) {
     if (!self || !ok)
         co_return;
     setPendingEmail(email.trimmed());
-    restartCountdown();
+    m_countdown.restart();
 }
 
 void SignInViewModel::verifyCode(const QString& code) {
@@ -142,14 +126,12 @@ QCoro::Task<void> SignInViewModel::doResendCode(QString email) {
     // A failure is shown as a message; the button stays locked all the same, so a failing
     // backend is not asked again at once.
     if (self)
-        restartCountdown();
+        m_countdown.restart();
 }
 
 void SignInViewModel::useAnotherEmail() {
     setPendingEmail(QString());
-    m_countdownStart = {};
-    m_ticker.stop();
-    emit resendSecondsChanged();
+    m_countdown.stop();
 }
 
 } // namespace ostrelo

@@ -4,8 +4,8 @@
 #include "core/utils/clock.h"
 #include "core/widgets/view_model.h"
 #include "features/auth/data/auth_controller.h"
+#include "features/auth/presentation/resend_countdown.h"
 
-#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
 namespace ostrelo {
@@ -23,7 +23,7 @@ class SignInViewModel : public ViewModel {
     Q_PROPERTY(QString pendingEmail READ pendingEmail NOTIFY pendingEmailChanged)
     Q_PROPERTY(int resendSeconds READ resendSeconds NOTIFY resendSecondsChanged)
 public:
-    static constexpr int resendLockSeconds = 30;
+    static constexpr int resendLockSeconds = ResendCountdown::lockSeconds;
 
     explicit SignInViewModel(QObject* parent = nullptr);
     void attach(Registry& registry) override;
@@ -46,8 +46,8 @@ public:
     // worked or not.
     Q_INVOKABLE void resendCode();
     Q_INVOKABLE void useAnotherEmail();
-    // Re-reads the countdown (the timer does this every second).
-    Q_INVOKABLE void tick();
+    // Re-reads the countdown (its timer does this every second).
+    Q_INVOKABLE void tick() { emit resendSecondsChanged(); }
 
 signals:
     void methodChanged();
@@ -64,20 +64,17 @@ private:
     void setEmailError(const QString& text);
     void setPasswordError(const QString& text);
     void setPendingEmail(const QString& email);
-    void restartCountdown();
     QCoro::Task<void> doSendCode(QString email);
     QCoro::Task<void> doResendCode(QString email);
     QCoro::Task<void> doVerify(QString code);
 
     ControllerHandle<AuthController> m_controller;
-    std::shared_ptr<const Clock> m_clock;
     std::shared_ptr<LocaleController> m_locale;
     QString m_method = QStringLiteral("password");
     QString m_emailError;
     QString m_passwordError;
     QString m_pendingEmail;
-    QDateTime m_countdownStart;
-    QTimer m_ticker;
+    ResendCountdown m_countdown;
 };
 
 } // namespace ostrelo

@@ -5,6 +5,15 @@ namespace ostrelo {
 CompanyController::CompanyController(std::shared_ptr<CompanyRepository> repository)
     : m_repository(std::move(repository)) {}
 
+QCoro::Task<bool> CompanyController::saveProfile(Company company) {
+    return runOn(m_repository, &CompanyRepository::saveProfile, company);
+}
+
+QCoro::Task<bool> CompanyController::saveOnboarding(QString industry, QString name,
+                                                    QString teamSize) {
+    return runOn(m_repository, &CompanyRepository::saveOnboarding, industry, name, teamSize);
+}
+
 QCoro::Task<bool> CompanyController::saveName(QString name) {
     return runOn(m_repository, &CompanyRepository::saveName, name);
 }

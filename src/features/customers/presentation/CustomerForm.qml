@@ -46,19 +46,19 @@ ColumnLayout {
             currentIndex: form.model.isPerson ? 1 : 0
             onActivated: index => form.model.setPerson(index === 1)
         }
-        CustomerFieldRow {
+        FieldRow {
             Layout.fillWidth: true
             visible: !form.model.isPerson
             Field { key: "companyName"; label: qsTr("Company") }
             Field { key: "contactPerson"; label: qsTr("Contact person") }
         }
-        CustomerFieldRow {
+        FieldRow {
             Layout.fillWidth: true
             Field { key: "salutation"; label: qsTr("Salutation") }
             Field { key: "firstName"; label: qsTr("First name") }
             Field { key: "lastName"; label: qsTr("Last name") }
         }
-        CustomerFieldRow {
+        FieldRow {
             Layout.fillWidth: true
             Field { key: "customerNumber"; label: qsTr("Customer number") }
             Field { key: "vatId"; label: qsTr("VAT ID") }
@@ -67,7 +67,7 @@ ColumnLayout {
     Card {
         title: qsTr("Address")
         Field { key: "street"; label: qsTr("Street") }
-        CustomerFieldRow {
+        FieldRow {
             Layout.fillWidth: true
             Field { key: "postalCode"; label: qsTr("Postcode") }
             Field { key: "city"; label: qsTr("City") }
@@ -76,7 +76,7 @@ ColumnLayout {
     }
     Card {
         title: qsTr("Contact")
-        CustomerFieldRow {
+        FieldRow {
             Layout.fillWidth: true
             Field {
                 key: "email"

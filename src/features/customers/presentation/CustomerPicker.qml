@@ -138,7 +138,7 @@ ColumnLayout {
             width: parent.width
             spacing: Theme.space8
             function submit() { picker.createPerson(first.text, last.text, email.text) }
-            CustomerFieldRow {
+            FieldRow {
                 Layout.fillWidth: true
                 AppTextField {
                     id: first

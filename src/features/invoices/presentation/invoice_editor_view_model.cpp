@@ -7,6 +7,7 @@
 #include "core/utils/clock.h"
 #include "core/utils/formatting.h"
 #include "core/widgets/assign_notify.h"
+#include "core/widgets/photo_image_provider.h"
 #include "features/auth/data/auth_sources.h"
 #include "features/company/data/company_sources.h"
 #include "features/customers/data/customers_sources.h"
@@ -270,9 +271,7 @@ QVariant InvoiceEditorViewModel::customer() const {
 }
 
 QString InvoiceEditorViewModel::companyLogo() const {
-    if (!hasLogo())
-        return QString();
-    return QStringLiteral("data:image;base64,") + QString::fromLatin1(m_company->logo->toBase64());
+    return hasLogo() ? imageDataUrl(*m_company->logo) : QString();
 }
 
 QString InvoiceEditorViewModel::companyAddress() const {
