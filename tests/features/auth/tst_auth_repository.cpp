@@ -237,6 +237,24 @@ private slots:
         QCOMPARE(await(f.repository.signIn("chefin@firma.example", "secret1")).id, user->id);
     }
 
+    // The account and its ownership are written together: nobody ever sees the new account
+    // as a plain foreman, and a store that stops in between holds no such account.
+    void signUpWritesTheOwnerInOneStep() {
+        Fixture f;
+        QList<QList<AppUser>> seen;
+        auto sub = f.repository.watchAccounts().listen([&](const auto& all) { seen << all; });
+        drainEvents();
+        seen.clear();
+        await(f.repository.signUp("neu@firma.example", "Neu", "secret1", UserRole::Foreman));
+        drainEvents();
+        QCOMPARE(seen.size(), 1);
+        int owners = 0;
+        for (const AppUser& user : seen.first())
+            if (user.email == "neu@firma.example")
+                owners += user.isCompanyOwner ? 1 : 0;
+        QCOMPARE(owners, 1);
+    }
+
     void blockingTheSignedInAccountEmitsAtOnce() {
         Fixture f;
         f.signInAs(adminEmail);

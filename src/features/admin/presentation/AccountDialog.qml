@@ -1,11 +1,10 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Templates as T
 import QtQuick.Layouts
 import Ostrelo
 
 // "Add account": name, address, a temporary password and the role (worker or foreman). A
-// failure keeps the dialog and what was typed.
+// failure keeps the dialog and what was typed (the screen says why).
 AppDialog {
     id: dialog
     objectName: "accountDialog"
@@ -22,7 +21,6 @@ AppDialog {
     Connections {
         target: dialog.model
         function onCreated() { dialog.close() }
-        function onFailed(message) { snackbar.show(message) }
     }
     function save() {
         errors = model.checkAccount(fullName.text, email.text, password.text)
@@ -76,11 +74,5 @@ AppDialog {
                 onClicked: dialog.save()
             }
         }
-    }
-
-    Snackbar {
-        id: snackbar
-        parent: T.Overlay.overlay
-        z: 1001
     }
 }

@@ -14,6 +14,7 @@ PageBody {
     AdminViewModel {
         id: vm
         onMessage: text => snackbar.show(text)
+        onFailed: text => snackbar.show(text)
     }
 
     ColumnLayout {
