@@ -280,6 +280,98 @@ private slots:
         QVERIFY(pdf.contains("RE-2026-0043"));
     }
 
+    // A sign-up whose address the service confirms by code: the application is closed at the
+    // code step and started again; the wizard goes on at the code, and confirming it signs the
+    // owner in with the answers stored and the employee record made.
+    void aSignUpConfirmedAfterARestartCompletes() {
+        fake::FakeService service;
+        QVERIFY(service.listen());
+        if (s_realSchema)
+            service.usePostgres(*s_realSchema);
+        service.setConfirmationRequired(true);
+        auto secrets = std::make_shared<MemorySessionStore>();
+        const auto start = [&] {
+            StartupOptions options;
+            options.preferences = std::make_shared<MemoryPreferenceStore>(
+                QHash<QString, QVariant>{{QStringLiteral("locale"), QStringLiteral("en")}});
+            options.backend = Backend::Supabase;
+            options.client = std::make_shared<SupabaseClient>(
+                ServiceSettings{service.url(), service.publishableKey()},
+                std::make_shared<WriteAwareClient>(std::make_shared<NetworkHttpClient>()), secrets,
+                std::make_shared<SystemClock>());
+            options.overrides.push_back(
+                Override::value(initialLocation, QStringLiteral("/sign-up")));
+            auto app = std::make_unique<Startup>(std::move(options));
+            app->window()->resize(390, 844);
+            return app;
+        };
+        const auto visible = [](Startup& app, const QString& name) -> QQuickItem* {
+            QQuickItem* found = nullptr;
+            QTest::qWaitFor(
+                [&] {
+                    for (QQuickItem* item : test::findItems(app.window()->contentItem(), name))
+                        if (item->isVisible() && item->isEnabled())
+                            found = item;
+                    return found != nullptr;
+                },
+                5000);
+            return found;
+        };
+        const auto click = [&](Startup& app, const QString& name) {
+            QQuickItem* item = visible(app, name);
+            if (item)
+                QTest::mouseClick(app.window(), Qt::LeftButton, Qt::NoModifier,
+                                  item->mapToScene(item->boundingRect().center()).toPoint());
+            return item != nullptr;
+        };
+        const auto type = [&](Startup& app, const QString& name, const QString& text) {
+            QQuickItem* item = visible(app, name);
+            if (!item)
+                return false;
+            if (auto* inner = item->property("field").value<QQuickItem*>())
+                item = inner;
+            item->forceActiveFocus();
+            for (const QChar c : text)
+                QTest::keyClick(app.window(), c.toLatin1());
+            return true;
+        };
+
+        auto first = start();
+        QVERIFY(type(*first, "signUpEmail", "neu@firma.test"));
+        QVERIFY(click(*first, "wizardPrimary"));
+        QVERIFY(click(*first, "trade_Plumbing"));
+        QVERIFY(click(*first, "wizardPrimary"));
+        QVERIFY(click(*first, "teamSize_Just me"));
+        QVERIFY(click(*first, "wizardPrimary"));
+        QVERIFY(type(*first, "signUpCompanyName", "Rohr Und Co"));
+        QVERIFY(type(*first, "signUpFullName", "Nora Neu"));
+        QVERIFY(click(*first, "wizardPrimary"));
+        QVERIFY(type(*first, "signUpPassword", "long-enough"));
+        QVERIFY(click(*first, "wizardPrimary"));
+        QVERIFY(visible(*first, "otpBox0"));
+        first.reset(); // closed at the code step
+        QVERIFY(await(secrets->companion("pending-sign-up")->load()));
+
+        auto second = start();
+        QVERIFY(visible(*second, "otpBox0"));
+        QVERIFY(type(*second, "otpBox0", service.lastCode("neu@firma.test")));
+        QTRY_VERIFY_WITH_TIMEOUT(second->registry().read(currentUser).has_value(), 10000);
+        const auto company = second->registry().watch(companyStream);
+        QTRY_COMPARE_WITH_TIMEOUT(company.value().valueOrNone().value_or(Company::empty()).name,
+                                  QStringLiteral("Rohr Und Co"), 10000);
+        QCOMPARE(company.value().valueOrNone()->industry, QStringLiteral("Plumbing"));
+        QVERIFY(company.value().valueOrNone()->setupDone);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (const QJsonValue& row : service.rows("employees"))
+                    if (row["full_name"] == QJsonValue("Nora Neu") && row["user_id"].isString())
+                        return true;
+                return false;
+            }(),
+            10000);
+        QVERIFY(!await(secrets->companion("pending-sign-up")->load()));
+    }
+
     void aLiveSiteLogOverTheService() {
         fake::FakeService service;
         QVERIFY(service.listen());

@@ -463,6 +463,37 @@ private slots:
         QCOMPARE(invoice.value("month"), QJsonValue(11));
     }
 
+    // A sign-up that waits for its confirmation is kept in the secret store with the verifier
+    // of its code challenge: after a restart the confirmation link's code still completes it.
+    void aWaitingSignUpSurvivesARestart() {
+        FakeService service;
+        service.listen();
+        service.setConfirmationRequired(true);
+        auto store = std::make_shared<MemorySessionStore>();
+        auto rest = std::make_shared<ServiceClient>(
+            ServiceSettings{service.url(), service.publishableKey()},
+            std::make_shared<NetworkHttpClient>(), std::chrono::seconds(5));
+        auto clock = std::make_shared<SystemClock>();
+        {
+            AuthClient before(rest, store, clock);
+            const SignUpOutcome outcome = await(before.signUp("restart@x.test", "long-enough", {}));
+            QCOMPARE(outcome.kind, SignUpOutcome::Kind::ConfirmationSent);
+            await(before.keepPendingSignUp({{"email", "restart@x.test"}, {"fullName", "Rita"}}));
+        }
+        AuthClient after(rest, store, clock);
+        const std::optional<QJsonObject> details = await(after.pendingSignUp());
+        QVERIFY(details);
+        QCOMPARE(details->value("fullName").toString(), QStringLiteral("Rita"));
+        QCOMPARE(await(after.pendingSignUp()), details); // reading it leaves it there
+        QVERIFY(!QJsonDocument(*details).toJson().contains("long-enough"));
+        await(after.exchangeCode(service.lastAuthCode("restart@x.test")));
+        QVERIFY(after.session());
+        await(after.forgetPendingSignUp());
+        QVERIFY(!await(after.pendingSignUp()));
+        // The session itself is a secret of its own beside it.
+        QVERIFY(await(store->load()));
+    }
+
     void signUpOutcomes() {
         FakeService service;
         service.listen();

@@ -59,6 +59,7 @@ AuthClient::AuthClient(std::shared_ptr<ServiceClient> client, std::shared_ptr<Se
                        std::shared_ptr<const Clock> clock)
     : m_client(std::move(client))
     , m_store(std::move(store))
+    , m_pendingSignUp(m_store->companion(QStringLiteral("pending-sign-up")))
     , m_clock(std::move(clock)) {
     m_ticker.setInterval(std::chrono::seconds(30));
     connect(&m_ticker, &QTimer::timeout, this, &AuthClient::checkExpiry);
@@ -246,6 +247,33 @@ QCoro::Task<AuthSession> AuthClient::exchangeCode(QString authCode) {
     AuthSession session = co_await taking;
     m_codeVerifier.clear();
     co_return session;
+}
+
+QCoro::Task<void> AuthClient::keepPendingSignUp(QJsonObject details) {
+    const QJsonObject kept{{QStringLiteral("details"), details},
+                           {QStringLiteral("verifier"), m_codeVerifier}};
+    const QByteArray bytes = json(kept);
+    QCoro::Task<void> saving = m_pendingSignUp->save(bytes);
+    co_await std::move(saving);
+}
+
+QCoro::Task<std::optional<QJsonObject>> AuthClient::pendingSignUp() {
+    QCoro::Task<std::optional<QByteArray>> loading = m_pendingSignUp->load();
+    const std::optional<QByteArray> bytes = co_await std::move(loading);
+    if (!bytes)
+        co_return std::nullopt;
+    const QJsonObject kept = QJsonDocument::fromJson(*bytes).object();
+    if (!kept.value(QLatin1String("details")).isObject())
+        co_return std::nullopt;
+    const QString verifier = kept.value(QLatin1String("verifier")).toString();
+    if (m_codeVerifier.isEmpty())
+        m_codeVerifier = verifier;
+    co_return kept.value(QLatin1String("details")).toObject();
+}
+
+QCoro::Task<void> AuthClient::forgetPendingSignUp() {
+    QCoro::Task<void> clearing = m_pendingSignUp->clear();
+    co_await std::move(clearing);
 }
 
 QCoro::Task<bool> AuthClient::refresh() {

@@ -63,6 +63,13 @@ public:
     QCoro::Task<SignUpOutcome> signUp(QString email, QString password, QJsonObject data);
     // Exchanges the code of a confirmation link for a session.
     QCoro::Task<AuthSession> exchangeCode(QString authCode);
+    // A sign-up that waits for its address to be confirmed, kept in the secret store with the
+    // verifier of its code challenge, so that a confirmation after a restart still completes:
+    // `details` are what the caller needs then (never the password).
+    QCoro::Task<void> keepPendingSignUp(QJsonObject details);
+    // The kept sign-up's details, its verifier taken up again; nothing when there is none.
+    QCoro::Task<std::optional<QJsonObject>> pendingSignUp();
+    QCoro::Task<void> forgetPendingSignUp();
     // A new access token; a refusal that ends the session signs out locally. Callers that
     // ask while a refresh runs share it: one refresh token is never sent twice.
     QCoro::Task<bool> refresh();
@@ -96,6 +103,7 @@ private:
 
     std::shared_ptr<ServiceClient> m_client;
     std::shared_ptr<SessionStore> m_store;
+    std::shared_ptr<SessionStore> m_pendingSignUp;
     std::shared_ptr<const Clock> m_clock;
     std::optional<AuthSession> m_session;
     QString m_codeVerifier;

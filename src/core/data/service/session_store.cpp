@@ -30,7 +30,9 @@ template <typename Job> QCoro::Task<QKeychain::Error> run(Job* job) {
 } // namespace
 
 QCoro::Task<std::optional<QByteArray>> MemorySessionStore::load() {
-    co_return m_session;
+    // A copy: `co_return` of a member may move it out, and a second load would find nothing.
+    std::optional<QByteArray> copy = m_session;
+    co_return copy;
 }
 
 QCoro::Task<void> MemorySessionStore::save(QByteArray session) {
@@ -41,6 +43,17 @@ QCoro::Task<void> MemorySessionStore::save(QByteArray session) {
 QCoro::Task<void> MemorySessionStore::clear() {
     m_session.reset();
     co_return;
+}
+
+std::shared_ptr<SessionStore> MemorySessionStore::companion(const QString& name) {
+    std::shared_ptr<SessionStore>& store = m_companions[name];
+    if (!store)
+        store = std::make_shared<MemorySessionStore>();
+    return store;
+}
+
+std::shared_ptr<SessionStore> KeychainSessionStore::companion(const QString& name) {
+    return std::make_shared<KeychainSessionStore>(m_key + QLatin1Char('-') + name);
 }
 
 KeychainSessionStore::KeychainSessionStore(QString key)

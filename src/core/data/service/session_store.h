@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <qcorotask.h>
 
@@ -15,6 +17,9 @@ public:
     virtual QCoro::Task<std::optional<QByteArray>> load() = 0;
     virtual QCoro::Task<void> save(QByteArray session) = 0;
     virtual QCoro::Task<void> clear() = 0;
+    // A second secret of the same kind beside this one, under its own name (the sign-up that
+    // waits for its confirmation, say); the same name gives the same secret.
+    virtual std::shared_ptr<SessionStore> companion(const QString& name) = 0;
 };
 
 // Keeps the session for this run only.
@@ -23,9 +28,11 @@ public:
     QCoro::Task<std::optional<QByteArray>> load() override;
     QCoro::Task<void> save(QByteArray session) override;
     QCoro::Task<void> clear() override;
+    std::shared_ptr<SessionStore> companion(const QString& name) override;
 
 private:
     std::optional<QByteArray> m_session;
+    QHash<QString, std::shared_ptr<SessionStore>> m_companions;
 };
 
 // The platform's secret service (Secret Service/KWallet, Keychain, Credential Store) through
@@ -37,6 +44,7 @@ public:
     QCoro::Task<std::optional<QByteArray>> load() override;
     QCoro::Task<void> save(QByteArray session) override;
     QCoro::Task<void> clear() override;
+    std::shared_ptr<SessionStore> companion(const QString& name) override;
 
     // "sb-<first label of the host>-auth-token", as the service's own clients name it.
     static QString keyFor(const QString& host);

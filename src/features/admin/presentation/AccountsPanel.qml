@@ -13,17 +13,21 @@ AppCard {
         id: column
         width: parent.width
         spacing: Theme.space12
-        Flow {
+        // The title beside "Add account"; narrow, the button below it.
+        GridLayout {
             Layout.fillWidth: true
-            spacing: Theme.space12
+            columns: width >= 520 ? 2 : 1
+            columnSpacing: Theme.space12
+            rowSpacing: Theme.space8
             ColumnLayout {
-                width: Math.min(implicitWidth, column.width)
+                Layout.fillWidth: true
                 spacing: 2
                 AppText { text: qsTr("Accounts"); font: Theme.titleSmall }
-                AppText { text: qsTr("Who can sign in, and with which role."); color: Theme.muted; wrapMode: Text.Wrap }
+                AppText { Layout.fillWidth: true; text: qsTr("Who can sign in, and with which role."); color: Theme.muted; wrapMode: Text.Wrap }
             }
             AppButton {
                 objectName: "addAccount"
+                Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
                 iconName: "person_add"
                 text: qsTr("Add account")
                 permission: "administer"
@@ -32,7 +36,7 @@ AppCard {
         }
         ErrorView {
             Layout.fillWidth: true
-            visible: panel.model.status.failed
+            visible: panel.model.status.hasError && !panel.model.status.hasValue
             status: panel.model.status
         }
         Repeater {

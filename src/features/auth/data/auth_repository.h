@@ -3,6 +3,7 @@
 #include "core/reactive/stream.h"
 #include "features/auth/domain/app_user.h"
 
+#include <QJsonObject>
 #include <optional>
 #include <qcoro/qcorotask.h>
 
@@ -27,6 +28,12 @@ public:
     virtual QCoro::Task<std::optional<AppUser>> signUp(QString email, QString fullName,
                                                        QString password, UserRole role) = 0;
     virtual QCoro::Task<AppUser> verifySignUpCode(QString code, QString email) = 0;
+    // A sign-up that waits for its code survives a restart where the backend mails codes:
+    // its details (never the password) are kept in the secret store until it completes.
+    // The local backend signs up at once and keeps nothing.
+    virtual QCoro::Task<void> keepPendingSignUp(QJsonObject details) { co_return; }
+    virtual QCoro::Task<std::optional<QJsonObject>> pendingSignUp() { co_return std::nullopt; }
+    virtual QCoro::Task<void> forgetPendingSignUp() { co_return; }
     // Never fails.
     virtual QCoro::Task<void> sendWelcomeMail(QString language) = 0;
     virtual QCoro::Task<void> signOut() = 0;

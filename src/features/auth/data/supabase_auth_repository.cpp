@@ -262,6 +262,21 @@ QCoro::Task<AppUser> SupabaseAuthRepository::verifySignUpCode(QString code, QStr
     co_return co_await requiring;
 }
 
+QCoro::Task<void> SupabaseAuthRepository::keepPendingSignUp(QJsonObject details) {
+    QCoro::Task<void> keeping = m_client->auth().keepPendingSignUp(details);
+    co_await std::move(keeping);
+}
+
+QCoro::Task<std::optional<QJsonObject>> SupabaseAuthRepository::pendingSignUp() {
+    QCoro::Task<std::optional<QJsonObject>> loading = m_client->auth().pendingSignUp();
+    co_return co_await std::move(loading);
+}
+
+QCoro::Task<void> SupabaseAuthRepository::forgetPendingSignUp() {
+    QCoro::Task<void> forgetting = m_client->auth().forgetPendingSignUp();
+    co_await std::move(forgetting);
+}
+
 QCoro::Task<void> SupabaseAuthRepository::sendWelcomeMail(QString language) {
     try {
         QCoro::Task<QJsonValue> invoking = m_client->rest()->invoke(

@@ -23,6 +23,9 @@ public:
     QCoro::Task<std::optional<AppUser>> signUp(QString email, QString fullName, QString password,
                                                UserRole role) override;
     QCoro::Task<AppUser> verifySignUpCode(QString code, QString email) override;
+    QCoro::Task<void> keepPendingSignUp(QJsonObject details) override;
+    QCoro::Task<std::optional<QJsonObject>> pendingSignUp() override;
+    QCoro::Task<void> forgetPendingSignUp() override;
     QCoro::Task<void> sendWelcomeMail(QString language) override;
     QCoro::Task<void> signOut() override;
     QCoro::Task<void> setStatus(QString userId, MembershipStatus status) override;

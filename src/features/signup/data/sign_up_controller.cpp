@@ -24,6 +24,20 @@ private:
     std::shared_ptr<SignUpProgress> m_progress;
 };
 
+QJsonObject detailsOf(const SignUpForm& form) {
+    return {{QStringLiteral("email"), form.email.trimmed()},
+            {QStringLiteral("fullName"), form.fullName},
+            {QStringLiteral("companyName"), form.companyName},
+            {QStringLiteral("industry"), form.industry},
+            {QStringLiteral("teamSize"), form.teamSize}};
+}
+
+SignUpForm formOf(const QJsonObject& details) {
+    const auto text = [&](const char* key) { return details.value(QLatin1String(key)).toString(); };
+    return {text("email"),    text("fullName"),    QString(),
+            text("industry"), text("companyName"), text("teamSize")};
+}
+
 struct Steps {
     std::shared_ptr<AuthRepository> accounts;
     std::shared_ptr<EmployeesRepository> employees;
@@ -73,8 +87,13 @@ QCoro::Task<SignUpResult> SignUpController::signUp(SignUpForm form) {
             QCoro::Task<std::optional<AppUser>> signing =
                 steps.accounts->signUp(form.email, form.fullName, form.password, UserRole::Foreman);
             *created = co_await std::move(signing);
-            if (!*created)
-                co_return; // the service mailed a code to confirm the address
+            if (!*created) {
+                // The service mailed a code to confirm the address: what was asked waits for
+                // it, also across a restart.
+                QCoro::Task<void> keeping = steps.accounts->keepPendingSignUp(detailsOf(form));
+                co_await std::move(keeping);
+                co_return;
+            }
             QCoro::Task<void> completing = completeSignUp(steps, **created, form);
             co_await std::move(completing);
         });
@@ -90,9 +109,35 @@ QCoro::Task<bool> SignUpController::verifySignUpCode(QString code, SignUpForm fo
         const ProgressRaised raised(progress);
         QCoro::Task<AppUser> verifying = steps.accounts->verifySignUpCode(code, form.email);
         const AppUser account = co_await std::move(verifying);
+        QCoro::Task<void> forgetting = steps.accounts->forgetPendingSignUp();
+        co_await std::move(forgetting);
         QCoro::Task<void> completing = completeSignUp(steps, account, form);
         co_await std::move(completing);
     });
+}
+
+QCoro::Task<std::optional<SignUpForm>> SignUpController::pendingSignUp() {
+    auto accounts = m_accounts;
+    std::optional<QJsonObject> details;
+    try {
+        QCoro::Task<std::optional<QJsonObject>> loading = accounts->pendingSignUp();
+        details = co_await std::move(loading);
+    } catch (...) {
+        qWarning("The waiting sign-up could not be read");
+    }
+    if (!details || details->value(QLatin1String("email")).toString().isEmpty())
+        co_return std::nullopt;
+    co_return formOf(*details);
+}
+
+QCoro::Task<void> SignUpController::forgetPendingSignUp() {
+    auto accounts = m_accounts;
+    try {
+        QCoro::Task<void> forgetting = accounts->forgetPendingSignUp();
+        co_await std::move(forgetting);
+    } catch (...) {
+        qWarning("The waiting sign-up could not be given up");
+    }
 }
 
 QCoro::Task<bool> SignUpController::resendCode(QString email) {

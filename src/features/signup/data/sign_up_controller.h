@@ -42,6 +42,11 @@ public:
     QCoro::Task<SignUpResult> signUp(SignUpForm form);
     QCoro::Task<bool> verifySignUpCode(QString code, SignUpForm form);
     QCoro::Task<bool> resendCode(QString email);
+    // The sign-up that waited for its code when the application last ran (without its
+    // password), or nothing.
+    QCoro::Task<std::optional<SignUpForm>> pendingSignUp();
+    // "Use another email": the waiting sign-up is given up.
+    QCoro::Task<void> forgetPendingSignUp();
 
 private:
     std::shared_ptr<AuthRepository> m_accounts;

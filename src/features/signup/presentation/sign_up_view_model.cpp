@@ -24,6 +24,22 @@ void SignUpViewModel::attach(Registry& registry) {
             setError(authErrorMessage(m_controller->error(), Texts::current()));
         emit changed();
     });
+    resumePending();
+}
+
+// A sign-up that was waiting for its code when the application last ran goes on at the code
+// step, unless something has been typed meanwhile.
+QCoro::Task<void> SignUpViewModel::resumePending() {
+    QPointer<SignUpViewModel> self(this);
+    auto controller = m_controller.shared();
+    QCoro::Task<std::optional<SignUpForm>> loading = controller->pendingSignUp();
+    const std::optional<SignUpForm> pending = co_await std::move(loading);
+    if (!self || !pending || !m_pendingEmail.isEmpty() || busy())
+        co_return;
+    m_form = *pending;
+    m_pendingEmail = pending->email;
+    m_step = steps() - 1;
+    emit changed();
 }
 
 void SignUpViewModel::setRouteParams(const QVariantMap& params) {
@@ -153,6 +169,7 @@ QCoro::Task<void> SignUpViewModel::doResend(QString email) {
 
 void SignUpViewModel::useAnotherEmail() {
     m_pendingEmail.clear();
+    m_controller->forgetPendingSignUp();
     m_countdown.stop();
     emit changed();
 }

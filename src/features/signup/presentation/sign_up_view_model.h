@@ -81,6 +81,7 @@ private:
     QCoro::Task<void> submit(SignUpForm form);
     QCoro::Task<void> doVerify(QString code, SignUpForm form);
     QCoro::Task<void> doResend(QString email);
+    QCoro::Task<void> resumePending();
 
     ControllerHandle<SignUpController> m_controller;
     QVariantMap m_routeParams;
