@@ -1,6 +1,8 @@
 // The invoice list and the invoice detail: what is shown and summed for a period, and the
 // actions on one invoice as the demonstration company's administrator takes them.
 #include "core/data/file_saver.h"
+#include "features/company/data/company_sources.h"
+#include "features/company/data/local_company_repository.h"
 #include "features/invoices/data/invoices_sources.h"
 #include "features/invoices/presentation/invoice_list_items.h"
 #include "support/app_harness.h"
@@ -205,6 +207,38 @@ private slots:
         const QByteArray xml = file.readAll();
         QVERIFY(xml.contains("xrechnung_3.0"));
         QVERIFY(xml.contains("04011000-12345-03"));
+    }
+
+    // "Save as PDF" saves the invoice as it would leave the company: with its XML inside once
+    // the company sends e-invoices.
+    void savingAsPdfFollowsTheEInvoiceSwitch() {
+        QTemporaryDir dir;
+        auto app =
+            at("/invoices/invoice-1", {1440, 900},
+               {Override::value(fileSaver, std::shared_ptr<FileSaver>(
+                                               std::make_shared<FolderFileSaver>(dir.path())))});
+        const auto invoices = app->registry().watch(allInvoices);
+        QTRY_VERIFY(stored(invoices, "invoice-1"));
+        const QString path =
+            QDir(dir.path()).filePath(stored(invoices, "invoice-1")->number + ".pdf");
+        for (const bool eInvoices : {false, true}) {
+            auto repository = app->registry().read(companyRepository);
+            Company company = LocalCompanyRepository::demoCompany();
+            company.sendsEInvoices = eInvoices;
+            test::await(repository->saveProfile(company));
+            QFile::remove(path);
+            app->settle();
+            QTRY_VERIFY(app->click("invoiceStatusMenuButton"));
+            QTRY_VERIFY(app->visibleItem("invoiceSavePdf"));
+            QVERIFY(app->click("invoiceSavePdf"));
+            QTRY_VERIFY(QFile::exists(path));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray pdf = file.readAll();
+            QVERIFY(pdf.startsWith("%PDF-"));
+            QCOMPARE(pdf.contains("factur-x.xml"), eInvoices);
+            QTRY_VERIFY(app->text("snackbarText").contains(path));
+        }
     }
 
     void anUnknownInvoiceSaysSo() {

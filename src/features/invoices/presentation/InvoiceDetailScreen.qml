@@ -113,6 +113,11 @@ PageBody {
                     AppMenuItem { objectName: "setSent"; text: qsTr("Sent"); onTriggered: vm.setStatus(1) }
                     AppMenuItem { objectName: "setCancelled"; text: qsTr("Cancelled"); onTriggered: vm.setStatus(3) }
                     AppMenuItem {
+                        objectName: "invoiceSavePdf"
+                        text: qsTr("Save as PDF")
+                        onTriggered: vm.savePdf()
+                    }
+                    AppMenuItem {
                         objectName: "exportXRechnung"
                         text: qsTr("Export XRechnung")
                         onTriggered: vm.exportXRechnung()

@@ -175,25 +175,14 @@ QCoro::Task<void> InvoiceDetailViewModel::doSend(Invoice invoice) {
                                              "you for your business."))
             .arg(invoice.number);
     const Company company = m_company.value_or(Company());
-    const DocumentPdf pdf = invoicePdf(currentLanguage(), invoice, m_customer, company);
     const QString copy = company.copyAddress();
-    DocumentRenderer render = [pdf](const QPageLayout& format) { return pdf.build(format); };
-    if (company.sendsEInvoices) {
-        // The company sends e-invoices: the PDF carries the invoice's XML, or nothing is sent.
-        const QList<EInvoiceGap> gaps =
-            eInvoiceGaps(invoice, m_customer, company, EInvoiceProfile::En16931);
-        if (!gaps.isEmpty()) {
-            emit sendFinished(false, eInvoiceGapsText(gaps, currentLanguage()));
-            co_return;
-        }
-        const QByteArray xml = ciiInvoiceXml(invoice, *m_customer, company,
-                                             EInvoiceProfile::En16931, currentLanguage());
-        render = [pdf, xml](const QPageLayout& format) {
-            return facturXPdf(pdf.build(format, PdfKind::ArchivalA1b), xml,
-                              EInvoiceProfile::En16931);
-        };
+    QString refusal;
+    const std::optional<DocumentRenderer> render = documentOf(invoice, &refusal);
+    if (!render) {
+        emit sendFinished(false, refusal);
+        co_return;
     }
-    QCoro::Task<bool> task = controller->sendByEmail(invoice, message, render, subject);
+    QCoro::Task<bool> task = controller->sendByEmail(invoice, message, *render, subject);
     const bool ok = co_await std::move(task);
     if (!self)
         co_return;
@@ -218,6 +207,38 @@ RenderJob* InvoiceDetailViewModel::print() {
     return m_registry->read(printService)
         ->print(
             pdf.fileName, [pdf](const QPageLayout& format) { return pdf.pages(format); }, this);
+}
+
+std::optional<DocumentRenderer> InvoiceDetailViewModel::documentOf(const Invoice& invoice,
+                                                                   QString* refusal) const {
+    const Company company = m_company.value_or(Company());
+    const DocumentPdf pdf = invoicePdf(currentLanguage(), invoice, m_customer, company);
+    if (!company.sendsEInvoices)
+        return DocumentRenderer([pdf](const QPageLayout& format) { return pdf.build(format); });
+    // The company sends e-invoices: the PDF carries the invoice's XML, or there is none.
+    const QList<EInvoiceGap> gaps =
+        eInvoiceGaps(invoice, m_customer, company, EInvoiceProfile::En16931);
+    if (!gaps.isEmpty()) {
+        *refusal = eInvoiceGapsText(gaps, currentLanguage());
+        return std::nullopt;
+    }
+    const QByteArray xml =
+        ciiInvoiceXml(invoice, *m_customer, company, EInvoiceProfile::En16931, currentLanguage());
+    return DocumentRenderer([pdf, xml](const QPageLayout& format) {
+        return facturXPdf(pdf.build(format, PdfKind::ArchivalA1b), xml, EInvoiceProfile::En16931);
+    });
+}
+
+void InvoiceDetailViewModel::savePdf() {
+    if (!m_invoice || !m_registry)
+        return;
+    QString refusal;
+    const std::optional<DocumentRenderer> render = documentOf(*m_invoice, &refusal);
+    if (!render) {
+        emit exportFinished(false, refusal);
+        return;
+    }
+    doExport(fileSafeNumber(m_invoice->number) + QStringLiteral(".pdf"), (*render)(a4Format()));
 }
 
 void InvoiceDetailViewModel::exportXRechnung() {

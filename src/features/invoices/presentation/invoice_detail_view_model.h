@@ -76,6 +76,9 @@ public:
     // Saves the invoice as an XRechnung (the e-invoice XML) where the user chooses;
     // `exportFinished` says where, or exactly what is missing for it and where to fill it in.
     Q_INVOKABLE void exportXRechnung();
+    // "Save as PDF": the invoice's PDF through a file dialog; a company that sends e-invoices
+    // saves the ZUGFeRD PDF (or is told what it lacks), like the one it sends.
+    Q_INVOKABLE void savePdf();
 
 signals:
     void exportFinished(bool ok, const QString& message);
@@ -87,7 +90,10 @@ signals:
     void sendFinished(bool ok, const QString& message);
 
 private:
-    QCoro::Task<void> doExport(QString name, QByteArray xml);
+    // The PDF the invoice leaves the company as: plain, or with its XML for a company that
+    // sends e-invoices; nothing (and `refusal` says what is missing) when that XML lacks data.
+    std::optional<DocumentRenderer> documentOf(const Invoice& invoice, QString* refusal) const;
+    QCoro::Task<void> doExport(QString name, QByteArray bytes);
     void watch();
     void refresh();
     QCoro::Task<void> doDuplicate(Invoice invoice, QString number);
