@@ -110,6 +110,7 @@ PageBody {
             onNewRowRequested: root.newRow()
             onPreviewRequested: root.previewReport()
             onPrintRequested: root.printReport()
+            onExportHoursRequested: hoursExport.exportCsv()
             onSiteMenuRequested: button => root.openSiteMenu(button)
             onShowAsRequested: (table, fromSwitch) => root.showAs(table, fromSwitch)
         }
@@ -138,6 +139,7 @@ PageBody {
             onToggleViewRequested: Qt.callLater(() => root.showAs(!viewModel.showTable, false))
             onPreviewRequested: Qt.callLater(root.previewReport)
             onPrintRequested: root.printReport()
+            onExportHoursRequested: hoursExport.exportCsv()
             onRenameRequested: root.popup(renameLoader).openFor(viewModel.header.siteName)
             onNewColumnRequested: root.popup(columnLoader).openFor(null)
             onDeleteRequested: root.popup(deleteSiteLoader).open()
@@ -229,6 +231,12 @@ PageBody {
     }
 
     // Above the dialogs and the details page, so that their outcomes are seen.
+    HoursExportModel {
+        id: hoursExport
+        siteId: viewModel.siteId
+        onFinished: (ok, message) => snackbar.show(message)
+    }
+
     Snackbar {
         id: snackbar
         parent: T.Overlay.overlay
