@@ -1620,7 +1620,7 @@
     </message>
     <message>
         <source>Income</source>
-        <translation>Einnahme</translation>
+        <translation>Einnahmen</translation>
     </message>
     <message>
         <source>Balance</source>

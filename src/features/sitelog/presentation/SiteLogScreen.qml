@@ -110,7 +110,6 @@ PageBody {
             onNewRowRequested: root.newRow()
             onPreviewRequested: root.previewReport()
             onPrintRequested: root.printReport()
-            onExportHoursRequested: hoursExport.exportCsv()
             onSiteMenuRequested: button => root.openSiteMenu(button)
             onShowAsRequested: (table, fromSwitch) => root.showAs(table, fromSwitch)
         }
