@@ -82,6 +82,8 @@ private slots:
         QCOMPARE(vm.countText(), QStringLiteral("No receipt"));
         QVERIFY(!vm.balanceNegative());
         QVERIFY(!vm.expensesNegative());
+        QCOMPARE(vm.expensesText(), QStringLiteral("€0.00"));
+        QCOMPARE(vm.balanceText(), QStringLiteral("€0.00"));
         QCOMPARE(vm.emptyText(), QStringLiteral("Nothing found. Adjust the filters."));
     }
 

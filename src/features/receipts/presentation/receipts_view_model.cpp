@@ -94,7 +94,8 @@ QString ReceiptsViewModel::countText() const {
 }
 
 QString ReceiptsViewModel::expensesText() const {
-    return formatPrice(-m_sums.expenses);
+    // No expenses are 0.00, never "-0.00".
+    return formatPrice(m_sums.expenses > 0 ? -m_sums.expenses : 0.0);
 }
 
 QString ReceiptsViewModel::incomeText() const {
