@@ -1,3 +1,4 @@
+#include "app/bookkeeping_export.h"
 #include "app/invoice_export.h"
 #include "app/screenshot.h"
 #include "app/startup.h"
@@ -17,6 +18,7 @@
 #include <QRegularExpression>
 #include <QtQml/qqmlextensionplugin.h>
 #include <cstdio>
+#include <tuple>
 
 Q_IMPORT_QML_PLUGIN(OstreloPlugin)
 
@@ -46,10 +48,11 @@ int main(int argc, char* argv[]) {
     // A screenshot needs no screen, and neither does printing the options: render offscreen
     // unless told otherwise (the options are read only once the application exists).
     for (int i = 1; i < argc; ++i) {
-        const bool screenless = qstrcmp(argv[i], "--screenshot") == 0 ||
-                                qstrcmp(argv[i], "--export-invoices") == 0 ||
-                                qstrcmp(argv[i], "--help") == 0 || qstrcmp(argv[i], "-h") == 0 ||
-                                qstrcmp(argv[i], "--help-all") == 0;
+        const bool screenless =
+            qstrcmp(argv[i], "--screenshot") == 0 || qstrcmp(argv[i], "--export-invoices") == 0 ||
+            qstrcmp(argv[i], "--export-hours") == 0 || qstrcmp(argv[i], "--export-receipts") == 0 ||
+            qstrcmp(argv[i], "--help") == 0 || qstrcmp(argv[i], "-h") == 0 ||
+            qstrcmp(argv[i], "--help-all") == 0;
         if (screenless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
     }
@@ -98,11 +101,24 @@ int main(int argc, char* argv[]) {
         QStringLiteral("format"),
         QStringLiteral("What --export-invoices writes: pdf (default), zugferd or xrechnung."),
         QStringLiteral("FORMAT"));
-    const QCommandLineOption out(QStringLiteral("out"),
-                                 QStringLiteral("The folder --export-invoices writes into."),
-                                 QStringLiteral("DIR"));
+    const QCommandLineOption out(
+        QStringLiteral("out"),
+        QStringLiteral("The folder --export-invoices, --export-hours and --export-receipts write "
+                       "into."),
+        QStringLiteral("DIR"));
+    // The bookkeeper's CSV exports (header and number format in the language of --locale).
+    const QCommandLineOption exportHoursOption(
+        QStringLiteral("export-hours"),
+        QStringLiteral("Write the worked hours of MONTH (YYYY-MM) as CSV into the folder of --out, "
+                       "by site and by employee, and exit."),
+        QStringLiteral("MONTH"));
+    const QCommandLineOption exportReceiptsOption(
+        QStringLiteral("export-receipts"),
+        QStringLiteral("Write the receipts of MONTH (YYYY-MM) as CSV into the folder of --out, "
+                       "and exit."),
+        QStringLiteral("MONTH"));
     parser.addOptions({screenshot, route, size, theme, locale, demo, data, inMemory, noDemo,
-                       exportInvoicesOption, format, out});
+                       exportInvoicesOption, format, out, exportHoursOption, exportReceiptsOption});
     parser.process(app);
 
     StartupOptions options;
@@ -148,6 +164,25 @@ int main(int argc, char* argv[]) {
             exporting.language = parser.value(locale);
         options.withView = false;
     }
+    BookkeepingExport hoursExport, receiptsExport;
+    const bool hoursRequested = parser.isSet(exportHoursOption);
+    const bool receiptsRequested = parser.isSet(exportReceiptsOption);
+    for (const auto& [requested, option, request] :
+         {std::tuple{hoursRequested, &exportHoursOption, &hoursExport},
+          std::tuple{receiptsRequested, &exportReceiptsOption, &receiptsExport}}) {
+        if (!requested)
+            continue;
+        const QString name = option->names().constFirst();
+        QString error;
+        if (!parseExportMonth(name, parser.value(*option), *request, error))
+            return fail(error);
+        if (!parser.isSet(out))
+            return fail(QStringLiteral("--%1 needs --out DIR").arg(name));
+        request->folder = parser.value(out);
+        if (parser.isSet(locale))
+            request->language = parser.value(locale);
+        options.withView = false;
+    }
     QSize windowSize;
     if (parser.isSet(size)) {
         const auto m =
@@ -159,6 +194,17 @@ int main(int argc, char* argv[]) {
 
     try {
         Startup startup(std::move(options));
+        if (hoursRequested || receiptsRequested) {
+            QStringList written;
+            if (hoursRequested)
+                written << exportHours(startup.registry(), hoursExport);
+            if (receiptsRequested)
+                written << exportReceipts(startup.registry(), receiptsExport);
+            for (const QString& path : written)
+                std::fprintf(stdout, "wrote %s\n", qPrintable(path));
+            if (!exportRequested)
+                return 0;
+        }
         if (exportRequested) {
             const InvoiceExportReport report = exportInvoices(startup.registry(), exporting);
             for (const QString& path : report.written)

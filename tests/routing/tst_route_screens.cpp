@@ -32,14 +32,22 @@ private slots:
                                       << "en"
                                       << "signInScreen"
                                       << "";
-        QTest::newRow("screen being built") << "/receipts"
+        QTest::newRow("screen being built") << "/settings"
                                             << "en"
                                             << "comingScreen"
-                                            << "Receipts";
+                                            << "Settings";
+        QTest::newRow("receipts") << "/receipts"
+                                  << "en"
+                                  << "receiptsScreen"
+                                  << "Receipts";
         QTest::newRow("title in German") << "/receipts/new"
                                          << "de"
-                                         << "comingScreen"
+                                         << "receiptEditorScreen"
                                          << "Neuer Beleg";
+        QTest::newRow("calendar") << "/calendar"
+                                  << "en"
+                                  << "calendarScreen"
+                                  << "Calendar";
         QTest::newRow("quotes") << "/offers"
                                 << "en"
                                 << "offersScreen"

@@ -18,6 +18,14 @@ PageBody {
         id: vm
         routeParams: root.routeParams
     }
+    // The hours of the chosen month ("Last month", else the current one) as CSV.
+    HoursExportModel {
+        id: hoursExport
+        employeeId: root.routeParams.employeeId || ""
+        employeeName: vm.title
+        monthsBack: vm.period === 1 && !vm.hasSpan ? 1 : 0
+        onFinished: (ok, message) => snackbar.show(message)
+    }
 
     Flickable {
         id: page
@@ -62,6 +70,14 @@ PageBody {
                         monospace: true
                         label: vm.totalLabel
                     }
+                }
+                AppButton {
+                    objectName: "exportEmployeeHours"
+                    kind: "outlined"
+                    iconName: "download"
+                    text: qsTr("Export CSV")
+                    enabled: hoursExport.ready && vm.known
+                    onClicked: hoursExport.exportCsv()
                 }
                 AppButton {
                     objectName: "printEmployeeReport"
@@ -269,5 +285,11 @@ PageBody {
             maximumDate: vm.lastPickableDate
             onPicked: (isoStart, isoEnd) => vm.setSpan(isoStart, isoEnd)
         }
+    }
+
+    Snackbar {
+        id: snackbar
+        parent: T.Overlay.overlay
+        z: 1000
     }
 }

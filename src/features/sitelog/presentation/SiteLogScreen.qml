@@ -138,6 +138,7 @@ PageBody {
             onToggleViewRequested: Qt.callLater(() => root.showAs(!viewModel.showTable, false))
             onPreviewRequested: Qt.callLater(root.previewReport)
             onPrintRequested: root.printReport()
+            onExportHoursRequested: hoursExport.exportCsv()
             onRenameRequested: root.popup(renameLoader).openFor(viewModel.header.siteName)
             onNewColumnRequested: root.popup(columnLoader).openFor(null)
             onDeleteRequested: root.popup(deleteSiteLoader).open()
@@ -229,6 +230,12 @@ PageBody {
     }
 
     // Above the dialogs and the details page, so that their outcomes are seen.
+    HoursExportModel {
+        id: hoursExport
+        siteId: viewModel.siteId
+        onFinished: (ok, message) => snackbar.show(message)
+    }
+
     Snackbar {
         id: snackbar
         parent: T.Overlay.overlay

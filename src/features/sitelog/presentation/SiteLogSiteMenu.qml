@@ -3,7 +3,7 @@ import QtQuick.Controls.Basic
 import Ostrelo
 
 // The site menu of team managers: on phones first the view ("Show as cards" or "Show as
-// table", the other of what shows), "Preview" and "Print" of the site report, and a divider; then "Rename site", "New column" (only
+// table", the other of what shows), "Preview" and "Print" of the site report, the export of the site's hours as CSV and a divider; then "Rename site", "New column" (only
 // while the window does not fit a table, whose header has its own button) and "Delete
 // site".
 AppMenu {
@@ -13,6 +13,7 @@ AppMenu {
     signal toggleViewRequested()
     signal previewRequested()
     signal printRequested()
+    signal exportHoursRequested()
     signal renameRequested()
     signal newColumnRequested()
     signal deleteRequested()
@@ -42,6 +43,12 @@ AppMenu {
         iconName: "print"
         text: qsTr("Print")
         onTriggered: menu.printRequested()
+    }
+    AppMenuItem {
+        objectName: "siteMenuExportHours"
+        iconName: "download"
+        text: qsTr("Export hours (CSV)")
+        onTriggered: menu.exportHoursRequested()
     }
     MenuSeparator {
         visible: menu.vm.compact

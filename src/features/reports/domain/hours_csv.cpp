@@ -1,0 +1,124 @@
+#include "features/reports/domain/hours_csv.h"
+
+#include "core/l10n/texts.h"
+#include "core/utils/csv.h"
+#include "core/utils/formatting.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace ostrelo {
+
+namespace {
+
+bool isHis(const WorkerShift& shift, const HoursFilter& filter) {
+    if (!filter.employeeId)
+        return true;
+    if (shift.employeeId)
+        return *shift.employeeId == *filter.employeeId;
+    return !filter.employeeName.trimmed().isEmpty() &&
+           shift.workerName.trimmed().compare(filter.employeeName.trimmed(), Qt::CaseInsensitive) ==
+               0;
+}
+
+int compareText(const QString& a, const QString& b) {
+    return QString::localeAwareCompare(a.toLower(), b.toLower());
+}
+
+} // namespace
+
+QList<HoursRow> monthHours(const QList<WorkEntry>& entries, const QList<Site>& sites, int year,
+                           int month, const HoursFilter& filter, HoursOrder order) {
+    QHash<QString, QString> siteNames;
+    for (const Site& site : sites)
+        siteNames.insert(site.id, site.name);
+    QList<HoursRow> rows;
+    for (const WorkEntry& entry : entries) {
+        if (entry.date.year() != year || entry.date.month() != month)
+            continue;
+        if (filter.siteId && entry.siteId != *filter.siteId)
+            continue;
+        for (const WorkerShift& shift : entry.shifts) {
+            if (!isHis(shift, filter))
+                continue;
+            rows << HoursRow{entry.date,
+                             shift.workerName,
+                             shift.employeeId,
+                             entry.siteId,
+                             siteNames.value(entry.siteId),
+                             shift.startMinutes,
+                             shift.endMinutes,
+                             shift.breakMinutes,
+                             shift.minutes()};
+        }
+    }
+    const auto bySite = [](const HoursRow& a, const HoursRow& b) {
+        if (const int c = compareText(a.site, b.site))
+            return c < 0;
+        if (a.date != b.date)
+            return a.date < b.date;
+        if (a.startMinutes != b.startMinutes)
+            return a.startMinutes < b.startMinutes;
+        return compareText(a.person, b.person) < 0;
+    };
+    const auto byEmployee = [](const HoursRow& a, const HoursRow& b) {
+        if (const int c = compareText(a.person, b.person))
+            return c < 0;
+        if (a.date != b.date)
+            return a.date < b.date;
+        if (a.startMinutes != b.startMinutes)
+            return a.startMinutes < b.startMinutes;
+        return compareText(a.site, b.site) < 0;
+    };
+    if (order == HoursOrder::BySite)
+        std::stable_sort(rows.begin(), rows.end(), bySite);
+    else
+        std::stable_sort(rows.begin(), rows.end(), byEmployee);
+    return rows;
+}
+
+QByteArray hoursCsv(const QList<HoursRow>& rows, const QString& language) {
+    const Texts texts = Texts::forLanguage(language);
+    const CsvDialect dialect = CsvDialect::forLanguage(language);
+    const auto header = [&](const char* source) { return CsvCell::of(texts.text(source)); };
+    QList<CsvRow> table;
+    table << CsvRow{header(QT_TRANSLATE_NOOP("Texts", "Date")),
+                    header(QT_TRANSLATE_NOOP("Texts", "Person")),
+                    header(QT_TRANSLATE_NOOP("Texts", "Site")),
+                    header(QT_TRANSLATE_NOOP("Texts", "Start")),
+                    header(QT_TRANSLATE_NOOP("Texts", "End")),
+                    header(QT_TRANSLATE_NOOP("Texts", "Break (min)")),
+                    header(QT_TRANSLATE_NOOP("Texts", "Worked hours"))};
+    for (const HoursRow& row : rows)
+        table << CsvRow{CsvCell::numeric(row.date.toString(Qt::ISODate)),
+                        CsvCell::of(row.person),
+                        CsvCell::of(row.site),
+                        CsvCell::numeric(asClockTime(row.startMinutes)),
+                        CsvCell::numeric(asClockTime(row.endMinutes)),
+                        CsvCell::numeric(QString::number(row.breakMinutes)),
+                        CsvCell::numeric(dialect.number(row.minutes / 60.0))};
+    return csvDocument(table, dialect);
+}
+
+QString hoursCsvFileName(int year, int month, HoursOrder order, const QString& subject) {
+    QString tail;
+    if (!subject.trimmed().isEmpty()) {
+        static const QRegularExpression unsafe(QStringLiteral("[^\\w]+"),
+                                               QRegularExpression::UseUnicodePropertiesOption);
+        tail = subject.trimmed().toLower().replace(unsafe, QStringLiteral("-"));
+        while (tail.startsWith(QLatin1Char('-')))
+            tail.remove(0, 1);
+        while (tail.endsWith(QLatin1Char('-')))
+            tail.chop(1);
+    }
+    if (tail.isEmpty())
+        tail =
+            order == HoursOrder::BySite ? QStringLiteral("by-site") : QStringLiteral("by-employee");
+    return QStringLiteral("hours-%1-%2-%3.csv")
+        .arg(year, 4, 10, QLatin1Char('0'))
+        .arg(month, 2, 10, QLatin1Char('0'))
+        .arg(tail);
+}
+
+} // namespace ostrelo

@@ -1,0 +1,106 @@
+// The hours export: which shifts a site's or an employee's month takes, their order, and the
+// file read back by Python's csv module.
+#include "features/reports/domain/hours_csv.h"
+#include "support/csv_reader.h"
+
+#include <QTest>
+
+using namespace ostrelo;
+
+namespace {
+
+WorkerShift shift(const QString& name, int start, int end, int pause,
+                  std::optional<QString> employee = std::nullopt) {
+    WorkerShift s;
+    s.id = name + QString::number(start);
+    s.workerName = name;
+    s.employeeId = employee;
+    s.startMinutes = start;
+    s.endMinutes = end;
+    s.breakMinutes = pause;
+    return s;
+}
+
+WorkEntry entry(const QString& site, QDate date, QList<WorkerShift> shifts) {
+    WorkEntry e;
+    e.id = site + date.toString(Qt::ISODate);
+    e.siteId = site;
+    e.date = date;
+    e.shifts = std::move(shifts);
+    return e;
+}
+
+const QList<Site> sites{Site{"s1", "Villa Sonnenhang", 2027, 3},
+                        Site{"s2", "=cmd|' /C calc'!A0", 2027, 3}};
+
+const QList<WorkEntry> entries{
+    entry("s1", QDate(2027, 3, 2),
+          {shift("Anna Berger", 8 * 60, 17 * 60, 30, "e-anna"), shift("Ben", 7 * 60, 12 * 60, 0)}),
+    entry("s2", QDate(2027, 3, 1), {shift("anna berger", 9 * 60, 10 * 60 + 15, 0)}),
+    entry("s1", QDate(2027, 4, 1), {shift("Anna Berger", 8 * 60, 9 * 60, 0, "e-anna")}),
+};
+
+QStringList people(const QList<HoursRow>& rows) {
+    QStringList names;
+    for (const HoursRow& row : rows)
+        names << row.person + "@" + row.site.left(5);
+    return names;
+}
+
+} // namespace
+
+class TestHoursCsv : public QObject {
+    Q_OBJECT
+private slots:
+    void theMonthsShifts_data() {
+        QTest::addColumn<HoursFilter>("filter");
+        QTest::addColumn<int>("order");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("all by site")
+            << HoursFilter{} << int(HoursOrder::BySite)
+            << QStringList{"anna berger@=cmd|", "Ben@Villa", "Anna Berger@Villa"};
+        QTest::newRow("all by employee")
+            << HoursFilter{} << int(HoursOrder::ByEmployee)
+            << QStringList{"anna berger@=cmd|", "Anna Berger@Villa", "Ben@Villa"};
+        QTest::newRow("one site") << HoursFilter{QString("s1"), std::nullopt, QString()}
+                                  << int(HoursOrder::BySite)
+                                  << QStringList{"Ben@Villa", "Anna Berger@Villa"};
+        // Linked to him, or not linked and under his name in any case; never Ben's.
+        QTest::newRow("one employee")
+            << HoursFilter{std::nullopt, QString("e-anna"), QString("Anna Berger")}
+            << int(HoursOrder::ByEmployee) << QStringList{"anna berger@=cmd|", "Anna Berger@Villa"};
+    }
+    void theMonthsShifts() {
+        QFETCH(HoursFilter, filter);
+        QFETCH(int, order);
+        QFETCH(QStringList, rows);
+        QCOMPARE(people(monthHours(entries, sites, 2027, 3, filter, HoursOrder(order))), rows);
+    }
+
+    void theFileReadsBack() {
+        const QList<HoursRow> rows =
+            monthHours(entries, sites, 2027, 3, HoursFilter{}, HoursOrder::BySite);
+        const QByteArray bytes = hoursCsv(rows, QStringLiteral("sq"));
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+        const auto read = test::readCsvWithPython(bytes, QLatin1Char(';'));
+        QVERIFY(read);
+        QCOMPARE(read->size(), 4);
+        // The site's name that looks like a formula is neutralised and, holding no
+        // separator, left unquoted.
+        QCOMPARE(read->at(1), (QStringList{"2027-03-01", "anna berger", "'=cmd|' /C calc'!A0",
+                                           "09:00", "10:15", "0", "1,25"}));
+        QCOMPARE(read->at(3).at(6), QStringLiteral("8,50"));
+        QVERIFY(bytes.contains("\r\n2027-03-02;Ben;Villa Sonnenhang;07:00;12:00;0;5,00\r\n"));
+        QCOMPARE(hoursCsvFileName(2027, 3, HoursOrder::ByEmployee, "Anna Berger"),
+                 QStringLiteral("hours-2027-03-anna-berger.csv"));
+        QCOMPARE(hoursCsvFileName(2027, 3, HoursOrder::BySite),
+                 QStringLiteral("hours-2027-03-by-site.csv"));
+        const QByteArray en = hoursCsv(rows, QStringLiteral("en"));
+        QVERIFY(en.contains("2027-03-02,Ben,Villa Sonnenhang,07:00,12:00,0,5.00\r\n"));
+    }
+};
+
+Q_DECLARE_METATYPE(ostrelo::HoursFilter)
+
+QTEST_GUILESS_MAIN(TestHoursCsv)
+#include "tst_hours_csv.moc"
