@@ -200,6 +200,25 @@
         </message>
     </context>
     <context>
+        <name>CalendarScreen</name>
+        <message>
+            <source>Calendar</source>
+            <translation>Kalender</translation>
+        </message>
+        <message>
+            <source>Appointments and what has to be done.</source>
+            <translation>Termine und was zu tun ist.</translation>
+        </message>
+        <message>
+            <source>Previous month</source>
+            <translation>Vorheriger Monat</translation>
+        </message>
+        <message>
+            <source>Next month</source>
+            <translation>Nächster Monat</translation>
+        </message>
+    </context>
+    <context>
         <name>CodeStep</name>
         <message>
             <source>Confirm</source>
@@ -696,6 +715,37 @@
         </message>
     </context>
     <context>
+        <name>DayPanel</name>
+        <message>
+            <source>Nothing on this day.</source>
+            <translation>An diesem Tag steht nichts an.</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Uhrzeit</translation>
+        </message>
+        <message>
+            <source>What needs doing?</source>
+            <translation>Was ist zu tun?</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Hinzufügen</translation>
+        </message>
+        <message>
+            <source>Site or customer</source>
+            <translation>Baustelle oder Kunde</translation>
+        </message>
+        <message>
+            <source>Site</source>
+            <translation>Baustelle</translation>
+        </message>
+    </context>
+    <context>
         <name>DeleteColumnDialog</name>
         <message>
             <source>Delete column</source>
@@ -824,6 +874,10 @@
         <message>
             <source>Choose dates</source>
             <translation>Daten wählen</translation>
+        </message>
+        <message>
+            <source>Export CSV</source>
+            <translation>Als CSV exportieren</translation>
         </message>
     </context>
     <context>
@@ -1072,6 +1126,10 @@
         <message>
             <source>OK</source>
             <translation>OK</translation>
+        </message>
+        <message>
+            <source>Save as PDF</source>
+            <translation>Als PDF speichern</translation>
         </message>
     </context>
     <context>
@@ -1822,6 +1880,123 @@
         </message>
     </context>
     <context>
+        <name>ReceiptEditorScreen</name>
+        <message>
+            <source>New receipt</source>
+            <translation>Neuer Beleg</translation>
+        </message>
+        <message>
+            <source>Edit receipt</source>
+            <translation>Beleg bearbeiten</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Speichern</translation>
+        </message>
+        <message>
+            <source>Expense</source>
+            <translation>Ausgabe</translation>
+        </message>
+        <message>
+            <source>Income</source>
+            <translation>Einnahme</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message>
+            <source>Supplier</source>
+            <translation>Lieferant</translation>
+        </message>
+        <message>
+            <source>Gross amount</source>
+            <translation>Bruttobetrag</translation>
+        </message>
+        <message>
+            <source>VAT</source>
+            <translation>USt.</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Datum</translation>
+        </message>
+        <message>
+            <source>Note</source>
+            <translation>Notiz</translation>
+        </message>
+        <message>
+            <source>Photos (as many as you like)</source>
+            <translation>Fotos (beliebig viele)</translation>
+        </message>
+        <message>
+            <source>Processing photos …</source>
+            <translation>Fotos werden verarbeitet …</translation>
+        </message>
+        <message>
+            <source>Add photos</source>
+            <translation>Fotos hinzufügen</translation>
+        </message>
+        <message>
+            <source>Camera</source>
+            <translation>Kamera</translation>
+        </message>
+        <message>
+            <source>Gallery</source>
+            <translation>Galerie</translation>
+        </message>
+    </context>
+    <context>
+        <name>ReceiptRowCard</name>
+        <message>
+            <source>More</source>
+            <translation>Mehr</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Bearbeiten</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+    </context>
+    <context>
+        <name>ReceiptsScreen</name>
+        <message>
+            <source>Receipts</source>
+            <translation>Belege</translation>
+        </message>
+        <message>
+            <source>Export CSV</source>
+            <translation>Als CSV exportieren</translation>
+        </message>
+        <message>
+            <source>New receipt</source>
+            <translation>Neuer Beleg</translation>
+        </message>
+        <message>
+            <source>Search receipt</source>
+            <translation>Beleg suchen</translation>
+        </message>
+        <message>
+            <source>Expenses</source>
+            <translation>Ausgaben</translation>
+        </message>
+        <message>
+            <source>Income</source>
+            <translation>Einnahme</translation>
+        </message>
+        <message>
+            <source>Balance</source>
+            <translation>Saldo</translation>
+        </message>
+    </context>
+    <context>
         <name>RenderProgress</name>
         <message>
             <source>Cancel</source>
@@ -2291,6 +2466,10 @@
         <message>
             <source>Print</source>
             <translation>Drucken</translation>
+        </message>
+        <message>
+            <source>Export hours (CSV)</source>
+            <translation>Stunden exportieren (CSV)</translation>
         </message>
     </context>
     <context>
@@ -2786,6 +2965,93 @@ anbei erhalten Sie unser Angebot %1. Für Fragen stehen wir gerne zur Verfügung
         <message>
             <source>Check the marked fields</source>
             <translation>Bitte die markierten Felder prüfen</translation>
+        </message>
+        <message>
+            <source>No site</source>
+            <translation>Keine Baustelle</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>Art</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message>
+            <source>Supplier</source>
+            <translation>Lieferant</translation>
+        </message>
+        <message>
+            <source>Gross amount</source>
+            <translation>Bruttobetrag</translation>
+        </message>
+        <message>
+            <source>VAT rate %</source>
+            <translation>USt.-Satz %</translation>
+        </message>
+        <message>
+            <source>VAT</source>
+            <translation>USt.</translation>
+        </message>
+        <message>
+            <source>Net amount</source>
+            <translation>Nettobetrag</translation>
+        </message>
+        <message>
+            <source>Note</source>
+            <translation>Notiz</translation>
+        </message>
+        <message>
+            <source>Expense</source>
+            <translation>Ausgabe</translation>
+        </message>
+        <message>
+            <source>Income</source>
+            <translation>Einnahme</translation>
+        </message>
+        <message>
+            <source>VAT %1 · net %2</source>
+            <translation>USt. %1 · netto %2</translation>
+        </message>
+        <message>
+            <source>Receipts</source>
+            <translation>Belege</translation>
+        </message>
+        <message>
+            <source>No receipt</source>
+            <translation>Kein Beleg</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n receipts</source>
+            <translation>
+                <numerusform>%n Beleg</numerusform>
+                <numerusform>%n Belege</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>VAT in expenses %1 · in income %2</source>
+            <translation>USt. in Ausgaben %1 · in Einnahmen %2</translation>
+        </message>
+        <message>
+            <source>No receipt this month yet.</source>
+            <translation>Noch kein Beleg in diesem Monat.</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Beginn</translation>
+        </message>
+        <message>
+            <source>End</source>
+            <translation>Ende</translation>
+        </message>
+        <message>
+            <source>Break (min)</source>
+            <translation>Pause (Min.)</translation>
+        </message>
+        <message>
+            <source>Worked hours</source>
+            <translation>Arbeitsstunden</translation>
         </message>
     </context>
     <context>

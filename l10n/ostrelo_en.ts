@@ -200,6 +200,25 @@
         </message>
     </context>
     <context>
+        <name>CalendarScreen</name>
+        <message>
+            <source>Calendar</source>
+            <translation>Calendar</translation>
+        </message>
+        <message>
+            <source>Appointments and what has to be done.</source>
+            <translation>Appointments and what has to be done.</translation>
+        </message>
+        <message>
+            <source>Previous month</source>
+            <translation>Previous month</translation>
+        </message>
+        <message>
+            <source>Next month</source>
+            <translation>Next month</translation>
+        </message>
+    </context>
+    <context>
         <name>CodeStep</name>
         <message>
             <source>Confirm</source>
@@ -696,6 +715,37 @@
         </message>
     </context>
     <context>
+        <name>DayPanel</name>
+        <message>
+            <source>Nothing on this day.</source>
+            <translation>Nothing on this day.</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Time</translation>
+        </message>
+        <message>
+            <source>What needs doing?</source>
+            <translation>What needs doing?</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Add</translation>
+        </message>
+        <message>
+            <source>Site or customer</source>
+            <translation>Site or customer</translation>
+        </message>
+        <message>
+            <source>Site</source>
+            <translation>Site</translation>
+        </message>
+    </context>
+    <context>
         <name>DeleteColumnDialog</name>
         <message>
             <source>Delete column</source>
@@ -824,6 +874,10 @@
         <message>
             <source>Choose dates</source>
             <translation>Choose dates</translation>
+        </message>
+        <message>
+            <source>Export CSV</source>
+            <translation>Export CSV</translation>
         </message>
     </context>
     <context>
@@ -1072,6 +1126,10 @@
         <message>
             <source>OK</source>
             <translation>OK</translation>
+        </message>
+        <message>
+            <source>Save as PDF</source>
+            <translation>Save as PDF</translation>
         </message>
     </context>
     <context>
@@ -1822,6 +1880,123 @@
         </message>
     </context>
     <context>
+        <name>ReceiptEditorScreen</name>
+        <message>
+            <source>New receipt</source>
+            <translation>New receipt</translation>
+        </message>
+        <message>
+            <source>Edit receipt</source>
+            <translation>Edit receipt</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Back</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>Expense</source>
+            <translation>Expense</translation>
+        </message>
+        <message>
+            <source>Income</source>
+            <translation>Income</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <source>Supplier</source>
+            <translation>Supplier</translation>
+        </message>
+        <message>
+            <source>Gross amount</source>
+            <translation>Gross amount</translation>
+        </message>
+        <message>
+            <source>VAT</source>
+            <translation>VAT</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>Note</source>
+            <translation>Note</translation>
+        </message>
+        <message>
+            <source>Photos (as many as you like)</source>
+            <translation>Photos (as many as you like)</translation>
+        </message>
+        <message>
+            <source>Processing photos …</source>
+            <translation>Processing photos …</translation>
+        </message>
+        <message>
+            <source>Add photos</source>
+            <translation>Add photos</translation>
+        </message>
+        <message>
+            <source>Camera</source>
+            <translation>Camera</translation>
+        </message>
+        <message>
+            <source>Gallery</source>
+            <translation>Gallery</translation>
+        </message>
+    </context>
+    <context>
+        <name>ReceiptRowCard</name>
+        <message>
+            <source>More</source>
+            <translation>More</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Edit</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Delete</translation>
+        </message>
+    </context>
+    <context>
+        <name>ReceiptsScreen</name>
+        <message>
+            <source>Receipts</source>
+            <translation>Receipts</translation>
+        </message>
+        <message>
+            <source>Export CSV</source>
+            <translation>Export CSV</translation>
+        </message>
+        <message>
+            <source>New receipt</source>
+            <translation>New receipt</translation>
+        </message>
+        <message>
+            <source>Search receipt</source>
+            <translation>Search receipt</translation>
+        </message>
+        <message>
+            <source>Expenses</source>
+            <translation>Expenses</translation>
+        </message>
+        <message>
+            <source>Income</source>
+            <translation>Income</translation>
+        </message>
+        <message>
+            <source>Balance</source>
+            <translation>Balance</translation>
+        </message>
+    </context>
+    <context>
         <name>RenderProgress</name>
         <message>
             <source>Cancel</source>
@@ -2291,6 +2466,10 @@
         <message>
             <source>Print</source>
             <translation>Print</translation>
+        </message>
+        <message>
+            <source>Export hours (CSV)</source>
+            <translation>Export hours (CSV)</translation>
         </message>
     </context>
     <context>
@@ -2786,6 +2965,93 @@ please find our quote %1 attached. We are happy to answer any questions.</transl
         <message>
             <source>Check the marked fields</source>
             <translation>Check the marked fields</translation>
+        </message>
+        <message>
+            <source>No site</source>
+            <translation>No site</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <source>Supplier</source>
+            <translation>Supplier</translation>
+        </message>
+        <message>
+            <source>Gross amount</source>
+            <translation>Gross amount</translation>
+        </message>
+        <message>
+            <source>VAT rate %</source>
+            <translation>VAT rate %</translation>
+        </message>
+        <message>
+            <source>VAT</source>
+            <translation>VAT</translation>
+        </message>
+        <message>
+            <source>Net amount</source>
+            <translation>Net amount</translation>
+        </message>
+        <message>
+            <source>Note</source>
+            <translation>Note</translation>
+        </message>
+        <message>
+            <source>Expense</source>
+            <translation>Expense</translation>
+        </message>
+        <message>
+            <source>Income</source>
+            <translation>Income</translation>
+        </message>
+        <message>
+            <source>VAT %1 · net %2</source>
+            <translation>VAT %1 · net %2</translation>
+        </message>
+        <message>
+            <source>Receipts</source>
+            <translation>Receipts</translation>
+        </message>
+        <message>
+            <source>No receipt</source>
+            <translation>No receipt</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n receipts</source>
+            <translation>
+                <numerusform>%n receipt</numerusform>
+                <numerusform>%n receipts</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>VAT in expenses %1 · in income %2</source>
+            <translation>VAT in expenses %1 · in income %2</translation>
+        </message>
+        <message>
+            <source>No receipt this month yet.</source>
+            <translation>No receipt this month yet.</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Start</translation>
+        </message>
+        <message>
+            <source>End</source>
+            <translation>End</translation>
+        </message>
+        <message>
+            <source>Break (min)</source>
+            <translation>Break (min)</translation>
+        </message>
+        <message>
+            <source>Worked hours</source>
+            <translation>Worked hours</translation>
         </message>
     </context>
     <context>

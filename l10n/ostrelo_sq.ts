@@ -200,6 +200,25 @@
         </message>
     </context>
     <context>
+        <name>CalendarScreen</name>
+        <message>
+            <source>Calendar</source>
+            <translation>Kalendari</translation>
+        </message>
+        <message>
+            <source>Appointments and what has to be done.</source>
+            <translation>Takimet dhe çfarë duhet bërë.</translation>
+        </message>
+        <message>
+            <source>Previous month</source>
+            <translation>Muaji i kaluar</translation>
+        </message>
+        <message>
+            <source>Next month</source>
+            <translation>Muaji tjetër</translation>
+        </message>
+    </context>
+    <context>
         <name>CodeStep</name>
         <message>
             <source>Confirm</source>
@@ -696,6 +715,37 @@
         </message>
     </context>
     <context>
+        <name>DayPanel</name>
+        <message>
+            <source>Nothing on this day.</source>
+            <translation>Asgjë në këtë ditë.</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Fshi</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Ora</translation>
+        </message>
+        <message>
+            <source>What needs doing?</source>
+            <translation>Çfarë duhet bërë?</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Shto</translation>
+        </message>
+        <message>
+            <source>Site or customer</source>
+            <translation>Punishtja ose klienti</translation>
+        </message>
+        <message>
+            <source>Site</source>
+            <translation>Punishtja</translation>
+        </message>
+    </context>
+    <context>
         <name>DeleteColumnDialog</name>
         <message>
             <source>Delete column</source>
@@ -824,6 +874,10 @@
         <message>
             <source>Choose dates</source>
             <translation>Zgjidh datat</translation>
+        </message>
+        <message>
+            <source>Export CSV</source>
+            <translation>Eksporto CSV</translation>
         </message>
     </context>
     <context>
@@ -1072,6 +1126,10 @@
         <message>
             <source>OK</source>
             <translation>OK</translation>
+        </message>
+        <message>
+            <source>Save as PDF</source>
+            <translation>Ruaj si PDF</translation>
         </message>
     </context>
     <context>
@@ -1822,6 +1880,123 @@
         </message>
     </context>
     <context>
+        <name>ReceiptEditorScreen</name>
+        <message>
+            <source>New receipt</source>
+            <translation>Dëftesë e re</translation>
+        </message>
+        <message>
+            <source>Edit receipt</source>
+            <translation>Ndrysho dëftesën</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Kthehu</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Ruaj</translation>
+        </message>
+        <message>
+            <source>Expense</source>
+            <translation>Shpenzim</translation>
+        </message>
+        <message>
+            <source>Income</source>
+            <translation>Të ardhura</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Përshkrimi</translation>
+        </message>
+        <message>
+            <source>Supplier</source>
+            <translation>Furnitori</translation>
+        </message>
+        <message>
+            <source>Gross amount</source>
+            <translation>Shuma bruto</translation>
+        </message>
+        <message>
+            <source>VAT</source>
+            <translation>TVSH</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Data</translation>
+        </message>
+        <message>
+            <source>Note</source>
+            <translation>Shënim</translation>
+        </message>
+        <message>
+            <source>Photos (as many as you like)</source>
+            <translation>Fotot (sa të doni)</translation>
+        </message>
+        <message>
+            <source>Processing photos …</source>
+            <translation>Fotot po përpunohen …</translation>
+        </message>
+        <message>
+            <source>Add photos</source>
+            <translation>Shto foto</translation>
+        </message>
+        <message>
+            <source>Camera</source>
+            <translation>Kamera</translation>
+        </message>
+        <message>
+            <source>Gallery</source>
+            <translation>Galeria</translation>
+        </message>
+    </context>
+    <context>
+        <name>ReceiptRowCard</name>
+        <message>
+            <source>More</source>
+            <translation>Më shumë</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Ndrysho</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Fshi</translation>
+        </message>
+    </context>
+    <context>
+        <name>ReceiptsScreen</name>
+        <message>
+            <source>Receipts</source>
+            <translation>Dëftesat</translation>
+        </message>
+        <message>
+            <source>Export CSV</source>
+            <translation>Eksporto CSV</translation>
+        </message>
+        <message>
+            <source>New receipt</source>
+            <translation>Dëftesë e re</translation>
+        </message>
+        <message>
+            <source>Search receipt</source>
+            <translation>Kërko dëftesë</translation>
+        </message>
+        <message>
+            <source>Expenses</source>
+            <translation>Shpenzimet</translation>
+        </message>
+        <message>
+            <source>Income</source>
+            <translation>Të ardhura</translation>
+        </message>
+        <message>
+            <source>Balance</source>
+            <translation>Bilanci</translation>
+        </message>
+    </context>
+    <context>
         <name>RenderProgress</name>
         <message>
             <source>Cancel</source>
@@ -2291,6 +2466,10 @@
         <message>
             <source>Print</source>
             <translation>Printo</translation>
+        </message>
+        <message>
+            <source>Export hours (CSV)</source>
+            <translation>Eksporto orët (CSV)</translation>
         </message>
     </context>
     <context>
@@ -2786,6 +2965,93 @@ bashkëngjitur gjeni ofertën tonë %1. Jemi të gatshëm t’u përgjigjemi pye
         <message>
             <source>Check the marked fields</source>
             <translation>Kontrollo fushat e shënuara</translation>
+        </message>
+        <message>
+            <source>No site</source>
+            <translation>Pa punishte</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>Lloji</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Përshkrimi</translation>
+        </message>
+        <message>
+            <source>Supplier</source>
+            <translation>Furnitori</translation>
+        </message>
+        <message>
+            <source>Gross amount</source>
+            <translation>Shuma bruto</translation>
+        </message>
+        <message>
+            <source>VAT rate %</source>
+            <translation>Norma e TVSH-së %</translation>
+        </message>
+        <message>
+            <source>VAT</source>
+            <translation>TVSH</translation>
+        </message>
+        <message>
+            <source>Net amount</source>
+            <translation>Shuma neto</translation>
+        </message>
+        <message>
+            <source>Note</source>
+            <translation>Shënim</translation>
+        </message>
+        <message>
+            <source>Expense</source>
+            <translation>Shpenzim</translation>
+        </message>
+        <message>
+            <source>Income</source>
+            <translation>Të ardhura</translation>
+        </message>
+        <message>
+            <source>VAT %1 · net %2</source>
+            <translation>TVSH %1 · neto %2</translation>
+        </message>
+        <message>
+            <source>Receipts</source>
+            <translation>Dëftesat</translation>
+        </message>
+        <message>
+            <source>No receipt</source>
+            <translation>Asnjë dëftesë</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n receipts</source>
+            <translation>
+                <numerusform>%n dëftesë</numerusform>
+                <numerusform>%n dëftesa</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>VAT in expenses %1 · in income %2</source>
+            <translation>TVSH në shpenzime %1 · në të ardhura %2</translation>
+        </message>
+        <message>
+            <source>No receipt this month yet.</source>
+            <translation>Ende asnjë dëftesë këtë muaj.</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Fillimi</translation>
+        </message>
+        <message>
+            <source>End</source>
+            <translation>Mbarimi</translation>
+        </message>
+        <message>
+            <source>Break (min)</source>
+            <translation>Pushimi (min)</translation>
+        </message>
+        <message>
+            <source>Worked hours</source>
+            <translation>Orë pune</translation>
         </message>
     </context>
     <context>
