@@ -1484,6 +1484,10 @@
         <source>e.g. 3.5 m</source>
         <translation>z. B. 3,5 m</translation>
     </message>
+    <message>
+        <source>Save the photo with its lines</source>
+        <translation>Foto mit Linien speichern</translation>
+    </message>
 </context>
 <context>
     <name>PhotoGallery</name>

@@ -1484,6 +1484,10 @@
         <source>e.g. 3.5 m</source>
         <translation>e.g. 3.5 m</translation>
     </message>
+    <message>
+        <source>Save the photo with its lines</source>
+        <translation>Save the photo with its lines</translation>
+    </message>
 </context>
 <context>
     <name>PhotoGallery</name>

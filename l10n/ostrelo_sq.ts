@@ -1484,6 +1484,10 @@
         <source>e.g. 3.5 m</source>
         <translation>p.sh. 3,5 m</translation>
     </message>
+    <message>
+        <source>Save the photo with its lines</source>
+        <translation>Ruaj foton me vijat</translation>
+    </message>
 </context>
 <context>
     <name>PhotoGallery</name>

@@ -1,6 +1,7 @@
 // The measure sheet screens over the local backend: the list of a period with its count and
 // sum, deleting from it, the editor's working copy (surfaces, sides as typed, the table view,
 // photos) and saving it, the photo annotator, and a quote drafted from a sheet.
+#include "core/data/file_saver.h"
 #include "core/data/photo_sources.h"
 #include "features/measures/data/measure_editor.h"
 #include "features/measures/data/measures_sources.h"
@@ -14,8 +15,10 @@
 #include "support/photo_fixtures.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QImageReader>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace ostrelo;
@@ -258,8 +261,12 @@ private slots:
     void photosAreAddedAndAnnotated() {
         auto picker = std::make_shared<FakePicker>();
         picker->next = {PickedImage{"wall.jpg", QString(), test::photos::jpeg(800, 400)}};
-        auto app = at("/measure/sheet-1", {1440, 2000},
-                      {Override::value(imagePicker, std::shared_ptr<ImagePicker>(picker))});
+        QTemporaryDir dir;
+        auto app =
+            at("/measure/sheet-1", {1440, 2000},
+               {Override::value(imagePicker, std::shared_ptr<ImagePicker>(picker)),
+                Override::value(fileSaver, std::shared_ptr<FileSaver>(
+                                               std::make_shared<FolderFileSaver>(dir.path())))});
         QTRY_VERIFY(app->visibleItem("addSheetPhoto"));
         QVERIFY(app->click("addSheetPhoto"));
         QTRY_VERIFY(firstNamed(*app, "sheetPhotoOpen_"));
@@ -281,6 +288,16 @@ private slots:
         QVERIFY(app->click("measurementSave"));
         QTRY_VERIFY(app->visibleItem("annotatorChip_0"));
         QCOMPARE(app->text("annotatorStatus"), QStringLiteral("Tap the first point"));
+        // Saved as a file, the photo carries the line (its label's box in the middle).
+        QVERIFY(app->click("annotatorExport"));
+        QTRY_VERIFY(app->visibleItem("annotatorNote"));
+        const QStringList files = QDir(dir.path()).entryList({"*.jpg"});
+        QCOMPARE(files.size(), 1);
+        const QImage saved(dir.filePath(files.first()));
+        QCOMPARE(saved.size(), QSize(800, 400));
+        const QColor onLine = saved.pixelColor(int(800 * 0.25), 200);
+        QVERIFY2(onLine.blue() > onLine.red() + 60, qPrintable(onLine.name()));
+        QVERIFY(saved.pixelColor(400, 190).lightness() < 100);
         QVERIFY(app->type("annotatorCaption", "North wall"));
         QVERIFY(app->click("annotatorSave"));
         QTRY_VERIFY(!app->visibleItem("annotatorInput"));

@@ -340,6 +340,11 @@ PageBody {
     PhotoAnnotator {
         id: annotator
         onAccepted: photo => editorModel.updatePhoto(photo)
+        onExportRequested: photo => editorModel.savePhotoWithLines(photo)
+    }
+    Connections {
+        target: editorModel
+        function onPhotoSaved(ok, message) { annotator.note = message }
     }
 
     function addPhotos(anchorItem) {

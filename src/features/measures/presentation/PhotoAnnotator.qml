@@ -16,12 +16,17 @@ T.Popup {
     objectName: "photoAnnotator"
     property string badgeText: ""
     property real zoom: 1
+    // A line under the status after saving the drawn photo as a file.
+    property string note: ""
     signal accepted(var photo)
+    // "Save the photo with its lines": the photo as drawn so far (a MeasurePhoto).
+    signal exportRequested(var photo)
 
     function openFor(photo, badge) {
         annotator.photo = photo
         badgeText = badge
         zoom = 1
+        note = ""
         captionField.text = annotator.caption
         open()
         area.forceActiveFocus()
@@ -77,7 +82,7 @@ T.Popup {
     contentItem: ColumnLayout {
         spacing: Theme.space12
 
-        // Header: title and status, undo, redo, zoom and close.
+        // Header: title, status and close.
         RowLayout {
             Layout.fillWidth: true
             Layout.leftMargin: Theme.space16
@@ -102,7 +107,32 @@ T.Popup {
                     color: annotator.pending ? Theme.primary : Theme.muted
                     elide: Text.ElideRight
                 }
+                Text {
+                    objectName: "annotatorNote"
+                    Layout.fillWidth: true
+                    visible: dialog.note.length > 0
+                    text: dialog.note
+                    font: Theme.bodySmall
+                    color: Theme.muted
+                    elide: Text.ElideMiddle
+                }
             }
+            SquareIconButton {
+                objectName: "annotatorClose"
+                size: 40
+                iconName: "close"
+                tooltip: qsTr("Cancel")
+                onClicked: dialog.finish(false)
+            }
+        }
+
+        // Undo, redo, save as a file and zoom: a row of their own, so the title keeps its room
+        // on a phone.
+        Flow {
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.space16
+            Layout.rightMargin: Theme.space16
+            spacing: Theme.space8
             SquareIconButton {
                 objectName: "annotatorUndo"
                 size: 40
@@ -120,6 +150,13 @@ T.Popup {
                 onClicked: annotator.redo()
             }
             SquareIconButton {
+                objectName: "annotatorExport"
+                size: 40
+                iconName: "download"
+                tooltip: qsTr("Save the photo with its lines")
+                onClicked: dialog.exportRequested(annotator.result())
+            }
+            SquareIconButton {
                 objectName: "annotatorZoomOut"
                 size: 40
                 iconName: "zoom_out"
@@ -134,13 +171,6 @@ T.Popup {
                 tooltip: qsTr("Zoom in")
                 enabled: dialog.zoom < 6
                 onClicked: dialog.setZoom(dialog.zoom * 1.5, flick.width / 2, flick.height / 2)
-            }
-            SquareIconButton {
-                objectName: "annotatorClose"
-                size: 40
-                iconName: "close"
-                tooltip: qsTr("Cancel")
-                onClicked: dialog.finish(false)
             }
         }
 

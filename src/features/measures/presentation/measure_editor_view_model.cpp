@@ -1,13 +1,21 @@
 #include "features/measures/presentation/measure_editor_view_model.h"
 
+#include "core/data/file_saver.h"
 #include "core/data/photo_service.h"
 #include "core/data/photo_sources.h"
 #include "core/l10n/texts.h"
+#include "core/reactive/error_info.h"
 #include "core/utils/clock.h"
 #include "features/measures/data/measures_sources.h"
+#include "features/measures/domain/annotated_photo.h"
+#include "features/measures/presentation/sheet_quote_draft_model.h"
 
 #include <QLocale>
+#include <QNetworkAccessManager>
 #include <QPointer>
+#include <QQmlEngine>
+#include <QtConcurrent/QtConcurrentRun>
+#include <qcorofuture.h>
 
 namespace ostrelo {
 
@@ -228,6 +236,45 @@ QVariant MeasureEditorViewModel::photo(const QString& photoId) const {
 void MeasureEditorViewModel::updatePhoto(const QVariant& value) {
     if (m_editor && value.canConvert<MeasurePhoto>())
         m_editor->updatePhoto(value.value<MeasurePhoto>());
+}
+
+void MeasureEditorViewModel::savePhotoWithLines(const QVariant& photo) {
+    if (m_registry && photo.canConvert<MeasurePhoto>())
+        runSavePhoto(photo.value<MeasurePhoto>());
+}
+
+QCoro::Task<void> MeasureEditorViewModel::runSavePhoto(MeasurePhoto photo) {
+    QPointer<MeasureEditorViewModel> self(this);
+    QQmlEngine* engine = qmlEngine(this);
+    QPointer<QNetworkAccessManager> network = engine ? engine->networkAccessManager() : nullptr;
+    const std::shared_ptr<FileSaver> saver = m_registry->read(fileSaver);
+    QCoro::Task<QByteArray> fetching = photoBytes(photo.attachment, network.data());
+    const QByteArray bytes = co_await std::move(fetching);
+    const QList<MeasureLine> lines = photo.lines;
+    QFuture<QByteArray> drawing =
+        QtConcurrent::run([bytes, lines] { return annotatedJpeg(bytes, lines); });
+    const QByteArray jpeg = co_await drawing;
+    if (!self)
+        co_return;
+    if (jpeg.isEmpty()) {
+        emit photoSaved(false, text(QT_TRANSLATE_NOOP("Texts", "Something went wrong")));
+        co_return;
+    }
+    std::optional<QString> path;
+    QString error;
+    try {
+        QCoro::Task<std::optional<QString>> saving =
+            saver->save(QStringLiteral("measure-%1.jpg").arg(photo.id().left(8)), jpeg);
+        path = co_await std::move(saving);
+    } catch (...) {
+        error = ErrorInfo::fromCurrent().text;
+    }
+    if (!self)
+        co_return;
+    if (!error.isEmpty())
+        emit photoSaved(false, error);
+    else if (path)
+        emit photoSaved(true, text(QT_TRANSLATE_NOOP("Texts", "Saved as %1")).arg(*path));
 }
 
 void MeasureEditorViewModel::save() {

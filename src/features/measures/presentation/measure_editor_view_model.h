@@ -109,6 +109,9 @@ public:
     Q_INVOKABLE QVariant photo(const QString& photoId) const;
     // The annotator's result.
     Q_INVOKABLE void updatePhoto(const QVariant& photo);
+    // Saves the photo (a MeasurePhoto) with its lines and labels drawn in as a JPEG file where
+    // the user chooses; `photoSaved` tells how it went.
+    Q_INVOKABLE void savePhotoWithLines(const QVariant& photo);
     // "Total: 172.0 m²".
     Q_INVOKABLE QString badgeText() const;
     Q_INVOKABLE void save();
@@ -118,12 +121,14 @@ signals:
     void changed();
     void photosChanged();
     void saved(const QString& sheetId);
+    void photoSaved(bool ok, const QString& message);
 
 private:
     void open();
     void refresh();
     QCoro::Task<void> runSave();
     QCoro::Task<void> runPick(int source);
+    QCoro::Task<void> runSavePhoto(MeasurePhoto photo);
 
     Registry* m_registry = nullptr;
     QVariantMap m_routeParams;
