@@ -92,23 +92,24 @@ PageBody {
             Layout.alignment: Qt.AlignHCenter
         }
 
-        Flickable {
-            id: flick
+        // The surfaces are the list's rows, made only while in view (a sheet may hold hundreds);
+        // the name above them and the total, description and photos below scroll with them.
+        Loader {
+            id: form
             objectName: "sheetEditorForm"
             visible: editorModel.ready
             Layout.fillWidth: true
             Layout.fillHeight: true
-            contentHeight: form.height + Theme.space24
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {}
-
-            Loader {
-                id: form
-                width: flick.width
-                active: editorModel.ready
-                height: item ? item.implicitHeight : 0
-                sourceComponent: ColumnLayout {
+            active: editorModel.ready
+            sourceComponent: ListView {
+                id: list
+                clip: true
+                spacing: Theme.space12
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar {}
+                model: root.tableView ? null : editorModel.items
+                header: ColumnLayout {
+                    width: ListView.view ? ListView.view.width : 0
                     spacing: Theme.space16
 
                     AppTextField {
@@ -125,26 +126,6 @@ PageBody {
                         icon: "square_foot"
                         text: qsTr("Surfaces").toUpperCase()
                     }
-                    ColumnLayout {
-                        Layout.fillWidth: true
-                        visible: !root.tableView
-                        spacing: Theme.space12
-                        Repeater {
-                            model: editorModel.items
-                            delegate: MeasureItemEditor {
-                                Layout.fillWidth: true
-                                vm: editorModel
-                                canRemove: editorModel.itemCount > 1
-                            }
-                        }
-                        AppButton {
-                            objectName: "addSurface"
-                            kind: "outlined"
-                            iconName: "add"
-                            text: qsTr("Add surface")
-                            onClicked: editorModel.addItem()
-                        }
-                    }
                     MeasureItemsTable {
                         Layout.fillWidth: true
                         visible: root.tableView
@@ -152,6 +133,26 @@ PageBody {
                         dimensionLabels: editorModel.dimensionLabels
                     }
 
+                    Item { Layout.preferredHeight: 0 }
+                }
+                delegate: MeasureItemEditor {
+                    width: ListView.view.width
+                    vm: editorModel
+                    canRemove: editorModel.itemCount > 1
+                }
+                footer: ColumnLayout {
+                    width: ListView.view ? ListView.view.width : 0
+                    spacing: Theme.space16
+
+                    AppButton {
+                        objectName: "addSurface"
+                        Layout.topMargin: Theme.space12
+                        visible: !root.tableView
+                        kind: "outlined"
+                        iconName: "add"
+                        text: qsTr("Add surface")
+                        onClicked: editorModel.addItem()
+                    }
                     Rectangle {
                         objectName: "sheetTotalBox"
                         Layout.fillWidth: true
@@ -329,6 +330,7 @@ PageBody {
                         color: Theme.error
                         wrapMode: Text.Wrap
                     }
+                    Item { Layout.preferredHeight: Theme.space16 }
                 }
             }
         }
