@@ -13,8 +13,9 @@ PageBody {
     // The location's parameters while it is this screen's: leaving for another screen (a new
     // quote from this sheet, say) does not reopen the editor on the next location's.
     property var routeParams: Navigator.params
-    // From here on only the Connections below change it (the assignment ends the binding).
-    Component.onCompleted: routeParams = Navigator.params
+    // From here on only the Connections below change it (the assignment ends the binding and
+    // keeps the value it was made with).
+    Component.onCompleted: routeParams = routeParams
     Connections {
         target: Navigator
         function onPathChanged() {
