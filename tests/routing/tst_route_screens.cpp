@@ -58,7 +58,7 @@ private slots:
                                              << "Neues Angebot";
         QTest::newRow("title in Albanian") << "/measure"
                                            << "sq"
-                                           << "comingScreen"
+                                           << "measureSheetsScreen"
                                            << "Llogaritësi m²";
         QTest::newRow("unknown location") << "/offers/a/b/c"
                                           << "en"

@@ -1061,6 +1061,61 @@ class Suite:
         for name, who, sql, expect in cases:
             self.check(name, who, sql, expect)
 
+    def test_save_measure_sheet(self):
+        """save_measure_sheet writes a sheet with its surfaces in one transaction, under the
+        policies; the photos and their lines stay."""
+        k = lambda key: K("a", key)  # noqa: E731
+
+        def sheet_call(sheet_id, name, items):
+            sheet = {"id": sheet_id, "year": 2027, "month": 1, "name": name,
+                     "description": "", "created_by_name": "A"}
+            return (f"select save_measure_sheet({sql_text(json.dumps(sheet))}::jsonb, "
+                    f"{sql_text(json.dumps(items))}::jsonb);")
+
+        def item(n, label="Wand", **extra):
+            return dict({"id": ID(f"sm.item.{label}.{n}"), "label": label, "length_m": 2.5,
+                         "height_m": 2, "first_dim": "length", "second_dim": "height",
+                         "position": n}, **extra)
+
+        state = lambda sheet_id: (  # noqa: E731
+            f"select s.name || '|' || coalesce(string_agg(i.label || '@' || i.position, ',' "
+            f"order by i.position), '') from measure_sheets s left join measure_items i on "
+            f"i.sheet_id = s.id where s.id = '{sheet_id}' group by s.id;")
+        swallow = lambda sql: (  # noqa: E731
+            "do $$ begin perform " + sql[len("select "):-1] +
+            "; exception when others then null; end $$; ")
+        new_sheet = ID("sm.sheet")
+        cases = [
+            ("a sheet is saved with its surfaces", "worker_a",
+             sheet_call(k("sheet"), "Dach", [item(0, "A"), item(1, "B")]) + state(k("sheet")),
+             [["Dach|A@0,B@1"]]),
+            ("saving again replaces the surfaces", "owner_a",
+             sheet_call(new_sheet, "Neu", [item(0, "A"), item(1, "B")]) +
+             sheet_call(new_sheet, "Neu", [item(0, "C")]) + state(new_sheet), [["Neu|C@0"]]),
+            ("a sheet without surfaces keeps none", "owner_a",
+             sheet_call(k("sheet"), "Leer", []) + state(k("sheet")), [["Leer|"]]),
+            ("a failing surface changes nothing", "owner_a",
+             swallow(sheet_call(k("sheet"), "halb", [item(0, "A"), item(1, "B",
+                                                                    length_m="lang")])) +
+             state(k("sheet")), [["Fassade|Nordwand@0"]]),
+            ("the sheet keeps its photos and lines", "owner_a",
+             sheet_call(k("sheet"), "Fassade", []) +
+             "select count(*) from measure_photos p join measure_lines l on l.photo_id = p.id "
+             f"where p.sheet_id = '{k('sheet')}';", 1),
+            ("a surface of another sheet is refused", "owner_a",
+             sheet_call(k("sheet"), "x", [item(0, sheet_id=ID("sm.other"))]), "E22023"),
+            ("another company cannot save over a sheet", "owner_b",
+             sheet_call(k("sheet"), "fremd", []), "E42501"),
+            ("a pending member saves no sheet", "pending_a", sheet_call(new_sheet, "x", []),
+             "E42501"),
+            ("signed out there is no save_measure_sheet", "anon", sheet_call(new_sheet, "x", []),
+             "E42501"),
+            ("the arguments are required", "owner_a", "select save_measure_sheet(null, '[]');",
+             "E22004"),
+        ]
+        for name, who, sql, expect in cases:
+            self.check(name, who, sql, expect)
+
     def test_save_documents(self):
         """save_invoice and save_offer write a document with its positions in one
         transaction, under the policies; an invoice number is one invoice's per company."""
@@ -1424,7 +1479,7 @@ def main():
                      suite.test_triggers, suite.test_procedures, suite.test_storage,
                      suite.test_schema, suite.test_authors, suite.test_links,
                      suite.test_privileges, suite.test_employee_email, suite.test_save_entry,
-                     suite.test_save_documents,
+                     suite.test_save_documents, suite.test_save_measure_sheet,
                      suite.test_bad_input, suite.test_removed_rows_take_their_files):
             before = len(suite.failures)
             test()

@@ -67,6 +67,9 @@ class Theme : public QObject {
     Q_PROPERTY(QColor photoControlHovered READ photoControlHovered CONSTANT)
     Q_PROPERTY(QColor photoControlPressed READ photoControlPressed CONSTANT)
     Q_PROPERTY(QColor photoBadge READ photoBadge CONSTANT)
+    // Dark boxes under white text drawn over a photo (measurements, the sheet's total).
+    Q_PROPERTY(QColor annotationBadge READ annotationBadge CONSTANT)
+    Q_PROPERTY(QColor annotationLabel READ annotationLabel CONSTANT)
     Q_PROPERTY(QColor paper READ paper CONSTANT)
     Q_PROPERTY(QColor paperOutline READ paperOutline CONSTANT)
     Q_PROPERTY(QColor paperRule READ paperRule CONSTANT)
@@ -174,6 +177,8 @@ public:
     QColor photoControlHovered() const { return QColor::fromRgbF(1, 1, 1, 0.2f); }
     QColor photoControlPressed() const { return QColor::fromRgbF(1, 1, 1, 0.28f); }
     QColor photoBadge() const { return QColor::fromRgbF(1, 1, 1, 0.16f); }
+    QColor annotationBadge() const { return QColor::fromRgbF(0, 0, 0, 0.68f); }
+    QColor annotationLabel() const { return QColor::fromRgbF(0, 0, 0, 0.72f); }
     QColor paper() const { return QColor(0xFF, 0xFF, 0xFF); }
     QColor paperOutline() const { return QColor(0xD6, 0xDC, 0xE5); }
     QColor paperRule() const { return QColor(0xC5, 0xCC, 0xD6); }

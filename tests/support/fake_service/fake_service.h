@@ -143,8 +143,9 @@ public:
 
     // --- faults -------------------------------------------------------------------------
     void addFault(Fault fault);
-    // A procedure that writes tables in one transaction (save_entry, save_invoice, save_offer)
-    // meets the failures scripted for those tables' requests inside it, and then changes nothing.
+    // A procedure that writes tables in one transaction (save_entry, save_invoice, save_offer,
+    // save_measure_sheet) meets the failures scripted for those tables' requests inside it, and
+    // then changes nothing.
     void failNext(const QByteArray& method, const QString& pathPrefix, int status,
                   QJsonValue body = QJsonObject(), int count = 1);
     void delayNext(const QByteArray& method, const QString& pathPrefix, int ms, int count = 1);
@@ -287,7 +288,8 @@ private:
     // save_entry: the entry's upsert and the replacement of its shifts as one transaction.
     Answer saveEntry(const QJsonObject& args, const LoggedRequest& request, const Caller& caller);
     // A procedure that saves a record with its children as one transaction (save_entry,
-    // save_invoice, save_offer): the parent's upsert, then its children replaced.
+    // save_invoice, save_offer, save_measure_sheet): the parent's upsert, then its children
+    // replaced.
     struct WholeSave {
         QString parentTable;
         QString childTable;

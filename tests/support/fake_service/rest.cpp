@@ -856,6 +856,16 @@ FakeService::Answer FakeService::rpc(const QString& name, const LoggedRequest& r
             return denied();
         return saveWhole(kind, args, request, caller);
     }
+    if (name == QLatin1String("save_measure_sheet")) {
+        const WholeSave kind{QStringLiteral("measure_sheets"), QStringLiteral("measure_items"),
+                             QStringLiteral("sheet_id"),       QStringLiteral("sheet"),
+                             QStringLiteral("items"),          QStringLiteral("item")};
+        if (auto bad = unknownArgs({kind.parentArg, kind.childrenArg}))
+            return *bad;
+        if (!caller.isUser())
+            return denied();
+        return saveWhole(kind, args, request, caller);
+    }
     if (name == QLatin1String("set_admin_company_view") ||
         name == QLatin1String("switch_company")) {
         const QString key = name == QLatin1String("switch_company")
@@ -894,9 +904,9 @@ FakeService::Answer FakeService::rpc(const QString& name, const LoggedRequest& r
                           .arg(name));
 }
 
-// As the service's procedures save_entry, save_invoice and save_offer: the parent's upsert,
-// the removal of its children and the insert of the given ones through the table rules, all
-// or nothing, announced once it is done.
+// As the service's procedures save_entry, save_invoice, save_offer and save_measure_sheet: the
+// parent's upsert, the removal of its children and the insert of the given ones through the table
+// rules, all or nothing, announced once it is done.
 FakeService::Answer FakeService::saveEntry(const QJsonObject& args, const LoggedRequest& request,
                                            const Caller& caller) {
     return saveWhole({QStringLiteral("entries"), QStringLiteral("entry_shifts"),

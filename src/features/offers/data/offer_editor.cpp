@@ -81,6 +81,12 @@ void OfferEditor::removePhoto(const QString& id) {
     replace(m_offer.withPhotos(photos));
 }
 
+void OfferEditor::takeDraft(const Offer& draft) {
+    if (!m_isNew)
+        return;
+    replace(m_offer.withTitle(draft.title).withPositions(draft.positions).withPhotos(draft.photos));
+}
+
 QCoro::Task<std::optional<Offer>> OfferEditor::save() {
     auto stored = std::make_shared<std::optional<Offer>>();
     std::function<QCoro::Task<void>()> action =

@@ -48,6 +48,9 @@ public:
     void removePosition(const QString& id);
     void addPhotos(const QList<Attachment>& photos);
     void removePhoto(const QString& id);
+    // A new offer takes the title, positions and photos of a draft made elsewhere (a quote
+    // from a measure sheet); an offer opened from the stored ones keeps its own.
+    void takeDraft(const Offer& draft);
 
     // Drops the positions without a title, trims the others, stores the offer and takes the
     // stored one (with its stored photos) as the working copy. Gives the stored offer, or

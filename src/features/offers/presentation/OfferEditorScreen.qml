@@ -36,6 +36,33 @@ PageBody {
         active: editorModel.dirty && !editorModel.saving
     }
 
+    // A new quote may start from what a part of another section drafts (the route's "draft"
+    // slot, e.g. a measure sheet's surfaces for `fromSheet`); taken once, when both are ready,
+    // and never in the middle of a change of the form (it replaces the position cards).
+    property bool draftTaken: false
+    function takeDraft() {
+        if (draftTaken || !editorModel.ready || !draftPart.item || !draftPart.item.done)
+            return
+        draftTaken = true
+        editorModel.takeDraft(draftPart.item.apply(editorModel.draftBase()))
+    }
+    Loader {
+        id: draftPart
+        readonly property string fromSheet: root.routeParams.fromSheet || ""
+        active: editorModel.isNew && fromSheet.length > 0 && Navigator.part("draft").toString().length > 0
+        source: active ? Navigator.part("draft") : ""
+        onLoaded: item.sheetId = fromSheet
+    }
+    Connections {
+        target: draftPart.item
+        ignoreUnknownSignals: true
+        function onDoneChanged() { Qt.callLater(root.takeDraft) }
+    }
+    Connections {
+        target: editorModel
+        function onChanged() { Qt.callLater(root.takeDraft) }
+    }
+
     ColumnLayout {
         anchors.fill: parent
         spacing: Theme.space16

@@ -230,6 +230,15 @@ void OfferEditorViewModel::removePhoto(const QString& photoId) {
         m_editor->removePhoto(photoId);
 }
 
+QVariant OfferEditorViewModel::draftBase() const {
+    return m_editor ? QVariant::fromValue(m_editor->offer()) : QVariant();
+}
+
+void OfferEditorViewModel::takeDraft(const QVariant& draft) {
+    if (m_editor && draft.canConvert<Offer>())
+        m_editor->takeDraft(draft.value<Offer>());
+}
+
 void OfferEditorViewModel::save() {
     if (!m_editor || busy())
         return;

@@ -117,6 +117,10 @@ public:
     Q_INVOKABLE void removePhoto(const QString& photoId);
     // Picks photos from the camera (0) or the gallery (1) and adds them.
     Q_INVOKABLE void addPhotos(int source);
+    // The working copy (an Offer), for a part that drafts the quote; invalid before ready.
+    Q_INVOKABLE QVariant draftBase() const;
+    // A new quote takes the title, positions and photos of `draft` (an Offer).
+    Q_INVOKABLE void takeDraft(const QVariant& draft);
     // Refuses a quote without any titled position; else saves; `saved` follows on success.
     Q_INVOKABLE void save();
 
