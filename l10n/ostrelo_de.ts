@@ -776,6 +776,21 @@
         </message>
     </context>
     <context>
+        <name>DeleteSheetDialog</name>
+        <message>
+            <source>Delete calculation</source>
+            <translation>Berechnung löschen</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+    </context>
+    <context>
         <name>EmployeeCardView</name>
         <message>
             <source>Foreman</source>
@@ -1451,6 +1466,137 @@
         </message>
     </context>
     <context>
+        <name>MeasureEditorScreen</name>
+        <message>
+            <source>New calculation</source>
+            <translation>Neue Berechnung</translation>
+        </message>
+        <message>
+            <source>Edit calculation</source>
+            <translation>Berechnung bearbeiten</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+        <message>
+            <source>Show as cards</source>
+            <translation>Als Karten anzeigen</translation>
+        </message>
+        <message>
+            <source>Show as table</source>
+            <translation>Als Tabelle anzeigen</translation>
+        </message>
+        <message>
+            <source>Create quote</source>
+            <translation>Angebot erstellen</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Speichern</translation>
+        </message>
+        <message>
+            <source>Name of the calculation</source>
+            <translation>Name der Berechnung</translation>
+        </message>
+        <message>
+            <source>Surfaces</source>
+            <translation>Flächen</translation>
+        </message>
+        <message>
+            <source>Add surface</source>
+            <translation>Fläche hinzufügen</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Gesamt</translation>
+        </message>
+        <message>
+            <source>Description of the work</source>
+            <translation>Beschreibung der Arbeit</translation>
+        </message>
+        <message>
+            <source>Measuring lines</source>
+            <translation>Messlinien</translation>
+        </message>
+        <message>
+            <source>Tap two points on the photo, then write the measurement.</source>
+            <translation>Tippe zwei Punkte auf dem Foto an und schreibe dann das Maß dazu.</translation>
+        </message>
+        <message>
+            <source>Remove photo</source>
+            <translation>Foto entfernen</translation>
+        </message>
+        <message>
+            <source>Add photos</source>
+            <translation>Fotos hinzufügen</translation>
+        </message>
+        <message>
+            <source>Camera</source>
+            <translation>Kamera</translation>
+        </message>
+        <message>
+            <source>Gallery</source>
+            <translation>Galerie</translation>
+        </message>
+    </context>
+    <context>
+        <name>MeasureItemEditor</name>
+        <message>
+            <source>Area</source>
+            <translation>Fläche</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+    </context>
+    <context>
+        <name>MeasureItemsTable</name>
+        <message>
+            <source>Area</source>
+            <translation>Fläche</translation>
+        </message>
+        <message>
+            <source>Measurement</source>
+            <translation>Maß</translation>
+        </message>
+    </context>
+    <context>
+        <name>MeasureSheetCard</name>
+        <message>
+            <source>More</source>
+            <translation>Mehr</translation>
+        </message>
+        <message>
+            <source>Edit calculation</source>
+            <translation>Berechnung bearbeiten</translation>
+        </message>
+        <message>
+            <source>Delete calculation</source>
+            <translation>Berechnung löschen</translation>
+        </message>
+    </context>
+    <context>
+        <name>MeasureSheetsScreen</name>
+        <message>
+            <source>m² calculator</source>
+            <translation>m²-Rechner</translation>
+        </message>
+        <message>
+            <source>Area calculator</source>
+            <translation>Flächenrechner</translation>
+        </message>
+        <message>
+            <source>New calculation</source>
+            <translation>Neue Berechnung</translation>
+        </message>
+        <message>
+            <source>No calculation for this month yet.</source>
+            <translation>Noch keine Berechnung in diesem Monat.</translation>
+        </message>
+    </context>
+    <context>
         <name>MonthCalendar</name>
         <message>
             <source>Previous month</source>
@@ -1705,6 +1851,65 @@
         <message>
             <source>e.g. filled walls, masked windows …</source>
             <translation>z. B. Wände gespachtelt, Fenster abgeklebt …</translation>
+        </message>
+    </context>
+    <context>
+        <name>PhotoAnnotator</name>
+        <message>
+            <source>Measuring lines</source>
+            <translation>Messlinien</translation>
+        </message>
+        <message>
+            <source>Tap the second point</source>
+            <translation>Tippe den zweiten Punkt an</translation>
+        </message>
+        <message>
+            <source>Tap the first point</source>
+            <translation>Tippe den ersten Punkt an</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Undo</source>
+            <translation>Rückgängig</translation>
+        </message>
+        <message>
+            <source>Redo</source>
+            <translation>Wiederholen</translation>
+        </message>
+        <message>
+            <source>Save the photo with its lines</source>
+            <translation>Foto mit Linien speichern</translation>
+        </message>
+        <message>
+            <source>Zoom out</source>
+            <translation>Verkleinern</translation>
+        </message>
+        <message>
+            <source>Zoom in</source>
+            <translation>Vergrößern</translation>
+        </message>
+        <message>
+            <source>Measurement</source>
+            <translation>Maß</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+        <message>
+            <source>Caption</source>
+            <translation>Bildunterschrift</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Speichern</translation>
+        </message>
+        <message>
+            <source>e.g. 3.5 m</source>
+            <translation>z. B. 3,5 m</translation>
         </message>
     </context>
     <context>
@@ -3052,6 +3257,49 @@ anbei erhalten Sie unser Angebot %1. Für Fragen stehen wir gerne zur Verfügung
         <message>
             <source>Worked hours</source>
             <translation>Arbeitsstunden</translation>
+        </message>
+        <message>
+            <source>Not a number, e.g. 3.5 or 3,5</source>
+            <translation>Keine Zahl, z. B. 3.5 oder 3,5</translation>
+        </message>
+        <message>
+            <source>A side cannot be negative</source>
+            <translation>Eine Seite kann nicht negativ sein</translation>
+        </message>
+        <message>
+            <source>At most 10000 m</source>
+            <translation>Höchstens 10000 m</translation>
+        </message>
+        <message>
+            <source>Total: %1 m²</source>
+            <translation>Gesamt: %1 m²</translation>
+        </message>
+        <message>
+            <source>Length (m)</source>
+            <translation>Länge (m)</translation>
+        </message>
+        <message>
+            <source>Width (m)</source>
+            <translation>Breite (m)</translation>
+        </message>
+        <message>
+            <source>Height (m)</source>
+            <translation>Höhe (m)</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n calculations</source>
+            <translation>
+                <numerusform>%n Berechnung</numerusform>
+                <numerusform>%n Berechnungen</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>New calculation</source>
+            <translation>Neue Berechnung</translation>
+        </message>
+        <message>
+            <source>Area</source>
+            <translation>Fläche</translation>
         </message>
     </context>
     <context>

@@ -776,6 +776,21 @@
         </message>
     </context>
     <context>
+        <name>DeleteSheetDialog</name>
+        <message>
+            <source>Delete calculation</source>
+            <translation>Delete calculation</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+    </context>
+    <context>
         <name>EmployeeCardView</name>
         <message>
             <source>Foreman</source>
@@ -1451,6 +1466,137 @@
         </message>
     </context>
     <context>
+        <name>MeasureEditorScreen</name>
+        <message>
+            <source>New calculation</source>
+            <translation>New calculation</translation>
+        </message>
+        <message>
+            <source>Edit calculation</source>
+            <translation>Edit calculation</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Back</translation>
+        </message>
+        <message>
+            <source>Show as cards</source>
+            <translation>Show as cards</translation>
+        </message>
+        <message>
+            <source>Show as table</source>
+            <translation>Show as table</translation>
+        </message>
+        <message>
+            <source>Create quote</source>
+            <translation>Create quote</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>Name of the calculation</source>
+            <translation>Name of the calculation</translation>
+        </message>
+        <message>
+            <source>Surfaces</source>
+            <translation>Surfaces</translation>
+        </message>
+        <message>
+            <source>Add surface</source>
+            <translation>Add surface</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Total</translation>
+        </message>
+        <message>
+            <source>Description of the work</source>
+            <translation>Description of the work</translation>
+        </message>
+        <message>
+            <source>Measuring lines</source>
+            <translation>Measuring lines</translation>
+        </message>
+        <message>
+            <source>Tap two points on the photo, then write the measurement.</source>
+            <translation>Tap two points on the photo, then write the measurement.</translation>
+        </message>
+        <message>
+            <source>Remove photo</source>
+            <translation>Remove photo</translation>
+        </message>
+        <message>
+            <source>Add photos</source>
+            <translation>Add photos</translation>
+        </message>
+        <message>
+            <source>Camera</source>
+            <translation>Camera</translation>
+        </message>
+        <message>
+            <source>Gallery</source>
+            <translation>Gallery</translation>
+        </message>
+    </context>
+    <context>
+        <name>MeasureItemEditor</name>
+        <message>
+            <source>Area</source>
+            <translation>Area</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Delete</translation>
+        </message>
+    </context>
+    <context>
+        <name>MeasureItemsTable</name>
+        <message>
+            <source>Area</source>
+            <translation>Area</translation>
+        </message>
+        <message>
+            <source>Measurement</source>
+            <translation>Measurement</translation>
+        </message>
+    </context>
+    <context>
+        <name>MeasureSheetCard</name>
+        <message>
+            <source>More</source>
+            <translation>More</translation>
+        </message>
+        <message>
+            <source>Edit calculation</source>
+            <translation>Edit calculation</translation>
+        </message>
+        <message>
+            <source>Delete calculation</source>
+            <translation>Delete calculation</translation>
+        </message>
+    </context>
+    <context>
+        <name>MeasureSheetsScreen</name>
+        <message>
+            <source>m² calculator</source>
+            <translation>m² calculator</translation>
+        </message>
+        <message>
+            <source>Area calculator</source>
+            <translation>Area calculator</translation>
+        </message>
+        <message>
+            <source>New calculation</source>
+            <translation>New calculation</translation>
+        </message>
+        <message>
+            <source>No calculation for this month yet.</source>
+            <translation>No calculation for this month yet.</translation>
+        </message>
+    </context>
+    <context>
         <name>MonthCalendar</name>
         <message>
             <source>Previous month</source>
@@ -1705,6 +1851,65 @@
         <message>
             <source>e.g. filled walls, masked windows …</source>
             <translation>e.g. filled walls, masked windows …</translation>
+        </message>
+    </context>
+    <context>
+        <name>PhotoAnnotator</name>
+        <message>
+            <source>Measuring lines</source>
+            <translation>Measuring lines</translation>
+        </message>
+        <message>
+            <source>Tap the second point</source>
+            <translation>Tap the second point</translation>
+        </message>
+        <message>
+            <source>Tap the first point</source>
+            <translation>Tap the first point</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Undo</source>
+            <translation>Undo</translation>
+        </message>
+        <message>
+            <source>Redo</source>
+            <translation>Redo</translation>
+        </message>
+        <message>
+            <source>Save the photo with its lines</source>
+            <translation>Save the photo with its lines</translation>
+        </message>
+        <message>
+            <source>Zoom out</source>
+            <translation>Zoom out</translation>
+        </message>
+        <message>
+            <source>Zoom in</source>
+            <translation>Zoom in</translation>
+        </message>
+        <message>
+            <source>Measurement</source>
+            <translation>Measurement</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>Caption</source>
+            <translation>Caption</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>e.g. 3.5 m</source>
+            <translation>e.g. 3.5 m</translation>
         </message>
     </context>
     <context>
@@ -3052,6 +3257,49 @@ please find our quote %1 attached. We are happy to answer any questions.</transl
         <message>
             <source>Worked hours</source>
             <translation>Worked hours</translation>
+        </message>
+        <message>
+            <source>Not a number, e.g. 3.5 or 3,5</source>
+            <translation>Not a number, e.g. 3.5 or 3,5</translation>
+        </message>
+        <message>
+            <source>A side cannot be negative</source>
+            <translation>A side cannot be negative</translation>
+        </message>
+        <message>
+            <source>At most 10000 m</source>
+            <translation>At most 10000 m</translation>
+        </message>
+        <message>
+            <source>Total: %1 m²</source>
+            <translation>Total: %1 m²</translation>
+        </message>
+        <message>
+            <source>Length (m)</source>
+            <translation>Length (m)</translation>
+        </message>
+        <message>
+            <source>Width (m)</source>
+            <translation>Width (m)</translation>
+        </message>
+        <message>
+            <source>Height (m)</source>
+            <translation>Height (m)</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n calculations</source>
+            <translation>
+                <numerusform>%n calculation</numerusform>
+                <numerusform>%n calculations</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>New calculation</source>
+            <translation>New calculation</translation>
+        </message>
+        <message>
+            <source>Area</source>
+            <translation>Area</translation>
         </message>
     </context>
     <context>

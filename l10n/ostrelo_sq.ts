@@ -776,6 +776,21 @@
         </message>
     </context>
     <context>
+        <name>DeleteSheetDialog</name>
+        <message>
+            <source>Delete calculation</source>
+            <translation>Fshi llogaritjen</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Fshi</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Anulo</translation>
+        </message>
+    </context>
+    <context>
         <name>EmployeeCardView</name>
         <message>
             <source>Foreman</source>
@@ -1451,6 +1466,137 @@
         </message>
     </context>
     <context>
+        <name>MeasureEditorScreen</name>
+        <message>
+            <source>New calculation</source>
+            <translation>Llogaritje e re</translation>
+        </message>
+        <message>
+            <source>Edit calculation</source>
+            <translation>Ndrysho llogaritjen</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Prapa</translation>
+        </message>
+        <message>
+            <source>Show as cards</source>
+            <translation>Shfaq si karta</translation>
+        </message>
+        <message>
+            <source>Show as table</source>
+            <translation>Shfaq si tabelë</translation>
+        </message>
+        <message>
+            <source>Create quote</source>
+            <translation>Krijo ofertë</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Ruaj</translation>
+        </message>
+        <message>
+            <source>Name of the calculation</source>
+            <translation>Emri i llogaritjes</translation>
+        </message>
+        <message>
+            <source>Surfaces</source>
+            <translation>Sipërfaqet</translation>
+        </message>
+        <message>
+            <source>Add surface</source>
+            <translation>Shto sipërfaqe</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Totali</translation>
+        </message>
+        <message>
+            <source>Description of the work</source>
+            <translation>Përshkrimi i punës</translation>
+        </message>
+        <message>
+            <source>Measuring lines</source>
+            <translation>Vijat e matjes</translation>
+        </message>
+        <message>
+            <source>Tap two points on the photo, then write the measurement.</source>
+            <translation>Prek dy pika në foto, pastaj shkruaj matjen.</translation>
+        </message>
+        <message>
+            <source>Remove photo</source>
+            <translation>Hiq foton</translation>
+        </message>
+        <message>
+            <source>Add photos</source>
+            <translation>Shto foto</translation>
+        </message>
+        <message>
+            <source>Camera</source>
+            <translation>Kamera</translation>
+        </message>
+        <message>
+            <source>Gallery</source>
+            <translation>Galeria</translation>
+        </message>
+    </context>
+    <context>
+        <name>MeasureItemEditor</name>
+        <message>
+            <source>Area</source>
+            <translation>Sipërfaqe</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Fshi</translation>
+        </message>
+    </context>
+    <context>
+        <name>MeasureItemsTable</name>
+        <message>
+            <source>Area</source>
+            <translation>Sipërfaqe</translation>
+        </message>
+        <message>
+            <source>Measurement</source>
+            <translation>Matja</translation>
+        </message>
+    </context>
+    <context>
+        <name>MeasureSheetCard</name>
+        <message>
+            <source>More</source>
+            <translation>Më shumë</translation>
+        </message>
+        <message>
+            <source>Edit calculation</source>
+            <translation>Ndrysho llogaritjen</translation>
+        </message>
+        <message>
+            <source>Delete calculation</source>
+            <translation>Fshi llogaritjen</translation>
+        </message>
+    </context>
+    <context>
+        <name>MeasureSheetsScreen</name>
+        <message>
+            <source>m² calculator</source>
+            <translation>Llogaritësi m²</translation>
+        </message>
+        <message>
+            <source>Area calculator</source>
+            <translation>Llogaritës sipërfaqesh</translation>
+        </message>
+        <message>
+            <source>New calculation</source>
+            <translation>Llogaritje e re</translation>
+        </message>
+        <message>
+            <source>No calculation for this month yet.</source>
+            <translation>Ende asnjë llogaritje këtë muaj.</translation>
+        </message>
+    </context>
+    <context>
         <name>MonthCalendar</name>
         <message>
             <source>Previous month</source>
@@ -1705,6 +1851,65 @@
         <message>
             <source>e.g. filled walls, masked windows …</source>
             <translation>p.sh. stukoi muret, mbuloi dritaret …</translation>
+        </message>
+    </context>
+    <context>
+        <name>PhotoAnnotator</name>
+        <message>
+            <source>Measuring lines</source>
+            <translation>Vijat e matjes</translation>
+        </message>
+        <message>
+            <source>Tap the second point</source>
+            <translation>Prek pikën e dytë</translation>
+        </message>
+        <message>
+            <source>Tap the first point</source>
+            <translation>Prek pikën e parë</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Anulo</translation>
+        </message>
+        <message>
+            <source>Undo</source>
+            <translation>Zhbëj</translation>
+        </message>
+        <message>
+            <source>Redo</source>
+            <translation>Ribëj</translation>
+        </message>
+        <message>
+            <source>Save the photo with its lines</source>
+            <translation>Ruaj foton me vijat</translation>
+        </message>
+        <message>
+            <source>Zoom out</source>
+            <translation>Zvogëlo</translation>
+        </message>
+        <message>
+            <source>Zoom in</source>
+            <translation>Zmadho</translation>
+        </message>
+        <message>
+            <source>Measurement</source>
+            <translation>Matja</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Fshi</translation>
+        </message>
+        <message>
+            <source>Caption</source>
+            <translation>Përshkrimi i fotos</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Ruaj</translation>
+        </message>
+        <message>
+            <source>e.g. 3.5 m</source>
+            <translation>p.sh. 3,5 m</translation>
         </message>
     </context>
     <context>
@@ -3052,6 +3257,49 @@ bashkëngjitur gjeni ofertën tonë %1. Jemi të gatshëm t’u përgjigjemi pye
         <message>
             <source>Worked hours</source>
             <translation>Orë pune</translation>
+        </message>
+        <message>
+            <source>Not a number, e.g. 3.5 or 3,5</source>
+            <translation>Nuk është numër, p.sh. 3.5 ose 3,5</translation>
+        </message>
+        <message>
+            <source>A side cannot be negative</source>
+            <translation>Një brinjë nuk mund të jetë negative</translation>
+        </message>
+        <message>
+            <source>At most 10000 m</source>
+            <translation>Më së shumti 10000 m</translation>
+        </message>
+        <message>
+            <source>Total: %1 m²</source>
+            <translation>Gjithsej: %1 m²</translation>
+        </message>
+        <message>
+            <source>Length (m)</source>
+            <translation>Gjatësia (m)</translation>
+        </message>
+        <message>
+            <source>Width (m)</source>
+            <translation>Gjerësia (m)</translation>
+        </message>
+        <message>
+            <source>Height (m)</source>
+            <translation>Lartësia (m)</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n calculations</source>
+            <translation>
+                <numerusform>%n llogaritje</numerusform>
+                <numerusform>%n llogaritje</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>New calculation</source>
+            <translation>Llogaritje e re</translation>
+        </message>
+        <message>
+            <source>Area</source>
+            <translation>Sipërfaqe</translation>
         </message>
     </context>
     <context>
