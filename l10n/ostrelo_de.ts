@@ -166,6 +166,17 @@
         </message>
     </context>
     <context>
+        <name>AnnotationChips</name>
+        <message>
+            <source>Measurement</source>
+            <translation>Maß</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+    </context>
+    <context>
         <name>AppShell</name>
         <message>
             <source>Settings</source>
@@ -1597,6 +1608,25 @@
         </message>
     </context>
     <context>
+        <name>MeasurementPrompt</name>
+        <message>
+            <source>Measurement</source>
+            <translation>Maß</translation>
+        </message>
+        <message>
+            <source>e.g. 3.5 m</source>
+            <translation>z. B. 3,5 m</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Speichern</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+    </context>
+    <context>
         <name>MonthCalendar</name>
         <message>
             <source>Previous month</source>
@@ -1892,24 +1922,12 @@
             <translation>Vergrößern</translation>
         </message>
         <message>
-            <source>Measurement</source>
-            <translation>Maß</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Löschen</translation>
-        </message>
-        <message>
             <source>Caption</source>
             <translation>Bildunterschrift</translation>
         </message>
         <message>
             <source>Save</source>
             <translation>Speichern</translation>
-        </message>
-        <message>
-            <source>e.g. 3.5 m</source>
-            <translation>z. B. 3,5 m</translation>
         </message>
     </context>
     <context>

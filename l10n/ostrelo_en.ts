@@ -166,6 +166,17 @@
         </message>
     </context>
     <context>
+        <name>AnnotationChips</name>
+        <message>
+            <source>Measurement</source>
+            <translation>Measurement</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Delete</translation>
+        </message>
+    </context>
+    <context>
         <name>AppShell</name>
         <message>
             <source>Settings</source>
@@ -1597,6 +1608,25 @@
         </message>
     </context>
     <context>
+        <name>MeasurementPrompt</name>
+        <message>
+            <source>Measurement</source>
+            <translation>Measurement</translation>
+        </message>
+        <message>
+            <source>e.g. 3.5 m</source>
+            <translation>e.g. 3.5 m</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+    </context>
+    <context>
         <name>MonthCalendar</name>
         <message>
             <source>Previous month</source>
@@ -1892,24 +1922,12 @@
             <translation>Zoom in</translation>
         </message>
         <message>
-            <source>Measurement</source>
-            <translation>Measurement</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Delete</translation>
-        </message>
-        <message>
             <source>Caption</source>
             <translation>Caption</translation>
         </message>
         <message>
             <source>Save</source>
             <translation>Save</translation>
-        </message>
-        <message>
-            <source>e.g. 3.5 m</source>
-            <translation>e.g. 3.5 m</translation>
         </message>
     </context>
     <context>

@@ -73,9 +73,9 @@ private slots:
         QFETCH(QString, gross);
         QTemporaryDir dir;
         const QString folder = dir.filePath(QStringLiteral("export"));
-        const Run run = runOstrelo({QStringLiteral("--in-memory"), QStringLiteral("--locale"), locale,
-                                 QStringLiteral("--export-receipts"), thisMonth(),
-                                 QStringLiteral("--out"), folder});
+        const Run run = runOstrelo({QStringLiteral("--in-memory"), QStringLiteral("--locale"),
+                                    locale, QStringLiteral("--export-receipts"), thisMonth(),
+                                    QStringLiteral("--out"), folder});
         QVERIFY2(run.exitCode == 0, qPrintable(run.out + run.err));
         const QString path =
             QDir(folder).filePath(QStringLiteral("receipts-%1.csv").arg(thisMonth()));
@@ -99,8 +99,8 @@ private slots:
     void theMonthsHoursAreWritten() {
         QTemporaryDir dir;
         const Run run = runOstrelo({QStringLiteral("--in-memory"), QStringLiteral("--locale"),
-                                 QStringLiteral("de"), QStringLiteral("--export-hours"),
-                                 thisMonth(), QStringLiteral("--out"), dir.path()});
+                                    QStringLiteral("de"), QStringLiteral("--export-hours"),
+                                    thisMonth(), QStringLiteral("--out"), dir.path()});
         QVERIFY2(run.exitCode == 0, qPrintable(run.out + run.err));
         const QString bySite =
             dir.filePath(QStringLiteral("hours-%1-by-site.csv").arg(thisMonth()));

@@ -6,7 +6,7 @@ using namespace ostrelo;
 
 namespace {
 
-struct ShiftSpec {
+struct ShiftRow {
     QString name;
     std::optional<QString> employeeId;
     int start = 480;
@@ -15,7 +15,7 @@ struct ShiftSpec {
     QString note;
 };
 
-WorkEntry entry(const QString& id, const QString& siteId, QDate date, QList<ShiftSpec> specs,
+WorkEntry entry(const QString& id, const QString& siteId, QDate date, QList<ShiftRow> rows,
                 const QString& description = QStringLiteral("Arbeit")) {
     WorkEntry e;
     e.id = id;
@@ -23,15 +23,15 @@ WorkEntry entry(const QString& id, const QString& siteId, QDate date, QList<Shif
     e.date = date;
     e.description = description;
     int n = 0;
-    for (const ShiftSpec& spec : specs) {
+    for (const ShiftRow& row : rows) {
         WorkerShift s;
         s.id = id + QString::number(n++);
-        s.workerName = spec.name;
-        s.employeeId = spec.employeeId;
-        s.startMinutes = spec.start;
-        s.endMinutes = spec.end;
-        s.breakMinutes = spec.pause;
-        s.note = spec.note;
+        s.workerName = row.name;
+        s.employeeId = row.employeeId;
+        s.startMinutes = row.start;
+        s.endMinutes = row.end;
+        s.breakMinutes = row.pause;
+        s.note = row.note;
         e.shifts << s;
     }
     return e;

@@ -2,6 +2,7 @@
 
 #include "features/company/domain/company.h"
 #include "features/customers/domain/customer.h"
+#include "features/invoices/domain/e_invoice_codes.h"
 #include "features/invoices/domain/invoice.h"
 
 #include <QByteArray>
@@ -44,13 +45,6 @@ QString eInvoiceGapText(EInvoiceGap gap, const QString& language);
 // The texts of all the gaps, one after the other with `separator` between them.
 QString eInvoiceGapsText(const QList<EInvoiceGap>& gaps, const QString& language,
                          const QString& separator = QStringLiteral("\n"));
-
-// The code of UN/ECE Recommendation 20 for a unit as written on a position ("Stk", "m²", "h",
-// "pauschal", …); C62 ("one") for any unit it does not know.
-QString unitCode(const QString& unit);
-// The ISO 3166-1 code of a country as written in an address ("Österreich", "Germany",
-// "Kosova", "AT", …); empty when unknown.
-QString countryCode(const QString& country);
 
 // The invoice as CII XML (UTF-8). Only for an invoice without gaps (`eInvoiceGaps`): what is
 // missing is left out, and the document would not pass the rules. `language` chooses the

@@ -446,67 +446,12 @@ T.Popup {
             }
         }
 
-        // One chip per line, in drawing order: its measurement (tap to change) and delete.
-        Flickable {
-            objectName: "annotatorChips"
+        AnnotationChips {
             Layout.fillWidth: true
             Layout.leftMargin: Theme.space16
             Layout.rightMargin: Theme.space16
-            visible: annotator.lineCount > 0
-            implicitHeight: 40
-            contentWidth: chips.implicitWidth
-            flickableDirection: Flickable.HorizontalFlick
-            boundsBehavior: Flickable.StopAtBounds
-            clip: true
-            Row {
-                id: chips
-                spacing: Theme.space8
-                Repeater {
-                    model: annotator.lines
-                    delegate: Rectangle {
-                        id: chip
-                        required property var modelData
-                        required property int index
-                        objectName: "annotatorChip_" + index
-                        height: 36
-                        width: chipRow.implicitWidth + 16
-                        radius: height / 2
-                        color: modelData.lineId === annotator.selectedId ? Theme.primaryContainer : Theme.surfaceHigh
-                        border.width: 1
-                        border.color: Theme.outline
-                        RowLayout {
-                            id: chipRow
-                            anchors.centerIn: parent
-                            spacing: 4
-                            AbstractButton {
-                                objectName: "annotatorChipLabel_" + chip.index
-                                implicitWidth: Math.max(24, chipText.implicitWidth)
-                                implicitHeight: 28
-                                Accessible.name: qsTr("Measurement") + " " + chip.modelData.label
-                                onClicked: {
-                                    annotator.selectedId = chip.modelData.lineId
-                                    prompt.openEdit(chip.modelData.lineId, chip.modelData.label)
-                                }
-                                contentItem: Text {
-                                    id: chipText
-                                    text: chip.modelData.label
-                                    font: Theme.monoStrong
-                                    color: Theme.onSurface
-                                    verticalAlignment: Text.AlignVCenter
-                                }
-                            }
-                            AbstractButton {
-                                objectName: "annotatorChipDelete_" + chip.index
-                                implicitWidth: 24
-                                implicitHeight: 24
-                                Accessible.name: qsTr("Delete")
-                                onClicked: annotator.removeLine(chip.modelData.lineId)
-                                contentItem: Icon { name: "close"; size: 16; color: Theme.muted }
-                            }
-                        }
-                    }
-                }
-            }
+            annotation: annotator
+            onEditLabel: (lineId, label) => prompt.openEdit(lineId, label)
         }
 
         AppTextField {
@@ -552,73 +497,9 @@ T.Popup {
         }
     }
 
-    // The measurement of a new line, or a new text for a line's measurement.
-    AppDialog {
+    MeasurementPrompt {
         id: prompt
-        objectName: "measurementPrompt"
-        property string editing: ""
-        property bool saved: false
-        closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
-        function openPrompt() {
-            editing = ""
-            saved = false
-            measurement.text = ""
-            open()
-            measurement.field.forceActiveFocus()
-        }
-        function openEdit(lineId, label) {
-            editing = lineId
-            saved = false
-            measurement.text = label
-            open()
-            measurement.field.forceActiveFocus()
-        }
-        function save() {
-            saved = true
-            close()
-        }
-        onClosed: {
-            if (editing.length > 0) {
-                if (saved)
-                    annotator.setLabel(editing, measurement.text)
-            } else {
-                annotator.finishLine(saved, measurement.text)
-            }
-            editing = ""
-            area.forceActiveFocus()
-        }
-        contentItem: ColumnLayout {
-            spacing: 16
-            Text {
-                text: qsTr("Measurement")
-                font: Theme.titleLarge
-                color: Theme.onSurface
-                Layout.fillWidth: true
-            }
-            AppTextField {
-                id: measurement
-                objectName: "measurementField"
-                Layout.fillWidth: true
-                label: qsTr("Measurement")
-                placeholder: qsTr("e.g. 3.5 m")
-                onAccepted: prompt.save()
-            }
-            Flow {
-                Layout.fillWidth: true
-                layoutDirection: Qt.RightToLeft
-                spacing: 8
-                AppButton {
-                    objectName: "measurementSave"
-                    text: qsTr("Save")
-                    onClicked: prompt.save()
-                }
-                AppButton {
-                    objectName: "measurementCancel"
-                    kind: "text"
-                    text: qsTr("Cancel")
-                    onClicked: prompt.close()
-                }
-            }
-        }
+        annotation: annotator
+        onDone: area.forceActiveFocus()
     }
 }
