@@ -16,7 +16,7 @@ private slots:
         QCOMPARE(registry->read(localeController)->language(), QStringLiteral("de"));
         QCOMPARE(registry->read(themeModeController)->mode(), ThemeMode::Light);
         QCOMPARE(registry->read(deviceIdentityController), DeviceIdentity{});
-        QCOMPARE(registry->read(preferencesService)->readGuide(), false);
+        QCOMPARE(registry->read(guideDismissed)->dismissed(), false);
     }
 
     void storedValuesAreRead_data() {
@@ -41,7 +41,7 @@ private slots:
         QCOMPARE(registry->read(themeModeController)->mode(), expected);
         QCOMPARE(registry->read(localeController)->language(), QStringLiteral("sq"));
         QCOMPARE(registry->read(deviceIdentityController).name, QStringLiteral("Werkstatt-Tablet"));
-        QCOMPARE(registry->read(preferencesService)->readGuide(), true);
+        QCOMPARE(registry->read(guideDismissed)->dismissed(), true);
     }
 
     void settingMakesCurrentFirstThenStores() {
@@ -61,6 +61,15 @@ private slots:
         test::await(theme->set(ThemeMode::Dark));
         QCOMPARE(registry.preferences->values().value("theme_mode").toString(),
                  QStringLiteral("dark"));
+
+        auto guide = registry->read(guideDismissed);
+        QSignalSpy hidden(guide.get(), &GuideDismissed::dismissedChanged);
+        test::await(guide->set(true));
+        QCOMPARE(hidden.count(), 1);
+        QCOMPARE(registry.preferences->values().value("guide_dismissed").toBool(), true);
+        test::await(guide->set(false));
+        QCOMPARE(guide->dismissed(), false);
+        QCOMPARE(registry.preferences->values().value("guide_dismissed").toBool(), false);
     }
 
     void failedWriteKeepsTheChoiceForThisRun() {

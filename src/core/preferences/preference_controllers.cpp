@@ -44,4 +44,21 @@ void ThemeModeController::setMode(const QString& name) {
     detach(set(themeModeFromName(name)));
 }
 
+GuideDismissed::GuideDismissed(std::shared_ptr<PreferencesService> preferences)
+    : m_preferences(std::move(preferences))
+    , m_dismissed(m_preferences->readGuide()) {}
+
+QCoro::Task<void> GuideDismissed::set(bool dismissed) {
+    if (dismissed != m_dismissed) {
+        m_dismissed = dismissed;
+        emit dismissedChanged();
+    }
+    QCoro::Task<void> writing = m_preferences->writeGuide(dismissed);
+    co_await std::move(writing);
+}
+
+void GuideDismissed::setDismissed(bool dismissed) {
+    detach(set(dismissed));
+}
+
 } // namespace ostrelo

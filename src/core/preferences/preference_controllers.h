@@ -54,4 +54,26 @@ private:
     ThemeMode m_mode;
 };
 
+// Whether the getting-started guide was hidden, with the same "current first, then stored"
+// rule: hiding it takes effect at once, and the choice survives restarts.
+class GuideDismissed : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("provided by the application")
+    Q_PROPERTY(bool dismissed READ dismissed NOTIFY dismissedChanged)
+public:
+    explicit GuideDismissed(std::shared_ptr<PreferencesService> preferences);
+
+    bool dismissed() const { return m_dismissed; }
+    QCoro::Task<void> set(bool dismissed);
+    Q_INVOKABLE void setDismissed(bool dismissed);
+
+signals:
+    void dismissedChanged();
+
+private:
+    std::shared_ptr<PreferencesService> m_preferences;
+    bool m_dismissed;
+};
+
 } // namespace ostrelo

@@ -24,6 +24,11 @@ const SourceDef<std::shared_ptr<ThemeModeController>>
         return std::make_shared<ThemeModeController>(ref.watch(preferencesService));
     });
 
+const SourceDef<std::shared_ptr<GuideDismissed>>
+    guideDismissed(QStringLiteral("guideDismissed"), Lifetime::Kept, [](Ref& ref) {
+        return std::make_shared<GuideDismissed>(ref.watch(preferencesService));
+    });
+
 const SourceDef<DeviceIdentity> deviceIdentityController(
     QStringLiteral("deviceIdentityController"), Lifetime::Kept,
     [](Ref& ref) { return ref.watch(preferencesService)->readIdentity(); });

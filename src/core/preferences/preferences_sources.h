@@ -12,6 +12,7 @@ extern const SourceDef<std::shared_ptr<PreferenceStore>> sharedPreferences;
 extern const SourceDef<std::shared_ptr<PreferencesService>> preferencesService;
 extern const SourceDef<std::shared_ptr<LocaleController>> localeController;
 extern const SourceDef<std::shared_ptr<ThemeModeController>> themeModeController;
+extern const SourceDef<std::shared_ptr<GuideDismissed>> guideDismissed;
 extern const SourceDef<DeviceIdentity> deviceIdentityController;
 
 } // namespace ostrelo
