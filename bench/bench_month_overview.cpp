@@ -6,8 +6,8 @@
 //   offscreen, beside a bare ListView of plain Text delegates over a QStringListModel of the
 //   300 names, rendered the same way.
 #include "app/startup.h"
+#include "bench_repositories.h"
 #include "build_config.h"
-#include "core/data/in_memory_table.h"
 #include "core/preferences/preference_store.h"
 #include "core/reactive/wait.h"
 #include "core/utils/clock.h"
@@ -34,6 +34,8 @@
 Q_IMPORT_QML_PLUGIN(OstreloPlugin)
 
 using namespace ostrelo;
+using bench::BenchEntries;
+using bench::BenchSites;
 
 namespace {
 
@@ -115,65 +117,6 @@ void BM_QHashAccumulationYardstick100k(benchmark::State& state) {
 
 // --- The overview through the application's sources ------------------------------------------
 
-// Repositories over tables that start with the generated rows.
-class BenchSites final : public SitesRepository {
-public:
-    explicit BenchSites(QList<Site> rows)
-        : m_table(std::move(rows)) {}
-    Stream<QList<Site>> watchAll() override { return m_table.watch(); }
-    Stream<std::optional<Site>> watchSite(const QString& id) override {
-        return m_table.watch().map([id](const QList<Site>& sites) -> std::optional<Site> {
-            for (const Site& site : sites)
-                if (site.id == id)
-                    return site;
-            return std::nullopt;
-        });
-    }
-    QCoro::Task<std::optional<Site>> findByName(QString, int, int) override {
-        co_return std::nullopt;
-    }
-    QCoro::Task<Site> save(Site site) override {
-        m_table.upsert([id = site.id](const Site& row) { return row.id == id; }, site);
-        co_return site;
-    }
-    QCoro::Task<void> remove(QString) override { co_return; }
-    void dispose() override { m_table.dispose(); }
-
-private:
-    InMemoryTable<Site> m_table;
-};
-
-class BenchEntries final : public EntriesRepository {
-public:
-    explicit BenchEntries(QList<WorkEntry> rows)
-        : m_table(std::move(rows)) {}
-    Stream<QList<WorkEntry>> watchAll() override { return m_table.watch(); }
-    Stream<QList<WorkEntry>> watchEntriesForSite(const QString& siteId) override {
-        return m_table.watch().map([siteId](const QList<WorkEntry>& entries) {
-            QList<WorkEntry> ofSite;
-            for (const WorkEntry& entry : entries)
-                if (entry.siteId == siteId)
-                    ofSite.append(entry);
-            return ofSite;
-        });
-    }
-    QCoro::Task<WorkEntry> save(WorkEntry entry, bool) override {
-        m_table.upsert([id = entry.id](const WorkEntry& row) { return row.id == id; }, entry);
-        co_return entry;
-    }
-    QCoro::Task<void> remove(QString) override { co_return; }
-    QCoro::Task<void> deleteForSite(QString) override { co_return; }
-    void dispose() override { m_table.dispose(); }
-    void touch(int i) { // a changed entry, as a save would store it
-        WorkEntry changed = overviewData().entries.at(i % overviewData().entries.size());
-        changed.description = QStringLiteral("Wände gestrichen (%1)").arg(i);
-        m_table.upsert([&](const WorkEntry& row) { return row.id == changed.id; }, changed);
-    }
-
-private:
-    InMemoryTable<WorkEntry> m_table;
-};
-
 void drain() {
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents();
@@ -251,7 +194,9 @@ void BM_OverviewRowsAfterAChange(benchmark::State& state) {
     QObject::connect(&vm, &MonthViewModel::changed, [&] { ++refreshes; });
     for (auto _ : state) {
         const int before = refreshes;
-        a.entries->touch(i++ * 37);
+        WorkEntry changed = overviewData().entries.at((i * 37) % overviewData().entries.size());
+        changed.description = QStringLiteral("Wände gestrichen (%1)").arg(i++);
+        a.entries->store(changed);
         while (refreshes == before)
             QCoreApplication::processEvents();
     }

@@ -155,6 +155,7 @@ private slots:
         QTRY_COMPARE(app.router().location(), QStringLiteral("/"));
         QVERIFY(app.visibleItem("appShell"));
         QCOMPARE(app.registry().read(currentUser)->role, UserRole::Worker);
+        QTRY_VERIFY(app.visibleItem("workerHub"));
     }
 
     // A route's address fills the first step; a failed sign-up keeps what was typed and

@@ -5,6 +5,8 @@
 #include "features/entries/data/entries_sources.h"
 #include "features/sitelog/domain/month_calendar.h"
 #include "features/sitelog/domain/month_site_list.h"
+#include "features/sitelog/domain/site_crews.h"
+#include "features/sitelog/presentation/crew_card.h"
 #include "features/sitelog/presentation/month_calendar_view_model.h"
 #include "features/sitelog/presentation/month_site_card.h"
 #include "features/sitelog/presentation/month_view_model.h"
@@ -485,6 +487,79 @@ private slots:
         cal.hide();
         test::drainEvents();
         QVERIFY(!registry->contains(allEntries));
+    }
+
+    // The console's crews of March 2027: the latest worked first, equal days by name, a site
+    // without entries last; entries count whatever their own date; other months stay out.
+    void crewsOfAMonth() {
+        const QList<Site> sites{site("s1", "Zaun", 2027, 3), site("s2", "Bad", 2027, 3),
+                                site("s3", "Dach", 2027, 3), site("s4", "Keller", 2027, 2),
+                                site("s5", "Anbau", 2027, 3)};
+        const QList<WorkEntry> entries{
+            minutesEntry("e1", "s1", QDate(2027, 3, 10), 90, "Milan"),
+            minutesEntry("e2", "s1", QDate(2027, 4, 2), 30, " Lena "),
+            minutesEntry("e3", "s2", QDate(2027, 4, 2), 60, "Lena"),
+            entry("e4", "s2", QDate(2027, 3, 1), {"Milan", "  "}, 45),
+            minutesEntry("e5", "s4", QDate(2027, 3, 20), 600, "Otto"),
+        };
+        const QList<SiteCrew> crews = crewsOfMonth(2027, 3, sites, entries);
+        QStringList order;
+        for (const SiteCrew& crew : crews)
+            order << crew.site.name;
+        QCOMPARE(order, (QStringList{"Bad", "Zaun", "Anbau", "Dach"}));
+        QCOMPARE(crews[0].workers, (QStringList{"Lena", "Milan"}));
+        QCOMPARE(crews[0].minutes, 150); // the blank worker's shift counts, his name does not
+        QCOMPARE(crews[0].entries, 2);
+        QCOMPARE(crews[1].workers, (QStringList{"Lena", "Milan"})); // " Lena " is Lena
+        QCOMPARE(crews[1].lastDay, QDate(2027, 4, 2));
+        QCOMPARE(crews[3].entries, 0);
+        QVERIFY(!crews[3].lastDay.isValid());
+        QCOMPARE(crewPeople(crews), (QStringList{"Lena", "Milan"}));
+
+        const Texts texts = Texts::forLanguage("en");
+        const QVariantMap empty = crewCard(crews[3], texts);
+        QCOMPARE(empty.value("workers").toString(), QStringLiteral("—"));
+        QCOMPARE(empty.value("entries").toString(), QStringLiteral("0 entries"));
+        QCOMPARE(empty.value("last").toString(), QString());
+        const QVariantMap worked = crewCard(crews[0], texts);
+        QCOMPARE(worked.value("workers").toString(), QStringLiteral("Lena · Milan"));
+        QCOMPARE(worked.value("time").toString(), QStringLiteral("2h 30min"));
+        QCOMPARE(worked.value("people").toString(), QStringLiteral("2 people"));
+        QCOMPARE(worked.value("last").toString(), QStringLiteral("Last 4/2/2027"));
+    }
+
+    void crewFilter_data() {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("person");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<bool>("active");
+        QTest::newRow("nothing") << "" << "" << QStringList{"Bad", "Zaun", "Dach"} << false;
+        QTest::newRow("blanks only") << "   " << "" << QStringList{"Bad", "Zaun", "Dach"} << false;
+        QTest::newRow("site name, any case") << " zAUN " << "" << QStringList{"Zaun"} << true;
+        QTest::newRow("worker name") << "otto" << "" << QStringList{"Zaun"} << true;
+        QTest::newRow("across name and crew") << "bad lena" << "" << QStringList{"Bad"} << true;
+        QTest::newRow("person") << "" << "Lena" << QStringList{"Bad", "Zaun"} << true;
+        QTest::newRow("person and search") << "zaun" << "Otto" << QStringList{"Zaun"} << true;
+        QTest::newRow("nobody matches") << "dach" << "Lena" << QStringList{} << true;
+    }
+    void crewFilter() {
+        QFETCH(QString, search);
+        QFETCH(QString, person);
+        QFETCH(QStringList, shown);
+        QFETCH(bool, active);
+        const QList<Site> sites{site("s1", "Zaun", 2027, 3), site("s2", "Bad", 2027, 3),
+                                site("s3", "Dach", 2027, 3)};
+        const QList<WorkEntry> entries{
+            entry("e1", "s1", QDate(2027, 3, 10), {"Lena", "Otto"}, 60),
+            entry("e2", "s2", QDate(2027, 3, 12), {"Lena"}, 60),
+        };
+        const CrewFilter filter{search, person};
+        QCOMPARE(filter.isActive(), active);
+        QStringList names;
+        for (const SiteCrew& crew : crewsOfMonth(2027, 3, sites, entries))
+            if (filter.shows(crew))
+                names << crew.site.name;
+        QCOMPARE(names, shown);
     }
 };
 

@@ -12,4 +12,15 @@ const SourceFamily<MonthSummaries, int>
         return summarizeMonths(year, sites, entries);
     });
 
+QString sourceKey(const CrewMonth& key) {
+    return QStringLiteral("%1-%2").arg(key.year).arg(key.month);
+}
+
+const SourceFamily<QList<SiteCrew>, CrewMonth>
+    siteCrews(QStringLiteral("siteCrews"), [](Ref& ref, const CrewMonth& key) {
+        const auto sites = ref.watch(allSites).valueOrNone().value_or(QList<Site>{});
+        const auto entries = ref.watch(allEntries).valueOrNone().value_or(QList<WorkEntry>{});
+        return crewsOfMonth(key.year, key.month, sites, entries);
+    });
+
 } // namespace ostrelo
