@@ -1049,6 +1049,71 @@
         </message>
     </context>
     <context>
+        <name>ForemanConsole</name>
+        <message>
+            <source>New site</source>
+            <translation>Neue Baustelle</translation>
+        </message>
+        <message>
+            <source>Add employee</source>
+            <translation>Mitarbeiter hinzufügen</translation>
+        </message>
+        <message>
+            <source>What's going on</source>
+            <translation>Was gerade läuft</translation>
+        </message>
+        <message>
+            <source>Approve and manage your workers.</source>
+            <translation>Geben Sie Ihre Mitarbeiter frei und verwalten Sie sie.</translation>
+        </message>
+        <message>
+            <source>Who works where</source>
+            <translation>Wer arbeitet wo</translation>
+        </message>
+        <message>
+            <source>Search a site or a person …</source>
+            <translation>Baustelle oder Person suchen …</translation>
+        </message>
+        <message>
+            <source>Nothing has been logged this month yet.</source>
+            <translation>Diesen Monat wurde noch nichts erfasst.</translation>
+        </message>
+        <message>
+            <source>Nothing found. Adjust the filters.</source>
+            <translation>Nichts gefunden. Passen Sie die Filter an.</translation>
+        </message>
+        <message>
+            <source>Clear filters</source>
+            <translation>Filter zurücksetzen</translation>
+        </message>
+    </context>
+    <context>
+        <name>GettingStartedCard</name>
+        <message>
+            <source>Getting started</source>
+            <translation>Erste Schritte</translation>
+        </message>
+        <message>
+            <source>A few minutes and your business is set up.</source>
+            <translation>Ein paar Minuten, und Ihr Betrieb ist eingerichtet.</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Starten</translation>
+        </message>
+        <message>
+            <source>Hide</source>
+            <translation>Ausblenden</translation>
+        </message>
+    </context>
+    <context>
+        <name>HubSection</name>
+        <message>
+            <source>Open</source>
+            <translation>Öffnen</translation>
+        </message>
+    </context>
+    <context>
         <name>InvoiceDesignPanel</name>
         <message>
             <source>Layout</source>
@@ -1624,6 +1689,29 @@
         <message>
             <source>Cancel</source>
             <translation>Abbrechen</translation>
+        </message>
+    </context>
+    <context>
+        <name>MemberRow</name>
+        <message>
+            <source>Access blocked</source>
+            <translation>Zugang gesperrt</translation>
+        </message>
+        <message>
+            <source>Waiting</source>
+            <translation>Wartet</translation>
+        </message>
+        <message>
+            <source>Approve</source>
+            <translation>Freigeben</translation>
+        </message>
+        <message>
+            <source>Unblock</source>
+            <translation>Entsperren</translation>
+        </message>
+        <message>
+            <source>Block</source>
+            <translation>Sperren</translation>
         </message>
     </context>
     <context>
@@ -2808,6 +2896,21 @@
         </message>
     </context>
     <context>
+        <name>TeamPanel</name>
+        <message>
+            <source>My team</source>
+            <translation>Mein Team</translation>
+        </message>
+        <message>
+            <source>Approve and manage your workers.</source>
+            <translation>Geben Sie Ihre Mitarbeiter frei und verwalten Sie sie.</translation>
+        </message>
+        <message>
+            <source>No workers assigned yet.</source>
+            <translation>Noch keine Mitarbeiter zugeordnet.</translation>
+        </message>
+    </context>
+    <context>
         <name>Texts</name>
         <message>
             <source>%1h</source>
@@ -3319,6 +3422,107 @@ anbei erhalten Sie unser Angebot %1. Für Fragen stehen wir gerne zur Verfügung
             <source>Area</source>
             <translation>Fläche</translation>
         </message>
+        <message numerus="yes">
+            <source>%n approvals pending</source>
+            <translation>
+                <numerusform>%n Freigabe ausstehend</numerusform>
+                <numerusform>%n Freigaben ausstehend</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n open requests</source>
+            <translation>
+                <numerusform>%n offene Anfrage</numerusform>
+                <numerusform>%n offene Anfragen</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Entries</source>
+            <translation>Einträge</translation>
+        </message>
+        <message>
+            <source>Sites</source>
+            <translation>Baustellen</translation>
+        </message>
+        <message>
+            <source>My team</source>
+            <translation>Mein Team</translation>
+        </message>
+        <message>
+            <source>Request access</source>
+            <translation>Zugangsanfragen</translation>
+        </message>
+        <message>
+            <source>Company profile and logo</source>
+            <translation>Firmenprofil und Logo</translation>
+        </message>
+        <message>
+            <source>Address, VAT ID and logo appear on every invoice.</source>
+            <translation>Adresse, UID-Nummer und Logo stehen auf jeder Rechnung.</translation>
+        </message>
+        <message>
+            <source>Approve workers</source>
+            <translation>Mitarbeiter freigeben</translation>
+        </message>
+        <message>
+            <source>You add your people — they never sign up themselves.</source>
+            <translation>Sie legen Ihre Leute an — sie registrieren sich nie selbst.</translation>
+        </message>
+        <message>
+            <source>Open a site</source>
+            <translation>Baustelle anlegen</translation>
+        </message>
+        <message>
+            <source>Every site collects hours, photos and areas.</source>
+            <translation>Jede Baustelle sammelt Stunden, Fotos und Flächen.</translation>
+        </message>
+        <message>
+            <source>Record hours</source>
+            <translation>Stunden erfassen</translation>
+        </message>
+        <message>
+            <source>Who was where today, and for how long?</source>
+            <translation>Wer war heute wo, und wie lange?</translation>
+        </message>
+        <message>
+            <source>Add your first customer</source>
+            <translation>Ersten Kunden anlegen</translation>
+        </message>
+        <message>
+            <source>Customers tie quotes, invoices and sites together.</source>
+            <translation>Kunden verbinden Angebote, Rechnungen und Baustellen.</translation>
+        </message>
+        <message>
+            <source>Write your first invoice</source>
+            <translation>Erste Rechnung schreiben</translation>
+        </message>
+        <message>
+            <source>Recorded hours turn into a finished invoice.</source>
+            <translation>Erfasste Stunden werden zur fertigen Rechnung.</translation>
+        </message>
+        <message>
+            <source>Hello, %1</source>
+            <translation>Hallo, %1</translation>
+        </message>
+        <message>
+            <source>Quotes</source>
+            <translation>Angebote</translation>
+        </message>
+        <message>
+            <source>m² calculator</source>
+            <translation>m²-Rechner</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n people</source>
+            <translation>
+                <numerusform>%n Person</numerusform>
+                <numerusform>%n Personen</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Last %1</source>
+            <translation>Zuletzt %1</translation>
+        </message>
     </context>
     <context>
         <name>TimePickerDialog</name>
@@ -3363,6 +3567,25 @@ anbei erhalten Sie unser Angebot %1. Für Fragen stehen wir gerne zur Verfügung
         <message>
             <source>Back</source>
             <translation>Zurück</translation>
+        </message>
+    </context>
+    <context>
+        <name>WorkerHub</name>
+        <message>
+            <source>My month</source>
+            <translation>Mein Monat</translation>
+        </message>
+        <message>
+            <source>Recently recorded</source>
+            <translation>Zuletzt erfasst</translation>
+        </message>
+        <message>
+            <source>Latest quotes</source>
+            <translation>Neueste Angebote</translation>
+        </message>
+        <message>
+            <source>Latest m²</source>
+            <translation>Neueste m²</translation>
         </message>
     </context>
     <context>

@@ -1049,6 +1049,71 @@
         </message>
     </context>
     <context>
+        <name>ForemanConsole</name>
+        <message>
+            <source>New site</source>
+            <translation>New site</translation>
+        </message>
+        <message>
+            <source>Add employee</source>
+            <translation>Add employee</translation>
+        </message>
+        <message>
+            <source>What's going on</source>
+            <translation>What's going on</translation>
+        </message>
+        <message>
+            <source>Approve and manage your workers.</source>
+            <translation>Approve and manage your workers.</translation>
+        </message>
+        <message>
+            <source>Who works where</source>
+            <translation>Who works where</translation>
+        </message>
+        <message>
+            <source>Search a site or a person …</source>
+            <translation>Search a site or a person …</translation>
+        </message>
+        <message>
+            <source>Nothing has been logged this month yet.</source>
+            <translation>Nothing has been logged this month yet.</translation>
+        </message>
+        <message>
+            <source>Nothing found. Adjust the filters.</source>
+            <translation>Nothing found. Adjust the filters.</translation>
+        </message>
+        <message>
+            <source>Clear filters</source>
+            <translation>Clear filters</translation>
+        </message>
+    </context>
+    <context>
+        <name>GettingStartedCard</name>
+        <message>
+            <source>Getting started</source>
+            <translation>Getting started</translation>
+        </message>
+        <message>
+            <source>A few minutes and your business is set up.</source>
+            <translation>A few minutes and your business is set up.</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Start</translation>
+        </message>
+        <message>
+            <source>Hide</source>
+            <translation>Hide</translation>
+        </message>
+    </context>
+    <context>
+        <name>HubSection</name>
+        <message>
+            <source>Open</source>
+            <translation>Open</translation>
+        </message>
+    </context>
+    <context>
         <name>InvoiceDesignPanel</name>
         <message>
             <source>Layout</source>
@@ -1624,6 +1689,29 @@
         <message>
             <source>Cancel</source>
             <translation>Cancel</translation>
+        </message>
+    </context>
+    <context>
+        <name>MemberRow</name>
+        <message>
+            <source>Access blocked</source>
+            <translation>Access blocked</translation>
+        </message>
+        <message>
+            <source>Waiting</source>
+            <translation>Waiting</translation>
+        </message>
+        <message>
+            <source>Approve</source>
+            <translation>Approve</translation>
+        </message>
+        <message>
+            <source>Unblock</source>
+            <translation>Unblock</translation>
+        </message>
+        <message>
+            <source>Block</source>
+            <translation>Block</translation>
         </message>
     </context>
     <context>
@@ -2808,6 +2896,21 @@
         </message>
     </context>
     <context>
+        <name>TeamPanel</name>
+        <message>
+            <source>My team</source>
+            <translation>My team</translation>
+        </message>
+        <message>
+            <source>Approve and manage your workers.</source>
+            <translation>Approve and manage your workers.</translation>
+        </message>
+        <message>
+            <source>No workers assigned yet.</source>
+            <translation>No workers assigned yet.</translation>
+        </message>
+    </context>
+    <context>
         <name>Texts</name>
         <message>
             <source>%1h</source>
@@ -3319,6 +3422,107 @@ please find our quote %1 attached. We are happy to answer any questions.</transl
             <source>Area</source>
             <translation>Area</translation>
         </message>
+        <message numerus="yes">
+            <source>%n approvals pending</source>
+            <translation>
+                <numerusform>%n approval pending</numerusform>
+                <numerusform>%n approvals pending</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n open requests</source>
+            <translation>
+                <numerusform>%n open request</numerusform>
+                <numerusform>%n open requests</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Entries</source>
+            <translation>Entries</translation>
+        </message>
+        <message>
+            <source>Sites</source>
+            <translation>Sites</translation>
+        </message>
+        <message>
+            <source>My team</source>
+            <translation>My team</translation>
+        </message>
+        <message>
+            <source>Request access</source>
+            <translation>Request access</translation>
+        </message>
+        <message>
+            <source>Company profile and logo</source>
+            <translation>Company profile and logo</translation>
+        </message>
+        <message>
+            <source>Address, VAT ID and logo appear on every invoice.</source>
+            <translation>Address, VAT ID and logo appear on every invoice.</translation>
+        </message>
+        <message>
+            <source>Approve workers</source>
+            <translation>Approve workers</translation>
+        </message>
+        <message>
+            <source>You add your people — they never sign up themselves.</source>
+            <translation>You add your people — they never sign up themselves.</translation>
+        </message>
+        <message>
+            <source>Open a site</source>
+            <translation>Open a site</translation>
+        </message>
+        <message>
+            <source>Every site collects hours, photos and areas.</source>
+            <translation>Every site collects hours, photos and areas.</translation>
+        </message>
+        <message>
+            <source>Record hours</source>
+            <translation>Record hours</translation>
+        </message>
+        <message>
+            <source>Who was where today, and for how long?</source>
+            <translation>Who was where today, and for how long?</translation>
+        </message>
+        <message>
+            <source>Add your first customer</source>
+            <translation>Add your first customer</translation>
+        </message>
+        <message>
+            <source>Customers tie quotes, invoices and sites together.</source>
+            <translation>Customers tie quotes, invoices and sites together.</translation>
+        </message>
+        <message>
+            <source>Write your first invoice</source>
+            <translation>Write your first invoice</translation>
+        </message>
+        <message>
+            <source>Recorded hours turn into a finished invoice.</source>
+            <translation>Recorded hours turn into a finished invoice.</translation>
+        </message>
+        <message>
+            <source>Hello, %1</source>
+            <translation>Hello, %1</translation>
+        </message>
+        <message>
+            <source>Quotes</source>
+            <translation>Quotes</translation>
+        </message>
+        <message>
+            <source>m² calculator</source>
+            <translation>m² calculator</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n people</source>
+            <translation>
+                <numerusform>%n person</numerusform>
+                <numerusform>%n people</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Last %1</source>
+            <translation>Last %1</translation>
+        </message>
     </context>
     <context>
         <name>TimePickerDialog</name>
@@ -3363,6 +3567,25 @@ please find our quote %1 attached. We are happy to answer any questions.</transl
         <message>
             <source>Back</source>
             <translation>Back</translation>
+        </message>
+    </context>
+    <context>
+        <name>WorkerHub</name>
+        <message>
+            <source>My month</source>
+            <translation>My month</translation>
+        </message>
+        <message>
+            <source>Recently recorded</source>
+            <translation>Recently recorded</translation>
+        </message>
+        <message>
+            <source>Latest quotes</source>
+            <translation>Latest quotes</translation>
+        </message>
+        <message>
+            <source>Latest m²</source>
+            <translation>Latest m²</translation>
         </message>
     </context>
     <context>

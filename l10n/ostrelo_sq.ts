@@ -1049,6 +1049,71 @@
         </message>
     </context>
     <context>
+        <name>ForemanConsole</name>
+        <message>
+            <source>New site</source>
+            <translation>Kantier i ri</translation>
+        </message>
+        <message>
+            <source>Add employee</source>
+            <translation>Shto punonjës</translation>
+        </message>
+        <message>
+            <source>What's going on</source>
+            <translation>Çfarë po ndodh</translation>
+        </message>
+        <message>
+            <source>Approve and manage your workers.</source>
+            <translation>Miratoni dhe menaxhoni punëtorët tuaj.</translation>
+        </message>
+        <message>
+            <source>Who works where</source>
+            <translation>Kush punon ku</translation>
+        </message>
+        <message>
+            <source>Search a site or a person …</source>
+            <translation>Kërkoni një kantier ose një person …</translation>
+        </message>
+        <message>
+            <source>Nothing has been logged this month yet.</source>
+            <translation>Këtë muaj nuk është regjistruar ende asgjë.</translation>
+        </message>
+        <message>
+            <source>Nothing found. Adjust the filters.</source>
+            <translation>Asgjë nuk u gjet. Përshtatni filtrat.</translation>
+        </message>
+        <message>
+            <source>Clear filters</source>
+            <translation>Pastro filtrat</translation>
+        </message>
+    </context>
+    <context>
+        <name>GettingStartedCard</name>
+        <message>
+            <source>Getting started</source>
+            <translation>Fillimi</translation>
+        </message>
+        <message>
+            <source>A few minutes and your business is set up.</source>
+            <translation>Disa minuta dhe biznesi juaj është gati.</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Fillo</translation>
+        </message>
+        <message>
+            <source>Hide</source>
+            <translation>Fshihe</translation>
+        </message>
+    </context>
+    <context>
+        <name>HubSection</name>
+        <message>
+            <source>Open</source>
+            <translation>Hap</translation>
+        </message>
+    </context>
+    <context>
         <name>InvoiceDesignPanel</name>
         <message>
             <source>Layout</source>
@@ -1624,6 +1689,29 @@
         <message>
             <source>Cancel</source>
             <translation>Anulo</translation>
+        </message>
+    </context>
+    <context>
+        <name>MemberRow</name>
+        <message>
+            <source>Access blocked</source>
+            <translation>Qasja e bllokuar</translation>
+        </message>
+        <message>
+            <source>Waiting</source>
+            <translation>Në pritje</translation>
+        </message>
+        <message>
+            <source>Approve</source>
+            <translation>Mirato</translation>
+        </message>
+        <message>
+            <source>Unblock</source>
+            <translation>Zhbllokoje</translation>
+        </message>
+        <message>
+            <source>Block</source>
+            <translation>Blloko</translation>
         </message>
     </context>
     <context>
@@ -2808,6 +2896,21 @@
         </message>
     </context>
     <context>
+        <name>TeamPanel</name>
+        <message>
+            <source>My team</source>
+            <translation>Ekipi im</translation>
+        </message>
+        <message>
+            <source>Approve and manage your workers.</source>
+            <translation>Miratoni dhe menaxhoni punëtorët tuaj.</translation>
+        </message>
+        <message>
+            <source>No workers assigned yet.</source>
+            <translation>Ende asnjë punëtor i caktuar.</translation>
+        </message>
+    </context>
+    <context>
         <name>Texts</name>
         <message>
             <source>%1h</source>
@@ -3319,6 +3422,107 @@ bashkëngjitur gjeni ofertën tonë %1. Jemi të gatshëm t’u përgjigjemi pye
             <source>Area</source>
             <translation>Sipërfaqe</translation>
         </message>
+        <message numerus="yes">
+            <source>%n approvals pending</source>
+            <translation>
+                <numerusform>%n miratim në pritje</numerusform>
+                <numerusform>%n miratime në pritje</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n open requests</source>
+            <translation>
+                <numerusform>%n kërkesë e hapur</numerusform>
+                <numerusform>%n kërkesa të hapura</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Entries</source>
+            <translation>Regjistrime</translation>
+        </message>
+        <message>
+            <source>Sites</source>
+            <translation>Kantiere</translation>
+        </message>
+        <message>
+            <source>My team</source>
+            <translation>Ekipi im</translation>
+        </message>
+        <message>
+            <source>Request access</source>
+            <translation>Kërkesa për qasje</translation>
+        </message>
+        <message>
+            <source>Company profile and logo</source>
+            <translation>Profili i firmës dhe logoja</translation>
+        </message>
+        <message>
+            <source>Address, VAT ID and logo appear on every invoice.</source>
+            <translation>Adresa, NIPT-i dhe logoja shfaqen në çdo faturë.</translation>
+        </message>
+        <message>
+            <source>Approve workers</source>
+            <translation>Mirato punëtorët</translation>
+        </message>
+        <message>
+            <source>You add your people — they never sign up themselves.</source>
+            <translation>Ju i shtoni njerëzit tuaj — ata nuk regjistrohen kurrë vetë.</translation>
+        </message>
+        <message>
+            <source>Open a site</source>
+            <translation>Hap një kantier</translation>
+        </message>
+        <message>
+            <source>Every site collects hours, photos and areas.</source>
+            <translation>Çdo kantier mbledh orë, foto dhe sipërfaqe.</translation>
+        </message>
+        <message>
+            <source>Record hours</source>
+            <translation>Regjistro orët</translation>
+        </message>
+        <message>
+            <source>Who was where today, and for how long?</source>
+            <translation>Kush ishte ku sot, dhe për sa kohë?</translation>
+        </message>
+        <message>
+            <source>Add your first customer</source>
+            <translation>Shtoni klientin e parë</translation>
+        </message>
+        <message>
+            <source>Customers tie quotes, invoices and sites together.</source>
+            <translation>Klientët lidhin ofertat, faturat dhe kantieret.</translation>
+        </message>
+        <message>
+            <source>Write your first invoice</source>
+            <translation>Shkruani faturën e parë</translation>
+        </message>
+        <message>
+            <source>Recorded hours turn into a finished invoice.</source>
+            <translation>Orët e regjistruara bëhen faturë e gatshme.</translation>
+        </message>
+        <message>
+            <source>Hello, %1</source>
+            <translation>Përshëndetje, %1</translation>
+        </message>
+        <message>
+            <source>Quotes</source>
+            <translation>Oferta</translation>
+        </message>
+        <message>
+            <source>m² calculator</source>
+            <translation>Llogaritësi m²</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n people</source>
+            <translation>
+                <numerusform>%n person</numerusform>
+                <numerusform>%n persona</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Last %1</source>
+            <translation>E fundit %1</translation>
+        </message>
     </context>
     <context>
         <name>TimePickerDialog</name>
@@ -3363,6 +3567,25 @@ bashkëngjitur gjeni ofertën tonë %1. Jemi të gatshëm t’u përgjigjemi pye
         <message>
             <source>Back</source>
             <translation>Prapa</translation>
+        </message>
+    </context>
+    <context>
+        <name>WorkerHub</name>
+        <message>
+            <source>My month</source>
+            <translation>Muaji im</translation>
+        </message>
+        <message>
+            <source>Recently recorded</source>
+            <translation>Regjistruar së fundi</translation>
+        </message>
+        <message>
+            <source>Latest quotes</source>
+            <translation>Ofertat e fundit</translation>
+        </message>
+        <message>
+            <source>Latest m²</source>
+            <translation>m² të fundit</translation>
         </message>
     </context>
     <context>

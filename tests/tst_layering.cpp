@@ -160,7 +160,9 @@ QStringList layeringViolations(const QString& project) {
                 const bool inSrc = QFileInfo::exists(src + QLatin1Char('/') + target);
                 const bool inTests = top == QLatin1String("tests") &&
                                      QFileInfo::exists(project + "/tests/" + target);
-                if (!inSrc && !inTests) {
+                const bool inBench = top == QLatin1String("bench") &&
+                                     QFileInfo::exists(project + "/bench/" + target);
+                if (!inSrc && !inTests && !inBench) {
                     violations
                         << QStringLiteral("%1: \"%2\" is not a path from src/").arg(shown, target);
                     continue;

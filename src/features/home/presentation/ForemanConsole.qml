@@ -29,15 +29,21 @@ ListView {
     model: Math.ceil(vm.crews.length / columns)
     spacing: Theme.space12
 
+    // The top grows as its parts arrive (the guide, the approvals): a view still at its
+    // beginning stays there instead of cutting the greeting off.
+    property bool atBeginning: true
+    onMovementEnded: atBeginning = contentY <= originY + 1
+
     header: ColumnLayout {
         width: ListView.view.width
         spacing: Theme.space16
+        onHeightChanged: if (root.atBeginning) root.positionViewAtBeginning()
 
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 2
-            AppText { objectName: "consoleGreeting"; Layout.fillWidth: true; text: vm.greeting; font: Theme.headlineSmall }
-            AppText { text: vm.monthLabel; color: Theme.muted }
+            AppText { objectName: "consoleGreeting"; Layout.fillWidth: true; text: vm.greeting; font: Theme.headlineSmall; wrapMode: Text.NoWrap; elide: Text.ElideRight }
+            AppText { text: vm.monthLabel; color: Theme.muted; wrapMode: Text.NoWrap }
         }
 
         Loader {

@@ -21,9 +21,8 @@ AppCard {
             Layout.fillWidth: true
             AppText {
                 Layout.fillWidth: true
-                text: section.title.toUpperCase()
-                font: Theme.labelLarge
-                color: Theme.muted
+                text: section.title
+                font: Theme.titleSmall
             }
             AppButton {
                 objectName: section.objectName + "Open"

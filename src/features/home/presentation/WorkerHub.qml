@@ -24,8 +24,8 @@ Flickable {
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 2
-                AppText { objectName: "hubGreeting"; Layout.fillWidth: true; text: vm.greeting; font: Theme.headlineSmall }
-                AppText { text: vm.monthLabel; color: Theme.muted }
+                AppText { objectName: "hubGreeting"; Layout.fillWidth: true; text: vm.greeting; font: Theme.headlineSmall; wrapMode: Text.NoWrap; elide: Text.ElideRight }
+                AppText { text: vm.monthLabel; color: Theme.muted; wrapMode: Text.NoWrap }
             }
             AppPill {
                 objectName: "foremanPill"
