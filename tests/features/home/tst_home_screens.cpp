@@ -24,6 +24,11 @@ QString statValue(const AppHarness& app, const QString& key) {
     return value ? value->property("text").toString() : QStringLiteral("<none>");
 }
 
+QString pillLabel(const AppHarness& app, const QString& name) {
+    QQuickItem* pill = app.visibleItem(name);
+    return pill ? pill->property("label").toString() : QStringLiteral("<hidden>");
+}
+
 QString userIdOf(AppHarness& app, const QString& email) {
     QString id;
     auto listening = app.auth->watchAccounts().listen([&](const QList<AppUser>& accounts) {
@@ -83,7 +88,7 @@ private slots:
         QVERIFY(vm->crews().size() < vm->crewTotal());
         for (const QVariant& crew : vm->crews())
             QVERIFY(crew.toMap().value("workers").toString().contains(person));
-        QTRY_COMPARE(app->text("crewCount"),
+        QTRY_COMPARE(pillLabel(*app, "crewCount"),
                      QStringLiteral("%1 of %2").arg(vm->crews().size()).arg(vm->crewTotal()));
 
         // Nothing found offers to clear the filters.
@@ -117,7 +122,7 @@ private slots:
     void theWorkersHub() {
         auto app = homeOf("worker@ostrelo.example", QSize(390, 844));
         QTRY_VERIFY(app->visibleItem("workerHub"));
-        QCOMPARE(app->text("foremanPill"), QStringLiteral("Jonas Keller"));
+        QCOMPARE(pillLabel(*app, "foremanPill"), QStringLiteral("Jonas Keller"));
         QVERIFY(app->visibleItem("figure_hours"));
         QVERIFY(app->visibleItem("figure_sheets"));
         QTRY_VERIFY(app->visibleItem("recentEntries"));
