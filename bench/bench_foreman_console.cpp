@@ -154,8 +154,9 @@ double firstFrame(QQmlComponent& component, const QVariantMap& properties = {}) 
 void BM_ForemanConsoleFirstFrame(benchmark::State& state) {
     App& a = app();
     QQmlComponent component(&a.startup->engine());
-    component.setData(QStringLiteral("import QtQuick\nimport Ostrelo\n"
-                                     "Window { width: %1; height: %2; color: Theme.surface\n"
+    component.setData(QStringLiteral("import QtQuick\nimport QtQuick.Controls.Basic\n"
+                                     "import Ostrelo\n"
+                                     "ApplicationWindow { width: %1; height: %2; color: Theme.surface\n"
                                      "  HomeHubScreen { anchors.fill: parent } }")
                           .arg(state.range(0))
                           .arg(state.range(1))
@@ -176,8 +177,8 @@ void BM_BareListViewYardstick(benchmark::State& state) {
         names << site.name;
     QStringListModel model(names);
     QQmlComponent component(&a.startup->engine());
-    component.setData(QStringLiteral("import QtQuick\n"
-                                     "Window { width: %1; height: %2; required property var names\n"
+    component.setData(QStringLiteral("import QtQuick\nimport QtQuick.Controls.Basic\n"
+                                     "ApplicationWindow { width: %1; height: %2; property var names\n"
                                      "  ListView { anchors.fill: parent; model: names\n"
                                      "    delegate: Text { required property string display; "
                                      "text: display } } }")

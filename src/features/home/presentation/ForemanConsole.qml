@@ -37,7 +37,7 @@ ListView {
     header: ColumnLayout {
         width: ListView.view.width
         spacing: Theme.space16
-        onHeightChanged: if (root.atBeginning) root.positionViewAtBeginning()
+        onHeightChanged: if (root.atBeginning) Qt.callLater(root.positionViewAtBeginning)
 
         ColumnLayout {
             Layout.fillWidth: true
