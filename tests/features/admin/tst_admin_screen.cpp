@@ -241,7 +241,8 @@ private slots:
         showAll(*app);
         auto columns = app->registry().read(customColumnsRepository);
         const int before = test::await(columns->fetchColumns()).size();
-        QTRY_VERIFY(app->click("addColumn"));
+        QTRY_VERIFY(app->visibleItem("addColumn"));
+        QVERIFY(app->click("addColumn"));
         QTRY_VERIFY(app->visibleItem("columnLabel"));
         QVERIFY(app->type("columnLabel", "Wetter"));
         QVERIFY(app->click("columnSave"));
@@ -249,7 +250,8 @@ private slots:
         const QString last = QStringLiteral("adminColumn_%1").arg(before);
         QTRY_VERIFY(test::within(*app, last, "columnDelete"));
         QVERIFY(test::clickFocused(*app, test::within(*app, last, "columnDelete")));
-        QTRY_VERIFY(app->click("deleteColumnConfirm"));
+        QTRY_VERIFY(app->visibleItem("deleteColumnConfirm"));
+        QVERIFY(app->click("deleteColumnConfirm"));
         QTRY_COMPARE(test::await(columns->fetchColumns()).size(), before);
     }
 };

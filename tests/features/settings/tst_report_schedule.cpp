@@ -11,6 +11,7 @@
 #include "support/fake_service/pg_backend.h"
 #include "support/test_support.h"
 
+#include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
@@ -167,7 +168,8 @@ private slots:
         await(hosted.schedules->save(aSchedule(), "de", loaded.weeklySupported));
         const QList<QJsonObject> writes = hosted.writes();
         QCOMPARE(writes.size(), 1);
-        QCOMPARE(QSet<QString>(writes.first().keys().cbegin(), writes.first().keys().cend()),
+        const QStringList columns = writes.first().keys();
+        QCOMPARE(QSet<QString>(columns.cbegin(), columns.cend()),
                  (QSet<QString>{"company_id", "enabled", "send_day", "send_hour", "recipient",
                                 "language"}));
         loaded = await(hosted.schedules->load());

@@ -95,7 +95,7 @@ private:
 std::unique_ptr<AppHarness> settingsAs(const QString& email, std::vector<Override> extra = {},
                                        QHash<QString, QVariant> preferences = {}) {
     preferences.insert("locale", "en");
-    auto app = std::make_unique<AppHarness>("/", QSize(1440, 900), std::move(preferences),
+    auto app = std::make_unique<AppHarness>("/", QSize(1440, 2000), std::move(preferences),
                                             std::move(extra));
     app->signInAs(email);
     app->router().go("/settings");
@@ -155,7 +155,8 @@ private slots:
     // "Show getting started again" clears the dismissal and goes.
     void theGuideComesBack() {
         auto app = settingsAs(kOwner, {}, {{"guide_dismissed", true}});
-        QTRY_VERIFY(app->click("guideAgainLink"));
+        QTRY_VERIFY(shown(*app, "guideAgainLink"));
+        QVERIFY(app->click("guideAgainLink"));
         QTRY_VERIFY(!app->registry().read(guideDismissed)->dismissed());
         QTRY_VERIFY(!shown(*app, "guideAgainLink"));
         QCOMPARE(app->store->values().value("guide_dismissed").toBool(), false);
@@ -217,7 +218,8 @@ private slots:
         QFETCH(QString, email);
         QFETCH(QString, warning);
         auto app = settingsAs(email);
-        QTRY_VERIFY(app->click("deleteOwnAccount"));
+        QTRY_VERIFY(shown(*app, "deleteOwnAccount"));
+        QVERIFY(app->click("deleteOwnAccount"));
         QTRY_VERIFY(shown(*app, "deleteOwnAccountText"));
         QCOMPARE(app->text("deleteOwnAccountText"), warning);
         QVERIFY(app->click("confirmDeleteOwnAccount"));
@@ -237,8 +239,10 @@ private slots:
         test::await(inner->signIn(kWorker, QStringLiteral(OSTRELO_DEMO_PASSWORD)));
         app->settle();
         app->router().go("/settings");
-        QTRY_VERIFY(app->click("deleteOwnAccount"));
-        QTRY_VERIFY(app->click("confirmDeleteOwnAccount"));
+        QTRY_VERIFY(shown(*app, "deleteOwnAccount"));
+        QVERIFY(app->click("deleteOwnAccount"));
+        QTRY_VERIFY(shown(*app, "confirmDeleteOwnAccount"));
+        QVERIFY(app->click("confirmDeleteOwnAccount"));
         QTRY_COMPARE(app->text("snackbarText"), QStringLiteral("The account could not be deleted."));
         QCOMPARE(app->router().path(), QStringLiteral("/settings"));
         QVERIFY(app->registry().read(currentUser));
@@ -246,7 +250,8 @@ private slots:
 
     void signingOut() {
         auto app = settingsAs(kWorker);
-        QTRY_VERIFY(app->click("signOut"));
+        QTRY_VERIFY(shown(*app, "signOut"));
+        QVERIFY(app->click("signOut"));
         QTRY_COMPARE(app->router().path(), QStringLiteral("/sign-in"));
     }
 

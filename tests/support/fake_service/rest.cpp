@@ -557,6 +557,13 @@ FakeService::Answer FakeService::rest(const LoggedRequest& request, const Caller
         };
 
         if (request.method == "GET" || request.method == "HEAD") {
+            // A column the table lacks fails the read, also when no row matches.
+            for (const SelectNode& node : query.select)
+                if (!node.star && !node.embed &&
+                    !def->columns.contains(node.name.split(QStringLiteral("->")).first()))
+                    failRest(400, "42703",
+                             QStringLiteral("column %1.%2 does not exist")
+                                 .arg(name, node.name.split(QStringLiteral("->")).first()));
             const QList<QJsonObject> matching = selected();
             QList<QJsonObject> rows = shaper.limitAndOrder(matching, {});
             // The service's cap: at most so many rows per request, whatever the limit said.

@@ -71,6 +71,7 @@ AppCard {
                 AppPill {
                     objectName: "accountRole"
                     Layout.topMargin: Theme.space4
+                    Layout.alignment: Qt.AlignLeft
                     Layout.maximumWidth: parent.width
                     tone: card.role === "admin" ? "accent" : "neutral"
                     icon: card.role === "admin" ? "admin_panel_settings"
