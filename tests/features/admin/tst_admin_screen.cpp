@@ -42,17 +42,12 @@ signals:
 
 std::unique_ptr<AppHarness> adminScreen(const QString& email = "admin@ostrelo.example",
                                         std::vector<Override> extra = {}) {
+    // Tall enough for every panel of the screen.
     auto app = std::make_unique<AppHarness>(
-        "/", QSize(1440, 900), QHash<QString, QVariant>{{"locale", "en"}}, std::move(extra));
+        "/", QSize(1440, 2600), QHash<QString, QVariant>{{"locale", "en"}}, std::move(extra));
     app->signInAs(email);
     app->router().go("/admin");
     return app;
-}
-
-// A window tall enough for every panel of the screen.
-void showAll(AppHarness& app) {
-    app.window()->resize(1440, 2600);
-    app.settle();
 }
 
 Company storedCompany(AppHarness& app) {
@@ -217,7 +212,6 @@ private slots:
     // One column: neither up nor down; a second one below it may go up.
     void theColumnsPanelMovesColumns() {
         auto app = adminScreen();
-        showAll(*app);
         auto columns = app->registry().read(customColumnsRepository);
         for (const CustomColumn& column : test::await(columns->fetchColumns()))
             test::await(columns->remove(column.id));
@@ -238,7 +232,6 @@ private slots:
 
     void theColumnsPanelAddsAndDeletes() {
         auto app = adminScreen();
-        showAll(*app);
         auto columns = app->registry().read(customColumnsRepository);
         const int before = test::await(columns->fetchColumns()).size();
         QTRY_VERIFY(app->visibleItem("addColumn"));
