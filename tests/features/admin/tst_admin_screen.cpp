@@ -189,8 +189,9 @@ private slots:
     // "Remove logo" only with a logo; while one is picked every button of the panel rests.
     void theLogo() {
         auto picker = std::make_shared<HeldPicker>();
-        auto app = adminScreen("admin@ostrelo.example",
-                               {Override::value(imagePicker, std::shared_ptr<ImagePicker>(picker))});
+        auto app =
+            adminScreen("admin@ostrelo.example",
+                        {Override::value(imagePicker, std::shared_ptr<ImagePicker>(picker))});
         QTRY_VERIFY(app->visibleItem("changeLogo"));
         QVERIFY(!storedCompany(*app).hasLogo());
         QVERIFY(!app->visibleItem("removeCompanyLogo"));

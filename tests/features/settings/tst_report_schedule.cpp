@@ -183,15 +183,14 @@ private slots:
     // A stored row's empty weekday is Monday; a flag is on only when it holds true.
     void hostedEmptyWeekdayIsMonday() {
         Hosted hosted;
-        hosted.service.putRow("report_schedules",
-                              QJsonObject{{"company_id", hosted.companyId()},
-                                          {"enabled", true},
-                                          {"send_day", 5},
-                                          {"send_hour", 17},
-                                          {"recipient", QJsonValue()},
-                                          {"weekly_enabled", true},
-                                          {"weekly_day", QJsonValue()},
-                                          {"to_foremen", false}});
+        hosted.service.putRow("report_schedules", QJsonObject{{"company_id", hosted.companyId()},
+                                                              {"enabled", true},
+                                                              {"send_day", 5},
+                                                              {"send_hour", 17},
+                                                              {"recipient", QJsonValue()},
+                                                              {"weekly_enabled", true},
+                                                              {"weekly_day", QJsonValue()},
+                                                              {"to_foremen", false}});
         const StoredReportSchedule loaded = await(hosted.schedules->load());
         QVERIFY(loaded.schedule);
         QCOMPARE(loaded.schedule->weeklyDay, 1);

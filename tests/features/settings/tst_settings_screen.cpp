@@ -118,21 +118,20 @@ private slots:
         QTest::addColumn<QString>("role");
         QTest::addColumn<QStringList>("offered");
         QTest::addColumn<QStringList>("absent");
-        QTest::newRow("worker")
-            << kWorker << "Worker"
-            << QStringList{"accountCard", "employeesLink", "preferencesCard", "signOut",
-                           "deleteOwnAccount", "accountForeman"}
-            << QStringList{"companySetupLink", "companyProfileLink", "reportSchedule",
-                           "adminLink", "guideAgainLink"};
-        QTest::newRow("owner")
-            << kOwner << "Foreman"
-            << QStringList{"accountCard", "companyProfileLink", "reportSchedule",
-                           "guideAgainLink", "employeesLink", "preferencesCard", "signOut",
-                           "deleteOwnAccount"}
-            << QStringList{"companySetupLink", "adminLink"};
+        QTest::newRow("worker") << kWorker << "Worker"
+                                << QStringList{"accountCard", "employeesLink",    "preferencesCard",
+                                               "signOut",     "deleteOwnAccount", "accountForeman"}
+                                << QStringList{"companySetupLink", "companyProfileLink",
+                                               "reportSchedule", "adminLink", "guideAgainLink"};
+        QTest::newRow("owner") << kOwner << "Foreman"
+                               << QStringList{"accountCard",    "companyProfileLink",
+                                              "reportSchedule", "guideAgainLink",
+                                              "employeesLink",  "preferencesCard",
+                                              "signOut",        "deleteOwnAccount"}
+                               << QStringList{"companySetupLink", "adminLink"};
         QTest::newRow("administrator")
             << kAdmin << "Admin"
-            << QStringList{"accountCard", "reportSchedule", "adminLink", "guideAgainLink",
+            << QStringList{"accountCard",   "reportSchedule",  "adminLink", "guideAgainLink",
                            "employeesLink", "preferencesCard", "signOut"}
             << QStringList{"companySetupLink", "companyProfileLink", "deleteOwnAccount"};
     }
@@ -167,10 +166,10 @@ private slots:
     void anUnfinishedSetupOpensTheSetup() {
         Company company = LocalCompanyRepository::demoCompany();
         company.setupDone = false;
-        auto app = settingsAs(kOwner, {Override::value(companyRepository,
-                                                       std::shared_ptr<CompanyRepository>(
-                                                           std::make_shared<LocalCompanyRepository>(
-                                                               company)))});
+        auto app = settingsAs(
+            kOwner, {Override::value(companyRepository,
+                                     std::shared_ptr<CompanyRepository>(
+                                         std::make_shared<LocalCompanyRepository>(company)))});
         QTRY_COMPARE(app->router().path(), QStringLiteral("/setup"));
         QQuickItem* scene = test::placeScene(*app, "SettingsScreen { width: 760; height: 900 }");
         QTRY_VERIFY(test::within(*app, "settingsScreen", "companySetupLink"));
@@ -229,8 +228,8 @@ private slots:
 
     void aFailedDeletionIsTold() {
         auto inner = std::make_shared<LocalAuthRepository>(
-            std::make_shared<FixedClock>(test::pinnedNow()),
-            QStringLiteral(OSTRELO_DEMO_PASSWORD), std::chrono::milliseconds(0));
+            std::make_shared<FixedClock>(test::pinnedNow()), QStringLiteral(OSTRELO_DEMO_PASSWORD),
+            std::chrono::milliseconds(0));
         auto app = std::make_unique<AppHarness>(
             "/", QSize(1440, 900), QHash<QString, QVariant>{{"locale", "en"}},
             std::vector<Override>{Override::value(
@@ -243,7 +242,8 @@ private slots:
         QVERIFY(app->click("deleteOwnAccount"));
         QTRY_VERIFY(shown(*app, "confirmDeleteOwnAccount"));
         QVERIFY(app->click("confirmDeleteOwnAccount"));
-        QTRY_COMPARE(app->text("snackbarText"), QStringLiteral("The account could not be deleted."));
+        QTRY_COMPARE(app->text("snackbarText"),
+                     QStringLiteral("The account could not be deleted."));
         QCOMPARE(app->router().path(), QStringLiteral("/settings"));
         QVERIFY(app->registry().read(currentUser));
     }
@@ -310,9 +310,9 @@ private slots:
         stored.enabled = on;
         stored.recipient = recipient;
         schedules->stored.schedule = stored;
-        auto app = settingsAs(kAdmin, {Override::value(reportScheduleRepository,
-                                                       std::shared_ptr<ReportScheduleRepository>(
-                                                           schedules))});
+        auto app = settingsAs(
+            kAdmin, {Override::value(reportScheduleRepository,
+                                     std::shared_ptr<ReportScheduleRepository>(schedules))});
         QTRY_VERIFY(shown(*app, "scheduleForm"));
         QCOMPARE(app->text("scheduleRecipient"), recipient);
         QVERIFY(app->click("saveSchedule"));
@@ -330,9 +330,9 @@ private slots:
     void noWeeklySettingsWhereTheBackendLacksThem() {
         auto schedules = std::make_shared<ScriptedSchedules>();
         schedules->stored.weeklySupported = false;
-        auto app = settingsAs(kOwner, {Override::value(reportScheduleRepository,
-                                                       std::shared_ptr<ReportScheduleRepository>(
-                                                           schedules))});
+        auto app = settingsAs(
+            kOwner, {Override::value(reportScheduleRepository,
+                                     std::shared_ptr<ReportScheduleRepository>(schedules))});
         QTRY_VERIFY(shown(*app, "scheduleForm"));
         QVERIFY(!shown(*app, "scheduleWeekly"));
         QVERIFY(!shown(*app, "scheduleToForemen"));
@@ -344,9 +344,9 @@ private slots:
     void aFailedLoadIsRetried() {
         auto schedules = std::make_shared<ScriptedSchedules>();
         schedules->failLoad = true;
-        auto app = settingsAs(kOwner, {Override::value(reportScheduleRepository,
-                                                       std::shared_ptr<ReportScheduleRepository>(
-                                                           schedules))});
+        auto app = settingsAs(
+            kOwner, {Override::value(reportScheduleRepository,
+                                     std::shared_ptr<ReportScheduleRepository>(schedules))});
         QTRY_VERIFY(shown(*app, "retrySchedule"));
         QVERIFY(!shown(*app, "scheduleForm"));
         schedules->failLoad = false;
@@ -361,15 +361,15 @@ private slots:
         auto schedules = std::make_shared<ScriptedSchedules>();
         schedules->holdSave = true;
         schedules->failSave = true;
-        auto app = settingsAs(kOwner, {Override::value(reportScheduleRepository,
-                                                       std::shared_ptr<ReportScheduleRepository>(
-                                                           schedules))});
+        auto app = settingsAs(
+            kOwner, {Override::value(reportScheduleRepository,
+                                     std::shared_ptr<ReportScheduleRepository>(schedules))});
         QTRY_VERIFY(shown(*app, "scheduleForm"));
         QVERIFY(app->click("scheduleToForemen"));
         QVERIFY(app->click("saveSchedule"));
-        for (const char* name : {"scheduleEnabled", "scheduleRecipient", "scheduleDay",
-                                 "scheduleHour", "scheduleWeeklyEnabled", "scheduleToForemen",
-                                 "saveSchedule"})
+        for (const char* name :
+             {"scheduleEnabled", "scheduleRecipient", "scheduleDay", "scheduleHour",
+              "scheduleWeeklyEnabled", "scheduleToForemen", "saveSchedule"})
             QTRY_VERIFY2(!app->visibleItem(name)->isEnabled(), name);
         emit schedules->released();
         QTRY_COMPARE(app->text("snackbarText"), QStringLiteral("Something went wrong"));

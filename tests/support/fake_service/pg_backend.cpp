@@ -1208,8 +1208,8 @@ void PgBackend::dropColumns(const QString& table, const QStringList& columns) {
         d->checkColumn(info, column);
         drops << QStringLiteral("drop column %1 cascade").arg(quoted(column));
     }
-    execAsService(
-        QStringLiteral("alter table public.%1 %2").arg(quoted(table), drops.join(QStringLiteral(", "))));
+    execAsService(QStringLiteral("alter table public.%1 %2")
+                      .arg(quoted(table), drops.join(QStringLiteral(", "))));
     d->loadCatalogue();
 }
 

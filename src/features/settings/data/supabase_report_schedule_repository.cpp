@@ -41,9 +41,11 @@ QCoro::Task<StoredReportSchedule> SupabaseReportScheduleRepository::load() {
         stored.weeklySupported = false;
     }
 
-    QCoro::Task<std::optional<QJsonObject>> reading = rest->maybeSingle(
-        kTable,
-        RestQuery().select(QStringLiteral("*")).eq(QStringLiteral("company_id"), companyId).limit(1));
+    QCoro::Task<std::optional<QJsonObject>> reading =
+        rest->maybeSingle(kTable, RestQuery()
+                                      .select(QStringLiteral("*"))
+                                      .eq(QStringLiteral("company_id"), companyId)
+                                      .limit(1));
     const std::optional<QJsonObject> row = co_await reading;
     if (row)
         stored.schedule = reportScheduleFromRow(*row, stored.weeklySupported);

@@ -56,8 +56,7 @@ void ReportScheduleViewModel::setSaving(bool on) {
 }
 
 void ReportScheduleViewModel::setEnabled(bool on) {
-    if (assignNotify(this, m_schedule.enabled, on, &ReportScheduleViewModel::enabledChanged) &&
-        !on)
+    if (assignNotify(this, m_schedule.enabled, on, &ReportScheduleViewModel::enabledChanged) && !on)
         // Off, the recipient need not pass.
         assignNotify(this, m_recipientError, QString(),
                      &ReportScheduleViewModel::recipientErrorChanged);
@@ -158,7 +157,8 @@ void ReportScheduleViewModel::save() {
                  &ReportScheduleViewModel::recipientErrorChanged);
     if (!passes)
         return;
-    doSave(m_schedule, reportLanguage(m_locale ? m_locale->language() : QString()), m_weeklySupported);
+    doSave(m_schedule, reportLanguage(m_locale ? m_locale->language() : QString()),
+           m_weeklySupported);
 }
 
 QCoro::Task<void> ReportScheduleViewModel::doSave(ReportSchedule schedule, QString language,

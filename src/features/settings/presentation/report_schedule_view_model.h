@@ -30,8 +30,8 @@ class ReportScheduleViewModel : public ViewModel {
     Q_PROPERTY(QString recipient READ recipient WRITE setRecipient NOTIFY recipientChanged)
     // "Required" while the recipient does not pass the last save's check; else empty.
     Q_PROPERTY(QString recipientError READ recipientError NOTIFY recipientErrorChanged)
-    Q_PROPERTY(bool weeklyEnabled READ weeklyEnabled WRITE setWeeklyEnabled NOTIFY
-                   weeklyEnabledChanged)
+    Q_PROPERTY(
+        bool weeklyEnabled READ weeklyEnabled WRITE setWeeklyEnabled NOTIFY weeklyEnabledChanged)
     // 1 = Monday … 7 = Sunday.
     Q_PROPERTY(int weeklyDay READ weeklyDay WRITE setWeeklyDay NOTIFY weeklyDayChanged)
     Q_PROPERTY(bool toForemen READ toForemen WRITE setToForemen NOTIFY toForemenChanged)

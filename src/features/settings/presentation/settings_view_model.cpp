@@ -111,8 +111,8 @@ QCoro::Task<void> SettingsViewModel::doDelete() {
     QCoro::Task<bool> deleting = controller->deleteOwnAccount();
     const bool deleted = co_await std::move(deleting);
     if (self && !deleted)
-        emit message(Texts::current().text(
-            QT_TRANSLATE_NOOP("Texts", "The account could not be deleted.")));
+        emit message(
+            Texts::current().text(QT_TRANSLATE_NOOP("Texts", "The account could not be deleted.")));
 }
 
 } // namespace ostrelo
