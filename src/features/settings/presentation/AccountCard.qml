@@ -51,28 +51,28 @@ AppCard {
                     color: Theme.onPrimaryContainer
                 }
             }
-            ColumnLayout {
+            Column {
+                id: identity
                 Layout.fillWidth: true
                 spacing: 2
                 AppText {
                     objectName: "accountName"
-                    Layout.fillWidth: true
+                    width: identity.width
                     text: card.model.fullName
                     font: Theme.titleMedium
                     elide: Text.ElideRight
                 }
                 AppText {
                     objectName: "accountEmail"
-                    Layout.fillWidth: true
+                    width: identity.width
                     text: card.model.email
                     color: Theme.muted
                     elide: Text.ElideRight
                 }
+                Item { width: 1; height: Theme.space4 }
                 AppPill {
                     objectName: "accountRole"
-                    Layout.topMargin: Theme.space4
-                    Layout.alignment: Qt.AlignLeft
-                    Layout.maximumWidth: parent.width
+                    width: Math.min(implicitWidth, identity.width)
                     tone: card.role === "admin" ? "accent" : "neutral"
                     icon: card.role === "admin" ? "admin_panel_settings"
                         : card.role === "foreman" ? "engineering" : "person"
