@@ -29,6 +29,7 @@ public:
     int loads = 0;
     QList<ReportSchedule> saved;
     QList<bool> savedWeekly;
+    QStringList savedLanguages;
 
     QCoro::Task<StoredReportSchedule> load() override {
         ++loads;
@@ -36,13 +37,14 @@ public:
             throw Failure(QStringLiteral("the service is not reachable"));
         co_return stored;
     }
-    QCoro::Task<void> save(ReportSchedule schedule, QString, bool weekly) override {
+    QCoro::Task<void> save(ReportSchedule schedule, QString language, bool weekly) override {
         if (holdSave)
             co_await qCoro(this, &ScriptedSchedules::released);
         if (failSave)
             throw Failure(QStringLiteral("the service is not reachable"));
         saved << schedule;
         savedWeekly << weekly;
+        savedLanguages << language;
     }
     void dispose() override {}
 
@@ -319,6 +321,7 @@ private slots:
         if (saves) {
             QTRY_COMPARE(schedules->saved.size(), 1);
             QCOMPARE(schedules->saved.first().recipient, recipient);
+            QCOMPARE(schedules->savedLanguages, QStringList{"en"}); // the interface's
             QTRY_COMPARE(app->text("snackbarText"), QStringLiteral("Report schedule saved."));
         } else {
             QTRY_COMPARE(app->text("scheduleRecipientError"), QStringLiteral("Required"));
