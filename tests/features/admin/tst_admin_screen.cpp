@@ -3,6 +3,7 @@
 #include "features/auth/data/auth_sources.h"
 #include "features/columns/data/columns_sources.h"
 #include "features/company/data/company_sources.h"
+#include "features/company/data/local_company_repository.h"
 #include "features/employees/data/employees_sources.h"
 #include "support/app_harness.h"
 #include "support/photo_fixtures.h"
@@ -38,6 +39,26 @@ public:
     }
 signals:
     void released();
+};
+
+// The demo company, except that the protocol mails cannot be saved.
+class RefusingNotifications final : public CompanyRepository {
+public:
+    Stream<Company> watchCompany() override { return m.watchCompany(); }
+    QCoro::Task<void> saveProfile(Company c) override { return m.saveProfile(c); }
+    QCoro::Task<void> saveName(QString n) override { return m.saveName(n); }
+    QCoro::Task<void> saveNotifications(QString, bool) override {
+        throw Failure(QStringLiteral("the service is not reachable"));
+        co_return;
+    }
+    QCoro::Task<void> saveLogo(std::optional<QByteArray> b) override { return m.saveLogo(b); }
+    QCoro::Task<void> saveOnboarding(QString i, QString n, QString t) override {
+        return m.saveOnboarding(i, n, t);
+    }
+    void dispose() override { m.dispose(); }
+
+private:
+    LocalCompanyRepository m;
 };
 
 std::unique_ptr<AppHarness> adminScreen(const QString& email = "admin@ostrelo.example",
@@ -184,6 +205,19 @@ private slots:
         QCOMPARE(storedCompany(*app).notificationEmail, QStringLiteral("buero@kellerbau.example"));
         QCOMPARE(app->text("notificationRecipient"), QStringLiteral("buero@kellerbau.example"));
         QTRY_COMPARE(app->text("snackbarText"), QStringLiteral("Saved"));
+    }
+
+    // A switch that could not be saved shows the stored value again.
+    void aFailedSwitchGoesBack() {
+        auto app = adminScreen(
+            "admin@ostrelo.example",
+            {Override::value(companyRepository, std::shared_ptr<CompanyRepository>(
+                                                    std::make_shared<RefusingNotifications>()))});
+        QTRY_VERIFY(app->visibleItem("notificationsSwitch"));
+        QVERIFY(app->click("notificationsSwitch"));
+        QTRY_VERIFY(app->text("snackbarText").startsWith("Something went wrong"));
+        QTRY_VERIFY(app->visibleItem("notificationsSwitch")->property("checked").toBool());
+        QVERIFY(!app->visibleItem("notificationsOff"));
     }
 
     // "Remove logo" only with a logo; while one is picked every button of the panel rests.

@@ -22,6 +22,8 @@ void CompanyPanelViewModel::attach(Registry& registry) {
 void CompanyPanelViewModel::take() {
     if (const auto company = m_company.value().valueOrNone()) {
         m_stored = *company;
+        if (m_pendingNotifications == company->notificationsEnabled)
+            m_pendingNotifications.reset();
         if (!m_taken) {
             m_taken = true;
             setName(company->name);
@@ -41,6 +43,8 @@ void CompanyPanelViewModel::setNotificationEmail(const QString& email) {
 }
 
 bool CompanyPanelViewModel::notificationsEnabled() const {
+    if (m_pendingNotifications)
+        return *m_pendingNotifications;
     return !m_stored || m_stored->notificationsEnabled;
 }
 
@@ -77,7 +81,25 @@ void CompanyPanelViewModel::saveName() {
 
 void CompanyPanelViewModel::saveNotifications(bool enabled) {
     if (m_controller && !m_busy)
-        report(m_controller->saveNotifications(m_notificationEmail, enabled));
+        doSaveNotifications(m_notificationEmail, enabled);
+}
+
+QCoro::Task<void> CompanyPanelViewModel::doSaveNotifications(QString email, bool enabled) {
+    QPointer<CompanyPanelViewModel> self(this);
+    auto controller = m_controller.shared();
+    if (!m_stored || m_stored->notificationsEnabled != enabled)
+        m_pendingNotifications = enabled;
+    emit companyChanged();
+    QCoro::Task<bool> saving = controller->saveNotifications(email, enabled);
+    const bool saved = co_await std::move(saving);
+    if (!self)
+        co_return;
+    if (!saved) {
+        m_pendingNotifications.reset();
+        emit companyChanged();
+    }
+    emit message(saved ? Texts::current().text(QT_TRANSLATE_NOOP("Texts", "Saved"))
+                       : somethingWentWrong(controller->errorText()));
 }
 
 void CompanyPanelViewModel::removeLogo() {

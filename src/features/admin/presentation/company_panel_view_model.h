@@ -20,7 +20,7 @@ class CompanyPanelViewModel : public ViewModel {
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
     Q_PROPERTY(QString notificationEmail READ notificationEmail WRITE setNotificationEmail NOTIFY
                    notificationEmailChanged)
-    // Taken as on while the company is not loaded.
+    // Taken as on while the company is not loaded; a switch being saved shows its new value.
     Q_PROPERTY(bool notificationsEnabled READ notificationsEnabled NOTIFY companyChanged)
     // The logo as an image URL; empty without one.
     Q_PROPERTY(QString logo READ logo NOTIFY companyChanged)
@@ -62,6 +62,7 @@ private:
     void take();
     void setBusy(bool busy);
     QCoro::Task<void> report(QCoro::Task<bool> action);
+    QCoro::Task<void> doSaveNotifications(QString email, bool enabled);
     QCoro::Task<void> doChangeLogo(int source);
     QCoro::Task<void> doRemoveLogo();
 
@@ -69,6 +70,9 @@ private:
     ControllerHandle<CompanyController> m_controller;
     std::shared_ptr<PhotoService> m_photos;
     std::optional<Company> m_stored;
+    // The protocol mails' new on/off value until the stored company shows it (or its save
+    // failed).
+    std::optional<bool> m_pendingNotifications;
     QString m_name;
     QString m_notificationEmail;
     bool m_taken = false;

@@ -38,7 +38,11 @@ ColumnLayout {
             checked: root.notificationsOn
             enabled: !root.busy
             Accessible.name: qsTr("Protocol emails")
-            onToggled: root.switched(checked)
+            onToggled: {
+                root.switched(checked)
+                // The owner's value decides from now on (it is the new one once stored).
+                checked = Qt.binding(() => root.notificationsOn)
+            }
         }
     }
     AppTextField {
