@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
     <context>
+        <name>AccountCard</name>
+        <message>
+            <source>Admin</source>
+            <translation>Admin</translation>
+        </message>
+        <message>
+            <source>Foreman</source>
+            <translation>Vorarbeiter</translation>
+        </message>
+        <message>
+            <source>Worker</source>
+            <translation>Mitarbeiter</translation>
+        </message>
+        <message>
+            <source>You run the company: its accounts, roles and sites.</source>
+            <translation>Sie führen die Firma: ihre Konten, Rollen und Baustellen.</translation>
+        </message>
+        <message>
+            <source>You run a crew: open sites, approve workers, see everything your team records.</source>
+            <translation>Sie führen eine Kolonne: Baustellen eröffnen, Mitarbeiter freigeben und alles sehen, was Ihr Team erfasst.</translation>
+        </message>
+        <message>
+            <source>You record your own hours on your foreman's sites.</source>
+            <translation>Sie erfassen Ihre eigenen Stunden auf den Baustellen Ihres Vorarbeiters.</translation>
+        </message>
+        <message>
+            <source>Company</source>
+            <translation>Firma</translation>
+        </message>
+        <message>
+            <source>Your foreman</source>
+            <translation>Ihr Vorarbeiter</translation>
+        </message>
+    </context>
+    <context>
         <name>AccountDialog</name>
         <message>
             <source>Add account</source>
@@ -295,10 +330,64 @@
         </message>
     </context>
     <context>
+        <name>ColumnsPanel</name>
+        <message>
+            <source>Custom columns</source>
+            <translation>Eigene Spalten</translation>
+        </message>
+        <message>
+            <source>Extra fields shown in every site table.</source>
+            <translation>Zusätzliche Felder in jeder Baustellentabelle.</translation>
+        </message>
+        <message>
+            <source>Column</source>
+            <translation>Spalte</translation>
+        </message>
+        <message>
+            <source>No custom columns yet.</source>
+            <translation>Noch keine eigenen Spalten.</translation>
+        </message>
+    </context>
+    <context>
         <name>ComingScreen</name>
         <message>
             <source>This part of Ostrelo is being built.</source>
             <translation>Dieser Teil von Ostrelo entsteht gerade.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CompanyPanel</name>
+        <message>
+            <source>Camera</source>
+            <translation>Kamera</translation>
+        </message>
+        <message>
+            <source>Gallery</source>
+            <translation>Galerie</translation>
+        </message>
+        <message>
+            <source>Company</source>
+            <translation>Firma</translation>
+        </message>
+        <message>
+            <source>Shown on the home page and on printed reports.</source>
+            <translation>Erscheint auf der Startseite und auf gedruckten Berichten.</translation>
+        </message>
+        <message>
+            <source>Company name</source>
+            <translation>Firmenname</translation>
+        </message>
+        <message>
+            <source>Change logo</source>
+            <translation>Logo ändern</translation>
+        </message>
+        <message>
+            <source>Remove logo</source>
+            <translation>Logo entfernen</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Speichern</translation>
         </message>
     </context>
     <context>
@@ -1782,6 +1871,29 @@
         </message>
     </context>
     <context>
+        <name>NotificationSettings</name>
+        <message>
+            <source>Protocol emails</source>
+            <translation>Protokoll-E-Mails</translation>
+        </message>
+        <message>
+            <source>Every new row is summarised to this address. Switch it off to stop the mails.</source>
+            <translation>Jede neue Zeile geht zusammengefasst an diese Adresse. Ausschalten, um die Mails zu stoppen.</translation>
+        </message>
+        <message>
+            <source>Recipient</source>
+            <translation>Empfänger</translation>
+        </message>
+        <message>
+            <source>No mails are being sent.</source>
+            <translation>Es werden keine Mails versendet.</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Speichern</translation>
+        </message>
+    </context>
+    <context>
         <name>OfferDetailScreen</name>
         <message>
             <source>Quote %1</source>
@@ -2134,6 +2246,33 @@
         </message>
     </context>
     <context>
+        <name>PreferencesCard</name>
+        <message>
+            <source>Language</source>
+            <translation>Sprache</translation>
+        </message>
+        <message>
+            <source>Appearance</source>
+            <translation>Darstellung</translation>
+        </message>
+        <message>
+            <source>Light is the default. Dark only if you want it.</source>
+            <translation>Hell ist die Voreinstellung. Dunkel nur, wenn Sie es möchten.</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>System</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>Hell</translation>
+        </message>
+        <message>
+            <source>Dark</source>
+            <translation>Dunkel</translation>
+        </message>
+    </context>
+    <context>
         <name>QuoteCard</name>
         <message>
             <source>More</source>
@@ -2330,6 +2469,65 @@
         </message>
     </context>
     <context>
+        <name>ReportScheduleSection</name>
+        <message>
+            <source>Monthly employee reports</source>
+            <translation>Monatliche Mitarbeiterberichte</translation>
+        </message>
+        <message>
+            <source>One email for the previous month: hours by employee and site, work times, breaks and notes. Includes a summary and CSV attachment.</source>
+            <translation>Eine E-Mail für den Vormonat: Stunden nach Mitarbeiter und Baustelle, Arbeitszeiten, Pausen und Notizen. Mit Zusammenfassung und CSV-Anhang.</translation>
+        </message>
+        <message>
+            <source>Retry loading schedule</source>
+            <translation>Versandplan erneut laden</translation>
+        </message>
+        <message>
+            <source>Send automatically</source>
+            <translation>Automatisch senden</translation>
+        </message>
+        <message>
+            <source>Recipient email</source>
+            <translation>E-Mail des Empfängers</translation>
+        </message>
+        <message>
+            <source>Day of month</source>
+            <translation>Tag im Monat</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Uhrzeit</translation>
+        </message>
+        <message>
+            <source>Vienna time. Sent on day %1 each month, from %2:00. If the date has passed, the first report is sent on the next hourly run.</source>
+            <translation>Wiener Zeit. Versand am %1. jedes Monats ab %2:00 Uhr. Ist der Termin schon vorbei, geht der erste Bericht beim nächsten stündlichen Lauf hinaus.</translation>
+        </message>
+        <message>
+            <source>Also send weekly</source>
+            <translation>Auch wöchentlich senden</translation>
+        </message>
+        <message>
+            <source>The past week, Monday to Sunday.</source>
+            <translation>Die vergangene Woche, Montag bis Sonntag.</translation>
+        </message>
+        <message>
+            <source>Weekday</source>
+            <translation>Wochentag</translation>
+        </message>
+        <message>
+            <source>Also to every foreman</source>
+            <translation>Auch an jeden Vorarbeiter</translation>
+        </message>
+        <message>
+            <source>Every active foreman of the firm gets a copy.</source>
+            <translation>Jeder aktive Vorarbeiter der Firma erhält eine Kopie.</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Speichern</translation>
+        </message>
+    </context>
+    <context>
         <name>Routes</name>
         <message>
             <source>Sign in</source>
@@ -2466,6 +2664,85 @@
         <message>
             <source>Waiting for approval</source>
             <translation>Warten auf Freigabe</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsScreen</name>
+        <message>
+            <source>Settings</source>
+            <translation>Einstellungen</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+        <message>
+            <source>Set up your company</source>
+            <translation>Firma einrichten</translation>
+        </message>
+        <message>
+            <source>Three short steps — then your name and logo are on every invoice.</source>
+            <translation>Drei kurze Schritte – dann stehen Ihr Name und Ihr Logo auf jeder Rechnung.</translation>
+        </message>
+        <message>
+            <source>Company profile</source>
+            <translation>Firmenprofil</translation>
+        </message>
+        <message>
+            <source>Name, logo, address, VAT ID and bank details — everything that appears on an invoice.</source>
+            <translation>Name, Logo, Adresse, USt-IdNr. und Bankverbindung – alles, was auf einer Rechnung steht.</translation>
+        </message>
+        <message>
+            <source>Administration</source>
+            <translation>Verwaltung</translation>
+        </message>
+        <message>
+            <source>Manage the company, the columns and the accounts.</source>
+            <translation>Firma, Spalten und Konten verwalten.</translation>
+        </message>
+        <message>
+            <source>Show getting started again</source>
+            <translation>Erste Schritte wieder anzeigen</translation>
+        </message>
+        <message>
+            <source>A few minutes and your business is set up.</source>
+            <translation>Ein paar Minuten, und Ihr Betrieb ist eingerichtet.</translation>
+        </message>
+        <message>
+            <source>Employees</source>
+            <translation>Mitarbeiter</translation>
+        </message>
+        <message>
+            <source>Names are suggested while filling rows. New names are added automatically.</source>
+            <translation>Namen werden beim Ausfüllen der Zeilen vorgeschlagen. Neue Namen werden automatisch hinzugefügt.</translation>
+        </message>
+        <message>
+            <source>Sign out</source>
+            <translation>Abmelden</translation>
+        </message>
+        <message>
+            <source>Delete my account</source>
+            <translation>Mein Konto löschen</translation>
+        </message>
+        <message>
+            <source>Delete your account for good?</source>
+            <translation>Konto endgültig löschen?</translation>
+        </message>
+        <message>
+            <source>Your business goes with it: every site, entry, photo, quote, invoice and receipt, and your employees' logins too. This cannot be undone.</source>
+            <translation>Ihr Betrieb wird mitgelöscht: jede Baustelle, jeder Eintrag, jedes Foto, Angebot, jede Rechnung und jeder Beleg, auch die Zugänge Ihrer Mitarbeiter. Das kann nicht rückgängig gemacht werden.</translation>
+        </message>
+        <message>
+            <source>Your login is deleted and you are signed out. The hours you logged stay with the business — they are part of its site record.</source>
+            <translation>Ihr Zugang wird gelöscht und Sie werden abgemeldet. Die erfassten Stunden bleiben beim Betrieb – sie gehören zu seinem Baustellenprotokoll.</translation>
+        </message>
+        <message>
+            <source>Delete for good</source>
+            <translation>Endgültig löschen</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
         </message>
     </context>
     <context>
@@ -3522,6 +3799,14 @@ anbei erhalten Sie unser Angebot %1. Für Fragen stehen wir gerne zur Verfügung
         <message>
             <source>Last %1</source>
             <translation>Zuletzt %1</translation>
+        </message>
+        <message>
+            <source>Report schedule saved.</source>
+            <translation>Versandplan gespeichert.</translation>
+        </message>
+        <message>
+            <source>The account could not be deleted.</source>
+            <translation>Das Konto konnte nicht gelöscht werden.</translation>
         </message>
     </context>
     <context>

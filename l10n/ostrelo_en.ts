@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
     <context>
+        <name>AccountCard</name>
+        <message>
+            <source>Admin</source>
+            <translation>Admin</translation>
+        </message>
+        <message>
+            <source>Foreman</source>
+            <translation>Foreman</translation>
+        </message>
+        <message>
+            <source>Worker</source>
+            <translation>Worker</translation>
+        </message>
+        <message>
+            <source>You run the company: its accounts, roles and sites.</source>
+            <translation>You run the company: its accounts, roles and sites.</translation>
+        </message>
+        <message>
+            <source>You run a crew: open sites, approve workers, see everything your team records.</source>
+            <translation>You run a crew: open sites, approve workers, see everything your team records.</translation>
+        </message>
+        <message>
+            <source>You record your own hours on your foreman's sites.</source>
+            <translation>You record your own hours on your foreman's sites.</translation>
+        </message>
+        <message>
+            <source>Company</source>
+            <translation>Company</translation>
+        </message>
+        <message>
+            <source>Your foreman</source>
+            <translation>Your foreman</translation>
+        </message>
+    </context>
+    <context>
         <name>AccountDialog</name>
         <message>
             <source>Add account</source>
@@ -295,10 +330,64 @@
         </message>
     </context>
     <context>
+        <name>ColumnsPanel</name>
+        <message>
+            <source>Custom columns</source>
+            <translation>Custom columns</translation>
+        </message>
+        <message>
+            <source>Extra fields shown in every site table.</source>
+            <translation>Extra fields shown in every site table.</translation>
+        </message>
+        <message>
+            <source>Column</source>
+            <translation>Column</translation>
+        </message>
+        <message>
+            <source>No custom columns yet.</source>
+            <translation>No custom columns yet.</translation>
+        </message>
+    </context>
+    <context>
         <name>ComingScreen</name>
         <message>
             <source>This part of Ostrelo is being built.</source>
             <translation>This part of Ostrelo is being built.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CompanyPanel</name>
+        <message>
+            <source>Camera</source>
+            <translation>Camera</translation>
+        </message>
+        <message>
+            <source>Gallery</source>
+            <translation>Gallery</translation>
+        </message>
+        <message>
+            <source>Company</source>
+            <translation>Company</translation>
+        </message>
+        <message>
+            <source>Shown on the home page and on printed reports.</source>
+            <translation>Shown on the home page and on printed reports.</translation>
+        </message>
+        <message>
+            <source>Company name</source>
+            <translation>Company name</translation>
+        </message>
+        <message>
+            <source>Change logo</source>
+            <translation>Change logo</translation>
+        </message>
+        <message>
+            <source>Remove logo</source>
+            <translation>Remove logo</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Save</translation>
         </message>
     </context>
     <context>
@@ -1782,6 +1871,29 @@
         </message>
     </context>
     <context>
+        <name>NotificationSettings</name>
+        <message>
+            <source>Protocol emails</source>
+            <translation>Protocol emails</translation>
+        </message>
+        <message>
+            <source>Every new row is summarised to this address. Switch it off to stop the mails.</source>
+            <translation>Every new row is summarised to this address. Switch it off to stop the mails.</translation>
+        </message>
+        <message>
+            <source>Recipient</source>
+            <translation>Recipient</translation>
+        </message>
+        <message>
+            <source>No mails are being sent.</source>
+            <translation>No mails are being sent.</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Save</translation>
+        </message>
+    </context>
+    <context>
         <name>OfferDetailScreen</name>
         <message>
             <source>Quote %1</source>
@@ -2134,6 +2246,33 @@
         </message>
     </context>
     <context>
+        <name>PreferencesCard</name>
+        <message>
+            <source>Language</source>
+            <translation>Language</translation>
+        </message>
+        <message>
+            <source>Appearance</source>
+            <translation>Appearance</translation>
+        </message>
+        <message>
+            <source>Light is the default. Dark only if you want it.</source>
+            <translation>Light is the default. Dark only if you want it.</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>System</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>Light</translation>
+        </message>
+        <message>
+            <source>Dark</source>
+            <translation>Dark</translation>
+        </message>
+    </context>
+    <context>
         <name>QuoteCard</name>
         <message>
             <source>More</source>
@@ -2330,6 +2469,65 @@
         </message>
     </context>
     <context>
+        <name>ReportScheduleSection</name>
+        <message>
+            <source>Monthly employee reports</source>
+            <translation>Monthly employee reports</translation>
+        </message>
+        <message>
+            <source>One email for the previous month: hours by employee and site, work times, breaks and notes. Includes a summary and CSV attachment.</source>
+            <translation>One email for the previous month: hours by employee and site, work times, breaks and notes. Includes a summary and CSV attachment.</translation>
+        </message>
+        <message>
+            <source>Retry loading schedule</source>
+            <translation>Retry loading schedule</translation>
+        </message>
+        <message>
+            <source>Send automatically</source>
+            <translation>Send automatically</translation>
+        </message>
+        <message>
+            <source>Recipient email</source>
+            <translation>Recipient email</translation>
+        </message>
+        <message>
+            <source>Day of month</source>
+            <translation>Day of month</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Time</translation>
+        </message>
+        <message>
+            <source>Vienna time. Sent on day %1 each month, from %2:00. If the date has passed, the first report is sent on the next hourly run.</source>
+            <translation>Vienna time. Sent on day %1 each month, from %2:00. If the date has passed, the first report is sent on the next hourly run.</translation>
+        </message>
+        <message>
+            <source>Also send weekly</source>
+            <translation>Also send weekly</translation>
+        </message>
+        <message>
+            <source>The past week, Monday to Sunday.</source>
+            <translation>The past week, Monday to Sunday.</translation>
+        </message>
+        <message>
+            <source>Weekday</source>
+            <translation>Weekday</translation>
+        </message>
+        <message>
+            <source>Also to every foreman</source>
+            <translation>Also to every foreman</translation>
+        </message>
+        <message>
+            <source>Every active foreman of the firm gets a copy.</source>
+            <translation>Every active foreman of the firm gets a copy.</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Save</translation>
+        </message>
+    </context>
+    <context>
         <name>Routes</name>
         <message>
             <source>Sign in</source>
@@ -2466,6 +2664,85 @@
         <message>
             <source>Waiting for approval</source>
             <translation>Waiting for approval</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsScreen</name>
+        <message>
+            <source>Settings</source>
+            <translation>Settings</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Back</translation>
+        </message>
+        <message>
+            <source>Set up your company</source>
+            <translation>Set up your company</translation>
+        </message>
+        <message>
+            <source>Three short steps — then your name and logo are on every invoice.</source>
+            <translation>Three short steps — then your name and logo are on every invoice.</translation>
+        </message>
+        <message>
+            <source>Company profile</source>
+            <translation>Company profile</translation>
+        </message>
+        <message>
+            <source>Name, logo, address, VAT ID and bank details — everything that appears on an invoice.</source>
+            <translation>Name, logo, address, VAT ID and bank details — everything that appears on an invoice.</translation>
+        </message>
+        <message>
+            <source>Administration</source>
+            <translation>Administration</translation>
+        </message>
+        <message>
+            <source>Manage the company, the columns and the accounts.</source>
+            <translation>Manage the company, the columns and the accounts.</translation>
+        </message>
+        <message>
+            <source>Show getting started again</source>
+            <translation>Show getting started again</translation>
+        </message>
+        <message>
+            <source>A few minutes and your business is set up.</source>
+            <translation>A few minutes and your business is set up.</translation>
+        </message>
+        <message>
+            <source>Employees</source>
+            <translation>Employees</translation>
+        </message>
+        <message>
+            <source>Names are suggested while filling rows. New names are added automatically.</source>
+            <translation>Names are suggested while filling rows. New names are added automatically.</translation>
+        </message>
+        <message>
+            <source>Sign out</source>
+            <translation>Sign out</translation>
+        </message>
+        <message>
+            <source>Delete my account</source>
+            <translation>Delete my account</translation>
+        </message>
+        <message>
+            <source>Delete your account for good?</source>
+            <translation>Delete your account for good?</translation>
+        </message>
+        <message>
+            <source>Your business goes with it: every site, entry, photo, quote, invoice and receipt, and your employees' logins too. This cannot be undone.</source>
+            <translation>Your business goes with it: every site, entry, photo, quote, invoice and receipt, and your employees' logins too. This cannot be undone.</translation>
+        </message>
+        <message>
+            <source>Your login is deleted and you are signed out. The hours you logged stay with the business — they are part of its site record.</source>
+            <translation>Your login is deleted and you are signed out. The hours you logged stay with the business — they are part of its site record.</translation>
+        </message>
+        <message>
+            <source>Delete for good</source>
+            <translation>Delete for good</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
         </message>
     </context>
     <context>
@@ -3522,6 +3799,14 @@ please find our quote %1 attached. We are happy to answer any questions.</transl
         <message>
             <source>Last %1</source>
             <translation>Last %1</translation>
+        </message>
+        <message>
+            <source>Report schedule saved.</source>
+            <translation>Report schedule saved.</translation>
+        </message>
+        <message>
+            <source>The account could not be deleted.</source>
+            <translation>The account could not be deleted.</translation>
         </message>
     </context>
     <context>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sq">
     <context>
+        <name>AccountCard</name>
+        <message>
+            <source>Admin</source>
+            <translation>Administrator</translation>
+        </message>
+        <message>
+            <source>Foreman</source>
+            <translation>Përgjegjës</translation>
+        </message>
+        <message>
+            <source>Worker</source>
+            <translation>Punëtor</translation>
+        </message>
+        <message>
+            <source>You run the company: its accounts, roles and sites.</source>
+            <translation>Ju drejtoni firmën: llogaritë, rolet dhe kantieret e saj.</translation>
+        </message>
+        <message>
+            <source>You run a crew: open sites, approve workers, see everything your team records.</source>
+            <translation>Ju drejtoni një ekip: hapni kantiere, miratoni punëtorë dhe shihni gjithçka që regjistron ekipi juaj.</translation>
+        </message>
+        <message>
+            <source>You record your own hours on your foreman's sites.</source>
+            <translation>Ju regjistroni orët tuaja në kantieret e përgjegjësit tuaj.</translation>
+        </message>
+        <message>
+            <source>Company</source>
+            <translation>Kompania</translation>
+        </message>
+        <message>
+            <source>Your foreman</source>
+            <translation>Përgjegjësi juaj</translation>
+        </message>
+    </context>
+    <context>
         <name>AccountDialog</name>
         <message>
             <source>Add account</source>
@@ -295,10 +330,64 @@
         </message>
     </context>
     <context>
+        <name>ColumnsPanel</name>
+        <message>
+            <source>Custom columns</source>
+            <translation>Kolona të personalizuara</translation>
+        </message>
+        <message>
+            <source>Extra fields shown in every site table.</source>
+            <translation>Fusha shtesë që shfaqen në çdo tabelë kantieri.</translation>
+        </message>
+        <message>
+            <source>Column</source>
+            <translation>Kolonë</translation>
+        </message>
+        <message>
+            <source>No custom columns yet.</source>
+            <translation>Ende nuk ka kolona të personalizuara.</translation>
+        </message>
+    </context>
+    <context>
         <name>ComingScreen</name>
         <message>
             <source>This part of Ostrelo is being built.</source>
             <translation>Kjo pjesë e Ostrelo po ndërtohet.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CompanyPanel</name>
+        <message>
+            <source>Camera</source>
+            <translation>Kamera</translation>
+        </message>
+        <message>
+            <source>Gallery</source>
+            <translation>Galeria</translation>
+        </message>
+        <message>
+            <source>Company</source>
+            <translation>Kompania</translation>
+        </message>
+        <message>
+            <source>Shown on the home page and on printed reports.</source>
+            <translation>Shfaqet në faqen kryesore dhe në raportet e shtypura.</translation>
+        </message>
+        <message>
+            <source>Company name</source>
+            <translation>Emri i firmës</translation>
+        </message>
+        <message>
+            <source>Change logo</source>
+            <translation>Ndrysho logon</translation>
+        </message>
+        <message>
+            <source>Remove logo</source>
+            <translation>Hiq logon</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Ruaj</translation>
         </message>
     </context>
     <context>
@@ -1782,6 +1871,29 @@
         </message>
     </context>
     <context>
+        <name>NotificationSettings</name>
+        <message>
+            <source>Protocol emails</source>
+            <translation>Email-et e protokollit</translation>
+        </message>
+        <message>
+            <source>Every new row is summarised to this address. Switch it off to stop the mails.</source>
+            <translation>Çdo rresht i ri dërgohet i përmbledhur në këtë adresë. Fikeni për të ndalur email-et.</translation>
+        </message>
+        <message>
+            <source>Recipient</source>
+            <translation>Marrësi</translation>
+        </message>
+        <message>
+            <source>No mails are being sent.</source>
+            <translation>Nuk po dërgohen email-e.</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Ruaj</translation>
+        </message>
+    </context>
+    <context>
         <name>OfferDetailScreen</name>
         <message>
             <source>Quote %1</source>
@@ -2134,6 +2246,33 @@
         </message>
     </context>
     <context>
+        <name>PreferencesCard</name>
+        <message>
+            <source>Language</source>
+            <translation>Gjuha</translation>
+        </message>
+        <message>
+            <source>Appearance</source>
+            <translation>Pamja</translation>
+        </message>
+        <message>
+            <source>Light is the default. Dark only if you want it.</source>
+            <translation>E çelët është parazgjedhja. E errët vetëm nëse e dëshironi.</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>Sistemi</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>E çelët</translation>
+        </message>
+        <message>
+            <source>Dark</source>
+            <translation>E errët</translation>
+        </message>
+    </context>
+    <context>
         <name>QuoteCard</name>
         <message>
             <source>More</source>
@@ -2330,6 +2469,65 @@
         </message>
     </context>
     <context>
+        <name>ReportScheduleSection</name>
+        <message>
+            <source>Monthly employee reports</source>
+            <translation>Raportet mujore të punonjësve</translation>
+        </message>
+        <message>
+            <source>One email for the previous month: hours by employee and site, work times, breaks and notes. Includes a summary and CSV attachment.</source>
+            <translation>Një email për muajin e kaluar: orët sipas punonjësit dhe kantierit, oraret e punës, pushimet dhe shënimet. Përfshin një përmbledhje dhe një shtojcë CSV.</translation>
+        </message>
+        <message>
+            <source>Retry loading schedule</source>
+            <translation>Ngarko sërish planin e dërgimit</translation>
+        </message>
+        <message>
+            <source>Send automatically</source>
+            <translation>Dërgo automatikisht</translation>
+        </message>
+        <message>
+            <source>Recipient email</source>
+            <translation>Email-i i marrësit</translation>
+        </message>
+        <message>
+            <source>Day of month</source>
+            <translation>Dita e muajit</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Ora</translation>
+        </message>
+        <message>
+            <source>Vienna time. Sent on day %1 each month, from %2:00. If the date has passed, the first report is sent on the next hourly run.</source>
+            <translation>Ora e Vjenës. Dërgohet në ditën %1 të çdo muaji, nga ora %2:00. Nëse data ka kaluar, raporti i parë dërgohet në ekzekutimin e ardhshëm për çdo orë.</translation>
+        </message>
+        <message>
+            <source>Also send weekly</source>
+            <translation>Dërgo edhe çdo javë</translation>
+        </message>
+        <message>
+            <source>The past week, Monday to Sunday.</source>
+            <translation>Java e kaluar, nga e hëna te e diela.</translation>
+        </message>
+        <message>
+            <source>Weekday</source>
+            <translation>Dita e javës</translation>
+        </message>
+        <message>
+            <source>Also to every foreman</source>
+            <translation>Edhe për çdo përgjegjës</translation>
+        </message>
+        <message>
+            <source>Every active foreman of the firm gets a copy.</source>
+            <translation>Çdo përgjegjës aktiv i firmës merr një kopje.</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Ruaj</translation>
+        </message>
+    </context>
+    <context>
         <name>Routes</name>
         <message>
             <source>Sign in</source>
@@ -2466,6 +2664,85 @@
         <message>
             <source>Waiting for approval</source>
             <translation>Në pritje të miratimit</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsScreen</name>
+        <message>
+            <source>Settings</source>
+            <translation>Cilësimet</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Prapa</translation>
+        </message>
+        <message>
+            <source>Set up your company</source>
+            <translation>Konfiguroni firmën tuaj</translation>
+        </message>
+        <message>
+            <source>Three short steps — then your name and logo are on every invoice.</source>
+            <translation>Tre hapa të shkurtër – pastaj emri dhe logoja juaj janë në çdo faturë.</translation>
+        </message>
+        <message>
+            <source>Company profile</source>
+            <translation>Profili i firmës</translation>
+        </message>
+        <message>
+            <source>Name, logo, address, VAT ID and bank details — everything that appears on an invoice.</source>
+            <translation>Emri, logoja, adresa, NIPT-i dhe të dhënat bankare – gjithçka që shfaqet në një faturë.</translation>
+        </message>
+        <message>
+            <source>Administration</source>
+            <translation>Administrimi</translation>
+        </message>
+        <message>
+            <source>Manage the company, the columns and the accounts.</source>
+            <translation>Menaxho firmën, kolonat dhe llogaritë.</translation>
+        </message>
+        <message>
+            <source>Show getting started again</source>
+            <translation>Shfaq përsëri hapat e parë</translation>
+        </message>
+        <message>
+            <source>A few minutes and your business is set up.</source>
+            <translation>Disa minuta dhe biznesi juaj është gati.</translation>
+        </message>
+        <message>
+            <source>Employees</source>
+            <translation>Punonjësit</translation>
+        </message>
+        <message>
+            <source>Names are suggested while filling rows. New names are added automatically.</source>
+            <translation>Emrat sugjerohen gjatë plotësimit të rreshtave. Emrat e rinj shtohen automatikisht.</translation>
+        </message>
+        <message>
+            <source>Sign out</source>
+            <translation>Dil</translation>
+        </message>
+        <message>
+            <source>Delete my account</source>
+            <translation>Fshi llogarinë time</translation>
+        </message>
+        <message>
+            <source>Delete your account for good?</source>
+            <translation>Ta fshini llogarinë përgjithmonë?</translation>
+        </message>
+        <message>
+            <source>Your business goes with it: every site, entry, photo, quote, invoice and receipt, and your employees' logins too. This cannot be undone.</source>
+            <translation>Biznesi juaj fshihet bashkë me të: çdo kantier, regjistrim, foto, ofertë, faturë dhe dëftesë, si edhe hyrjet e punonjësve tuaj. Kjo nuk mund të zhbëhet.</translation>
+        </message>
+        <message>
+            <source>Your login is deleted and you are signed out. The hours you logged stay with the business — they are part of its site record.</source>
+            <translation>Hyrja juaj fshihet dhe ju dilni nga llogaria. Orët që keni regjistruar mbeten te biznesi – ato janë pjesë e regjistrit të kantierit.</translation>
+        </message>
+        <message>
+            <source>Delete for good</source>
+            <translation>Fshi përgjithmonë</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Anulo</translation>
         </message>
     </context>
     <context>
@@ -3522,6 +3799,14 @@ bashkëngjitur gjeni ofertën tonë %1. Jemi të gatshëm t’u përgjigjemi pye
         <message>
             <source>Last %1</source>
             <translation>E fundit %1</translation>
+        </message>
+        <message>
+            <source>Report schedule saved.</source>
+            <translation>Plani i dërgimit u ruajt.</translation>
+        </message>
+        <message>
+            <source>The account could not be deleted.</source>
+            <translation>Llogaria nuk mund të fshihej.</translation>
         </message>
     </context>
     <context>

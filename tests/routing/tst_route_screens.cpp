@@ -32,10 +32,10 @@ private slots:
                                       << "en"
                                       << "signInScreen"
                                       << "";
-        QTest::newRow("screen being built") << "/settings"
-                                            << "en"
-                                            << "comingScreen"
-                                            << "Settings";
+        QTest::newRow("settings") << "/settings"
+                                  << "en"
+                                  << "settingsScreen"
+                                  << "Settings";
         QTest::newRow("receipts") << "/receipts"
                                   << "en"
                                   << "receiptsScreen"

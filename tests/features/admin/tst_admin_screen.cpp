@@ -1,8 +1,15 @@
+#include "core/data/ids.h"
+#include "core/data/photo_sources.h"
 #include "features/auth/data/auth_sources.h"
+#include "features/columns/data/columns_sources.h"
+#include "features/company/data/company_sources.h"
+#include "features/company/data/local_company_repository.h"
 #include "features/employees/data/employees_sources.h"
 #include "support/app_harness.h"
+#include "support/photo_fixtures.h"
 
 #include <QTest>
+#include <qcoro/qcorosignal.h>
 
 using namespace ostrelo;
 using test::AppHarness;
@@ -21,12 +28,53 @@ std::optional<AppUser> accountOf(AppHarness& app, const QString& email) {
     return found;
 }
 
-std::unique_ptr<AppHarness> adminScreen(const QString& email = "admin@ostrelo.example") {
-    auto app = std::make_unique<AppHarness>("/", QSize(1440, 900),
-                                            QHash<QString, QVariant>{{"locale", "en"}});
+// The file dialog's pick, held until the test releases it.
+class HeldPicker final : public QObject, public ImagePicker {
+    Q_OBJECT
+public:
+    QCoro::Task<QList<PickedImage>> pickImages(bool) override {
+        co_await qCoro(this, &HeldPicker::released);
+        co_return QList<PickedImage>{
+            PickedImage{QStringLiteral("logo.jpg"), QString(), test::photos::jpeg(120, 80)}};
+    }
+signals:
+    void released();
+};
+
+// The demo company, except that the protocol mails cannot be saved.
+class RefusingNotifications final : public CompanyRepository {
+public:
+    Stream<Company> watchCompany() override { return m.watchCompany(); }
+    QCoro::Task<void> saveProfile(Company c) override { return m.saveProfile(c); }
+    QCoro::Task<void> saveName(QString n) override { return m.saveName(n); }
+    QCoro::Task<void> saveNotifications(QString, bool) override {
+        throw Failure(QStringLiteral("the service is not reachable"));
+        co_return;
+    }
+    QCoro::Task<void> saveLogo(std::optional<QByteArray> b) override { return m.saveLogo(b); }
+    QCoro::Task<void> saveOnboarding(QString i, QString n, QString t) override {
+        return m.saveOnboarding(i, n, t);
+    }
+    void dispose() override { m.dispose(); }
+
+private:
+    LocalCompanyRepository m;
+};
+
+std::unique_ptr<AppHarness> adminScreen(const QString& email = "admin@ostrelo.example",
+                                        std::vector<Override> extra = {}) {
+    // Tall enough for every panel of the screen.
+    auto app = std::make_unique<AppHarness>(
+        "/", QSize(1440, 2600), QHash<QString, QVariant>{{"locale", "en"}}, std::move(extra));
     app->signInAs(email);
     app->router().go("/admin");
     return app;
+}
+
+Company storedCompany(AppHarness& app) {
+    const auto company = app.registry().watch(companyStream);
+    test::drainEvents();
+    return company.value().valueOrNone().value_or(Company());
 }
 
 // Opens the menu of an account's row and picks an entry.
@@ -133,6 +181,106 @@ private slots:
             return false;
         };
         QTRY_VERIFY(linked());
+    }
+    // ---- the company panel ----
+
+    void theCompanyNameIsSaved() {
+        auto app = adminScreen();
+        QTRY_COMPARE(app->text("companyPanelName"), QStringLiteral("Keller Bau GmbH"));
+        QVERIFY(app->type("companyPanelName", " Nord"));
+        app->key(Qt::Key_Return);
+        QTRY_COMPARE(app->text("snackbarText"), QStringLiteral("Saved"));
+        QCOMPARE(storedCompany(*app).name, QStringLiteral("Keller Bau GmbH Nord"));
+    }
+
+    // Off, the note says so under the recipient, and the address stays.
+    void switchingTheProtocolMailsOff() {
+        auto app = adminScreen();
+        QTRY_COMPARE(app->text("notificationRecipient"), QStringLiteral("buero@kellerbau.example"));
+        QVERIFY(!app->visibleItem("notificationsOff"));
+        QVERIFY(app->click("notificationsSwitch"));
+        QTRY_VERIFY(app->visibleItem("notificationsOff"));
+        QCOMPARE(app->text("notificationsOff"), QStringLiteral("No mails are being sent."));
+        QTRY_VERIFY(!storedCompany(*app).notificationsEnabled);
+        QCOMPARE(storedCompany(*app).notificationEmail, QStringLiteral("buero@kellerbau.example"));
+        QCOMPARE(app->text("notificationRecipient"), QStringLiteral("buero@kellerbau.example"));
+        QTRY_COMPARE(app->text("snackbarText"), QStringLiteral("Saved"));
+    }
+
+    // A switch that could not be saved shows the stored value again.
+    void aFailedSwitchGoesBack() {
+        auto app = adminScreen(
+            "admin@ostrelo.example",
+            {Override::value(companyRepository, std::shared_ptr<CompanyRepository>(
+                                                    std::make_shared<RefusingNotifications>()))});
+        QTRY_VERIFY(app->visibleItem("notificationsSwitch"));
+        QVERIFY(app->click("notificationsSwitch"));
+        QTRY_VERIFY(app->text("snackbarText").startsWith("Something went wrong"));
+        QTRY_VERIFY(app->visibleItem("notificationsSwitch")->property("checked").toBool());
+        QVERIFY(!app->visibleItem("notificationsOff"));
+    }
+
+    // "Remove logo" only with a logo; while one is picked every button of the panel rests.
+    void theLogo() {
+        auto picker = std::make_shared<HeldPicker>();
+        auto app =
+            adminScreen("admin@ostrelo.example",
+                        {Override::value(imagePicker, std::shared_ptr<ImagePicker>(picker))});
+        QTRY_VERIFY(app->visibleItem("changeLogo"));
+        QVERIFY(!storedCompany(*app).hasLogo());
+        QVERIFY(!app->visibleItem("removeCompanyLogo"));
+        QVERIFY(app->click("changeLogo"));
+        for (const char* name : {"changeLogo", "saveCompanyName", "saveNotifications",
+                                 "notificationsSwitch", "notificationRecipient"})
+            QTRY_VERIFY2(!app->visibleItem(name)->isEnabled(), name);
+        emit picker->released();
+        QTRY_VERIFY(storedCompany(*app).hasLogo());
+        QTRY_VERIFY(app->visibleItem("removeCompanyLogo"));
+        QVERIFY(app->visibleItem("changeLogo")->isEnabled());
+        QVERIFY(app->click("removeCompanyLogo"));
+        QTRY_VERIFY(!storedCompany(*app).hasLogo());
+        QTRY_VERIFY(!app->visibleItem("removeCompanyLogo"));
+    }
+
+    // ---- the columns panel ----
+
+    // One column: neither up nor down; a second one below it may go up.
+    void theColumnsPanelMovesColumns() {
+        auto app = adminScreen();
+        auto columns = app->registry().read(customColumnsRepository);
+        for (const CustomColumn& column : test::await(columns->fetchColumns()))
+            test::await(columns->remove(column.id));
+        QTRY_VERIFY(app->visibleItem("noColumns"));
+        test::await(columns->save(CustomColumn{newId(), "Material", CustomColumnType::Text, 0}));
+        QTRY_VERIFY(test::within(*app, "adminColumn_0", "columnMoveUp"));
+        QVERIFY(!app->visibleItem("noColumns"));
+        QVERIFY(!test::within(*app, "adminColumn_0", "columnMoveUp")->isEnabled());
+        QVERIFY(!test::within(*app, "adminColumn_0", "columnMoveDown")->isEnabled());
+
+        test::await(columns->save(CustomColumn{newId(), "Fläche", CustomColumnType::Number, 1}));
+        QTRY_VERIFY(test::within(*app, "adminColumn_1", "columnMoveUp"));
+        QVERIFY(test::clickFocused(*app, test::within(*app, "adminColumn_1", "columnMoveUp")));
+        QTRY_COMPARE(test::await(columns->fetchColumns()).first().label, QStringLiteral("Fläche"));
+        QTRY_COMPARE(test::within(*app, "adminColumn_0", "columnRowLabel")->property("text"),
+                     QVariant(QStringLiteral("Fläche")));
+    }
+
+    void theColumnsPanelAddsAndDeletes() {
+        auto app = adminScreen();
+        auto columns = app->registry().read(customColumnsRepository);
+        const int before = test::await(columns->fetchColumns()).size();
+        QTRY_VERIFY(app->visibleItem("addColumn"));
+        QVERIFY(app->click("addColumn"));
+        QTRY_VERIFY(app->visibleItem("columnLabel"));
+        QVERIFY(app->type("columnLabel", "Wetter"));
+        QVERIFY(app->click("columnSave"));
+        QTRY_COMPARE(test::await(columns->fetchColumns()).size(), before + 1);
+        const QString last = QStringLiteral("adminColumn_%1").arg(before);
+        QTRY_VERIFY(test::within(*app, last, "columnDelete"));
+        QVERIFY(test::clickFocused(*app, test::within(*app, last, "columnDelete")));
+        QTRY_VERIFY(app->visibleItem("deleteColumnConfirm"));
+        QVERIFY(app->click("deleteColumnConfirm"));
+        QTRY_COMPARE(test::await(columns->fetchColumns()).size(), before);
     }
 };
 

@@ -332,6 +332,27 @@ QJsonArray FakeService::rows(const QString& name) const {
     return all;
 }
 
+const TableDef* FakeService::tableOf(const QString& name) const {
+    const auto changed = m_changedTables.constFind(name);
+    return changed != m_changedTables.cend() ? &changed.value() : tableDef(name);
+}
+
+void FakeService::dropColumns(const QString& table, const QStringList& columns) {
+    if (m_pg) {
+        m_pg->dropColumns(table, columns);
+        return;
+    }
+    const TableDef* def = tableOf(table);
+    Q_ASSERT(def);
+    TableDef changed = *def;
+    for (const QString& column : columns)
+        changed.columns.removeAll(column);
+    m_changedTables.insert(table, changed);
+    for (QJsonObject& row : m_tables[table])
+        for (const QString& column : columns)
+            row.remove(column);
+}
+
 std::optional<QJsonObject> FakeService::row(const QString& name, const QString& id) const {
     if (m_pg)
         return m_pg->row(name, id);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/fake_service/schema.h"
+
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -116,6 +118,9 @@ public:
     void putRow(const QString& table, QJsonObject row);
     // Deletes by primary key (with cascades) as the service itself; fires realtime.
     void removeRow(const QString& table, const QString& id);
+    // An older schema of the service: from now on the table lacks these columns (a read or
+    // write naming one fails as the service's would). Call before seeding.
+    void dropColumns(const QString& table, const QStringList& columns);
     // {"tables": {"<table>": ["<column>", ...]}}
     static QJsonObject schemaJson();
 
@@ -177,6 +182,8 @@ signals:
 
 public:
     // ---- internals shared by the parts of the fake (rest, auth, storage, realtime) ----
+    // The table as this service has it (see dropColumns); null for an unknown one.
+    const TableDef* tableOf(const QString& name) const;
     struct Caller {
         enum class Kind { Anonymous, User, Expired, Invalid };
         Kind kind = Kind::Anonymous;
@@ -330,6 +337,7 @@ private:
     quint16 m_port = 0;
     QString m_key;
     QHash<QString, QList<QJsonObject>> m_tables;
+    QHash<QString, TableDef> m_changedTables; // tables whose schema differs from tableDefs()
     QHash<QString, Handler> m_functions;
     QHash<QString, Handler> m_rpcs;
     QList<Call> m_calls;

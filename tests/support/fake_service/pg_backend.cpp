@@ -511,6 +511,10 @@ struct PgBackend::Impl {
 };
 
 void PgBackend::Impl::loadCatalogue() {
+    tables.clear();
+    keys.clear();
+    functions.clear();
+    published.clear();
     const QJsonArray columns = service
                                    ->scalar(QStringLiteral(R"sql(
 select coalesce(json_agg(json_build_object('table', c.relname, 'column', a.attname)
@@ -1195,6 +1199,18 @@ void PgBackend::addAuthUser(const QString& id, const QString& email,
                                      .arg(e.sqlstate, e.message)
                                      .toStdString());
     }
+}
+
+void PgBackend::dropColumns(const QString& table, const QStringList& columns) {
+    const TableInfo& info = d->tableOf(table);
+    QStringList drops;
+    for (const QString& column : columns) {
+        d->checkColumn(info, column);
+        drops << QStringLiteral("drop column %1 cascade").arg(quoted(column));
+    }
+    execAsService(QStringLiteral("alter table public.%1 %2")
+                      .arg(quoted(table), drops.join(QStringLiteral(", "))));
+    d->loadCatalogue();
 }
 
 void PgBackend::execAsService(const QString& sql, const QStringList& params) {

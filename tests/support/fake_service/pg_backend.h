@@ -81,6 +81,8 @@ public:
     // An account of the service's authentication; its trigger makes the profile.
     void addAuthUser(const QString& id, const QString& email, const QJsonObject& userMetadata,
                      const QJsonObject& appMetadata);
+    // An older schema: the table without these columns (its catalogue read again).
+    void dropColumns(const QString& table, const QStringList& columns);
     // Runs service-side SQL with bound text parameters (tests and seeding).
     void execAsService(const QString& sql, const QStringList& params = {});
     // The company whose rows the account sees (its own, or the one a platform operator views).

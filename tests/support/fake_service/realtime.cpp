@@ -177,7 +177,7 @@ void FakeService::publish(const QList<Write>& writes) {
         return;
     }
     for (const Write& write : writes) {
-        const TableDef* def = tableDef(write.table);
+        const TableDef* def = tableOf(write.table);
         const QJsonObject& full =
             write.type == QLatin1String("DELETE") ? write.oldRecord : write.record;
         QJsonArray columns;

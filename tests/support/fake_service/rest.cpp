@@ -203,7 +203,7 @@ void FakeService::insertRaw(const QString& name, QJsonObject row) {
         publishPostgresChanges();
         return;
     }
-    const TableDef* def = tableDef(name);
+    const TableDef* def = tableOf(name);
     Q_ASSERT(def);
     for (const QString& column : def->columns)
         if (!row.contains(column))
@@ -362,7 +362,7 @@ struct Shaper {
     // Shapes one row; nothing when an `!inner` embedding has no match.
     std::optional<QJsonObject> shape(const QString& table, const QJsonObject& row,
                                      const QList<SelectNode>& nodes, const QString& path) const {
-        const TableDef* def = tableDef(table);
+        const TableDef* def = service.tableOf(table);
         QJsonObject out;
         for (const SelectNode& node : nodes) {
             if (node.star) {
@@ -428,7 +428,7 @@ FakeService::Answer FakeService::rest(const LoggedRequest& request, const Caller
     try {
         if (name.startsWith(QLatin1String("rpc/")))
             return rpc(name.mid(4), request, caller);
-        const TableDef* def = tableDef(name);
+        const TableDef* def = tableOf(name);
         if (!def)
             return pgrstError(404, "PGRST205",
                               QStringLiteral("Could not find the table 'public.%1' in the schema "
@@ -557,6 +557,13 @@ FakeService::Answer FakeService::rest(const LoggedRequest& request, const Caller
         };
 
         if (request.method == "GET" || request.method == "HEAD") {
+            // A column the table lacks fails the read, also when no row matches.
+            for (const SelectNode& node : query.select)
+                if (!node.star && !node.embed &&
+                    !def->columns.contains(node.name.split(QStringLiteral("->")).first()))
+                    failRest(400, "42703",
+                             QStringLiteral("column %1.%2 does not exist")
+                                 .arg(name, node.name.split(QStringLiteral("->")).first()));
             const QList<QJsonObject> matching = selected();
             QList<QJsonObject> rows = shaper.limitAndOrder(matching, {});
             // The service's cap: at most so many rows per request, whatever the limit said.

@@ -4,8 +4,8 @@ import QtQuick.Templates as T
 import QtQuick.Layouts
 import Ostrelo
 
-// The company's administration: accounts and employees. Only administrators see more than
-// a note that it is theirs.
+// The company's administration: the company, the accounts, the custom columns and the
+// employees. Only administrators see more than a note that it is theirs.
 PageBody {
     id: root
     objectName: "adminScreen"
@@ -46,9 +46,20 @@ PageBody {
                 id: sections
                 width: flick.width
                 spacing: Theme.space16
+                CompanyPanel {
+                    objectName: "companyPanel"
+                    Layout.fillWidth: true
+                    visible: vm.isAdmin
+                    onMessage: text => snackbar.show(text)
+                }
                 AccountsPanel {
                     Layout.fillWidth: true
                     model: vm
+                    visible: vm.isAdmin
+                }
+                ColumnsPanel {
+                    objectName: "columnsPanel"
+                    Layout.fillWidth: true
                     visible: vm.isAdmin
                 }
                 AppCard {
