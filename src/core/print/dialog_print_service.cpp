@@ -4,6 +4,9 @@
 #include "core/print/render_job.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfDocument>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <memory>
@@ -37,6 +40,49 @@ RenderJob* DialogPrintService::print(const QString& documentName, PageComposer c
                                                    : QPageLayout::Portrait);
                    if (!paintPages(*printer, document, control))
                        return std::nullopt;
+                   return QByteArray();
+               });
+    return job;
+}
+
+RenderJob* DialogPrintService::printPdf(const QString& documentName, QByteArray pdf,
+                                        QObject* parent) {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        qCWarning(lcDev) << "the print dialog needs a QApplication";
+        return nullptr;
+    }
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    printer->setDocName(documentName);
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    QPrintDialog dialog(printer.get());
+    dialog.setWindowTitle(documentName);
+    if (dialog.exec() != QDialog::Accepted)
+        return nullptr;
+    printer->setFullPage(true);
+    const QSizeF size = printer->pageLayout().fullRect(QPageLayout::Point).size();
+    auto* job = new RenderJob(parent);
+    job->start([size] { return PageDocument{QString(), size, {}, {}, {}, {}}; },
+               [printer, pdf](const LaidOutDocument&,
+                              const RenderControl& control) -> std::optional<QByteArray> {
+                   QBuffer buffer;
+                   buffer.setData(pdf);
+                   buffer.open(QIODevice::ReadOnly);
+                   QPdfDocument document;
+                   document.load(&buffer);
+                   if (document.status() != QPdfDocument::Status::Ready)
+                       throw std::runtime_error("the kept PDF cannot be read");
+                   QPainter painter;
+                   for (int page = 0; page < document.pageCount(); ++page) {
+                       if (control.cancelled())
+                           return std::nullopt;
+                       if (page > 0 && !printer->newPage())
+                           throw std::runtime_error("the printer stopped");
+                       if (page == 0 && !painter.begin(printer.get()))
+                           throw std::runtime_error("the printer cannot be used");
+                       const QRect target = painter.viewport();
+                       const QImage image = document.render(page, target.size());
+                       painter.drawImage(target, image);
+                   }
                    return QByteArray();
                });
     return job;
