@@ -1326,6 +1326,9 @@ class Suite:
              f"delete from invoice_positions where invoice_id = '{issued}';", refused),
             ("an issued invoice is not deleted", "owner_a",
              f"delete from invoices where id = '{issued}';", refused),
+            ("a deleted customer leaves the issued invoice without customer", "owner_a",
+             f"delete from customers where id = '{k('customer')}'; "
+             f"select count(*) from invoices where id = '{issued}' and customer_id is null;", 1),
             ("the table lets the status change", "worker_a",
              f"update invoices set status = 'paid' where id = '{issued}';" + state,
              [["paid|||2"]]),
