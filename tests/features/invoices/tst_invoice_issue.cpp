@@ -45,7 +45,7 @@ Invoice original(QList<InvoicePosition> positions, double discount = 0, bool sma
     i.discountPercent = discount;
     i.isSmallBusiness = small;
     i.reference = QStringLiteral("B-17");
-    i.issuedAt = QDateTime(QDate(2027, 3, 6), QTime(10, 0), QTimeZone::UTC);
+    i.issuedAt = QDateTime(QDate(2027, 3, 6), QTime(10, 0), Qt::UTC);
     i.issuedDocuments = {IssuedDocument{IssuedFormat::Pdf, QStringLiteral("original/pdf-1.pdf"),
                                         *i.issuedAt, QByteArray()}};
     return i;
@@ -147,7 +147,8 @@ private slots:
 
     // The issue, the kept documents and the link travel through the rows and come back.
     void theRowsKeepTheIssueAndTheLink() {
-        const Invoice invoice = original({line(2, 10)});
+        Invoice invoice = original({line(2, 10)});
+        invoice.number = invoice.number.trimmed(); // the service's rows hold it trimmed
         Invoice cancellation =
             cancellationOf(invoice, QStringLiteral("S-1"), QDate(2027, 3, 20), "en");
         cancellation = issuedWith(
@@ -155,7 +156,7 @@ private slots:
                                          issuedDocumentPath(cancellation.id,
                                                             IssuedFormat::XRechnung, "<x/>"),
                                          QDateTime(QDate(2027, 3, 20), QTime(8, 30, 1, 250),
-                                                   QTimeZone::UTC),
+                                                   Qt::UTC),
                                          QByteArray()});
         for (const Invoice& value : {invoice, cancellation}) {
             QJsonObject row = invoiceToRow(value);
@@ -185,7 +186,7 @@ private slots:
                 record.data.remove(QLatin1String(key));
             old->write(QStringLiteral("invoices"), {record});
         }
-        const FixedClock clock(QDateTime(QDate(2027, 3, 6), QTime(9, 0), QTimeZone::UTC));
+        const FixedClock clock(QDateTime(QDate(2027, 3, 6), QTime(9, 0), Qt::UTC));
         {
             auto store = LocalStore::open(path);
             QVERIFY(QFile::exists(store->backupPath()));
@@ -216,7 +217,7 @@ private slots:
         invoice.issuedAt.reset();
         invoice.issuedDocuments.clear();
         invoice.status = InvoiceStatus::Draft;
-        const QDateTime first(QDate(2027, 3, 6), QTime(9, 0), QTimeZone::UTC);
+        const QDateTime first(QDate(2027, 3, 6), QTime(9, 0), Qt::UTC);
         const QDateTime later = first.addDays(3);
         const Invoice once = issuedWith(
             invoice, {IssuedFormat::Pdf, issuedDocumentPath("original", IssuedFormat::Pdf, "a"),

@@ -9,6 +9,8 @@
 #include "features/invoices/domain/invoice_issue.h"
 #include "features/invoices/domain/invoice_numbering.h"
 
+#include <QRegularExpression>
+
 namespace ostrelo {
 
 namespace {
@@ -22,6 +24,14 @@ const QString kDocuments = QStringLiteral("invoice-documents");
 bool issuedRefusal(const ServiceError& error) {
     return error.code() == QLatin1String("P0001") &&
            (error.message() + error.hint()).contains(QLatin1String("issued"));
+}
+
+// The number the service names as the issued invoice's ("the invoice <number> was issued …"),
+// which is the stored one; else the number the save gave.
+QString issuedNumber(const ServiceError& error, const QString& given) {
+    static const QRegularExpression said(QStringLiteral("^the invoice (.*) was issued"));
+    const QRegularExpressionMatch match = said.match(error.message());
+    return match.hasMatch() ? match.captured(1) : given;
 }
 
 // Whether the service refused the save for the number: the unique index of the company's
@@ -78,7 +88,7 @@ QCoro::Task<Invoice> SupabaseInvoicesRepository::save(Invoice invoice) {
         co_await saving;
     } catch (const ServiceError& error) {
         if (issuedRefusal(error))
-            throw InvoiceLocked(invoice.number);
+            throw InvoiceLocked(issuedNumber(error, invoice.number));
         if (!numberTaken(error))
             throw;
         refused = error;
