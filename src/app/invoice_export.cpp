@@ -5,12 +5,12 @@
 #include "core/reactive/error_info.h"
 #include "core/reactive/registry.h"
 #include "core/reactive/wait.h"
+#include "core/utils/clock.h"
 #include "features/company/data/company_sources.h"
 #include "features/customers/data/customers_sources.h"
 #include "features/documents/data/document_mail.h"
 #include "features/invoices/data/factur_x.h"
 #include "features/invoices/data/invoices_sources.h"
-#include "core/utils/clock.h"
 #include "features/invoices/domain/e_invoice.h"
 #include "features/invoices/domain/invoice_issue.h"
 #include "features/invoices/presentation/invoice_pdf.h"
@@ -82,9 +82,9 @@ InvoiceExportReport exportInvoices(Registry& registry, const InvoiceExport& requ
                                     : request.format == InvoiceExport::Format::Zugferd
                                         ? IssuedFormat::Zugferd
                                         : IssuedFormat::XRechnung;
-        const QString path = folder.filePath(
-            name + (format == IssuedFormat::XRechnung ? QStringLiteral(".xml")
-                                                      : QStringLiteral(".pdf")));
+        const QString path =
+            folder.filePath(name + (format == IssuedFormat::XRechnung ? QStringLiteral(".xml")
+                                                                      : QStringLiteral(".pdf")));
         // An invoice that left in this format before is written exactly as it left.
         if (const std::optional<IssuedDocument> kept = issuedDocument(invoice, format)) {
             writeFileAtomically(path, waitForTask(repository->keptDocument(invoice, *kept)));
@@ -110,9 +110,9 @@ InvoiceExportReport exportInvoices(Registry& registry, const InvoiceExport& requ
             bytes = pdf.build(a4Format());
             break;
         case InvoiceExport::Format::Zugferd:
-            bytes = facturXPdf(pdf.build(a4Format(), PdfKind::ArchivalA1b),
-                               ciiInvoiceXml(invoice, *customer, company, profile, language),
-                               profile);
+            bytes =
+                facturXPdf(pdf.build(a4Format(), PdfKind::ArchivalA1b),
+                           ciiInvoiceXml(invoice, *customer, company, profile, language), profile);
             break;
         case InvoiceExport::Format::XRechnung:
             bytes = ciiInvoiceXml(invoice, *customer, company, profile, language);

@@ -265,10 +265,10 @@ private slots:
         for (int n = 0; n < 1000; ++n) {
             const Invoice made = randomInvoice(random, n);
             // Every seventh one is cancelled too.
-            const Invoice written = n % 7 == 3 ? cancellationOf(made, made.number + QStringLiteral("-S"),
-                                                                QDate(2026, 12, 20),
-                                                                QStringLiteral("de"))
-                                               : made;
+            const Invoice written = n % 7 == 3
+                                        ? cancellationOf(made, made.number + QStringLiteral("-S"),
+                                                         QDate(2026, 12, 20), QStringLiteral("de"))
+                                        : made;
             add(QStringLiteral("random-%1").arg(n, 4, 10, QLatin1Char('0')), written,
                 n % 10 == 0 ? EInvoiceProfile::XRechnung : EInvoiceProfile::En16931);
         }

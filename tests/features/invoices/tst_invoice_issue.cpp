@@ -1,22 +1,21 @@
 // An invoice that has left the company: its cancellation invoice, which reverses it to the
 // cent, and the rows that keep the issue and the link between the two.
 #include "core/data/store/local_store.h"
+#include "core/reactive/wait.h"
 #include "core/utils/formatting.h"
-#include "features/invoices/data/local_invoices_repository.h"
 #include "features/invoices/data/invoice_rows.h"
+#include "features/invoices/data/local_invoices_repository.h"
 #include "features/invoices/domain/invoice_document.h"
 #include "features/invoices/domain/invoice_issue.h"
 #include "features/invoices/domain/invoice_totals.h"
 
 #include <QFile>
-#include <QTimeZone>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
 #include <algorithm>
 #include <qcoro/qcorotask.h>
-
-#include "core/reactive/wait.h"
 
 using namespace ostrelo;
 
@@ -100,10 +99,12 @@ private slots:
             QList<InvoicePosition> lines;
             const int count = 1 + random.bounded(8);
             for (int i = 0; i < count; ++i)
-                lines << line(random.bounded(1, 100000) / 1000.0, random.bounded(1, 500000) / 1000.0,
+                lines << line(random.bounded(1, 100000) / 1000.0,
+                              random.bounded(1, 500000) / 1000.0,
                               QList<double>{20, 13, 10, 0}[random.bounded(4)],
                               random.bounded(3) == 0 ? random.bounded(1, 30) : 0);
-            const Invoice invoice = original(lines, random.bounded(3) == 0 ? random.bounded(1, 15) : 0);
+            const Invoice invoice =
+                original(lines, random.bounded(3) == 0 ? random.bounded(1, 15) : 0);
             const Invoice cancellation =
                 cancellationOf(invoice, QStringLiteral("S"), QDate(2027, 3, 20), "de");
             compareNegated(invoiceTotals(cancellation), invoiceTotals(invoice));
@@ -152,12 +153,11 @@ private slots:
         Invoice cancellation =
             cancellationOf(invoice, QStringLiteral("S-1"), QDate(2027, 3, 20), "en");
         cancellation = issuedWith(
-            cancellation, IssuedDocument{IssuedFormat::XRechnung,
-                                         issuedDocumentPath(cancellation.id,
-                                                            IssuedFormat::XRechnung, "<x/>"),
-                                         QDateTime(QDate(2027, 3, 20), QTime(8, 30, 1, 250),
-                                                   Qt::UTC),
-                                         QByteArray()});
+            cancellation,
+            IssuedDocument{IssuedFormat::XRechnung,
+                           issuedDocumentPath(cancellation.id, IssuedFormat::XRechnung, "<x/>"),
+                           QDateTime(QDate(2027, 3, 20), QTime(8, 30, 1, 250), Qt::UTC),
+                           QByteArray()});
         for (const Invoice& value : {invoice, cancellation}) {
             QJsonObject row = invoiceToRow(value);
             row.insert(QStringLiteral("customers"),
@@ -165,7 +165,8 @@ private slots:
             row.insert(QStringLiteral("invoice_positions"), invoicePositionRows(value));
             QCOMPARE(invoiceFromRow(row), value);
         }
-        QVERIFY(cancellation.issuedDocuments.first().path.startsWith(cancellation.id + "/xrechnung-"));
+        QVERIFY(
+            cancellation.issuedDocuments.first().path.startsWith(cancellation.id + "/xrechnung-"));
         QVERIFY(cancellation.issuedDocuments.first().path.endsWith(".xml"));
         QCOMPARE(cancellation.status, InvoiceStatus::Sent);
     }
@@ -198,7 +199,8 @@ private slots:
             const QList<Invoice> read = waitForFirst(repository.watchAll());
             QCOMPARE(read.size(), 1);
             QVERIFY(!read.first().isIssued());
-            waitForTask(repository.issue(read.first(), IssuedFormat::Pdf, "%PDF-kept", clock.now()));
+            waitForTask(
+                repository.issue(read.first(), IssuedFormat::Pdf, "%PDF-kept", clock.now()));
             repository.dispose();
         }
         auto store = LocalStore::open(path);
@@ -224,9 +226,9 @@ private slots:
                       first, "a"});
         QCOMPARE(once.issuedAt, first);
         QCOMPARE(once.status, InvoiceStatus::Sent);
-        const Invoice twice = issuedWith(
-            once, {IssuedFormat::Pdf, issuedDocumentPath("original", IssuedFormat::Pdf, "b"),
-                   later, "b"});
+        const Invoice twice =
+            issuedWith(once, {IssuedFormat::Pdf,
+                              issuedDocumentPath("original", IssuedFormat::Pdf, "b"), later, "b"});
         QCOMPARE(twice, once);
         const Invoice other = issuedWith(
             once, {IssuedFormat::Zugferd,

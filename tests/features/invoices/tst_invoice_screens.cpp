@@ -1,11 +1,11 @@
 // The invoice list and the invoice detail: what is shown and summed for a period, and the
 // actions on one invoice as the demonstration company's administrator takes them.
 #include "core/data/file_saver.h"
-#include "features/documents/domain/document_pdf.h"
 #include "core/print/pdf_file_print_service.h"
 #include "core/print/print_sources.h"
 #include "features/company/data/company_sources.h"
 #include "features/company/data/local_company_repository.h"
+#include "features/documents/domain/document_pdf.h"
 #include "features/invoices/data/invoices_sources.h"
 #include "features/invoices/presentation/invoice_list_items.h"
 #include "support/app_harness.h"
@@ -252,11 +252,11 @@ private slots:
         QTemporaryDir saved;
         QTemporaryDir printed;
         auto printer = std::make_shared<PdfFilePrintService>(printed.path(), a4Format());
-        auto app = at("/invoices/invoice-1", {1440, 900},
-                      {Override::value(fileSaver, std::shared_ptr<FileSaver>(
-                                                      std::make_shared<FolderFileSaver>(
-                                                          saved.path()))),
-                       Override::value(printService, std::shared_ptr<PrintService>(printer))});
+        auto app =
+            at("/invoices/invoice-1", {1440, 900},
+               {Override::value(fileSaver, std::shared_ptr<FileSaver>(
+                                               std::make_shared<FolderFileSaver>(saved.path()))),
+                Override::value(printService, std::shared_ptr<PrintService>(printer))});
         const auto invoices = app->registry().watch(allInvoices);
         const auto readAll = [](const QString& path) {
             QFile file(path);
@@ -310,7 +310,8 @@ private slots:
         QCOMPARE(storno->number, next);
         QVERIFY(storno->isIssued());
         QCOMPARE(storno->positions.size(), 2);
-        QCOMPARE(storno->positions[0].quantity, -stored(invoices, "invoice-1")->positions[0].quantity);
+        QCOMPARE(storno->positions[0].quantity,
+                 -stored(invoices, "invoice-1")->positions[0].quantity);
         QTRY_COMPARE(stored(invoices, "invoice-1")->status, InvoiceStatus::Cancelled);
         QVERIFY(!app->visibleItem("invoiceCancel"));
 

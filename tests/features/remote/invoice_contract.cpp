@@ -444,7 +444,8 @@ private slots:
         expected.customerName = stored->customerName;
         QCOMPARE(*stored, expected);
         backend->reopen();
-        QVERIFY(storedInvoice(*backend, issued->id, [&](const Invoice& i) { return i == *stored; }));
+        QVERIFY(
+            storedInvoice(*backend, issued->id, [&](const Invoice& i) { return i == *stored; }));
     }
 
     // The document an invoice left as comes back as it left, also after a restart; a later
@@ -465,17 +466,15 @@ private slots:
         QCOMPARE(again.issuedDocuments, issued->issuedDocuments);
         await(backend->invoices->issue(*issued, IssuedFormat::XRechnung,
                                        QByteArrayLiteral("<xml/>"), backend->clock->now()));
-        const auto both = storedInvoice(*backend, issued->id, [](const Invoice& i) {
-            return i.issuedDocuments.size() == 2;
-        });
+        const auto both = storedInvoice(
+            *backend, issued->id, [](const Invoice& i) { return i.issuedDocuments.size() == 2; });
         QVERIFY(both);
         QCOMPARE(both->issuedDocuments.first(), kept);
         QCOMPARE(both->issuedAt, issued->issuedAt);
 
         backend->reopen();
-        const auto reopened = storedInvoice(*backend, issued->id, [](const Invoice& i) {
-            return i.issuedDocuments.size() == 2;
-        });
+        const auto reopened = storedInvoice(
+            *backend, issued->id, [](const Invoice& i) { return i.issuedDocuments.size() == 2; });
         QVERIFY(reopened);
         QCOMPARE(await(backend->invoices->keptDocument(*reopened, reopened->issuedDocuments.at(0))),
                  first);
@@ -504,9 +503,8 @@ private slots:
         const std::optional<Invoice> made = await(controller->cancel(*original, draft, render));
         QVERIFY2(made, qPrintable(controller->errorText()));
         QCOMPARE(drawn, 1);
-        const auto storno = storedInvoice(*backend, made->id, [](const Invoice& i) {
-            return i.isIssued();
-        });
+        const auto storno =
+            storedInvoice(*backend, made->id, [](const Invoice& i) { return i.isIssued(); });
         QVERIFY(storno);
         QCOMPARE(storno->number, QStringLiteral("RE-2027-101"));
         QCOMPARE(storno->cancels->id, original->id);

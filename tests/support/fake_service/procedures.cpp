@@ -152,7 +152,7 @@ QList<QJsonArray> positionContent(QJsonArray rows) {
     for (const auto& [position, row] : ordered) {
         auto number = [&row](const char* key, double fallback) {
             const QJsonValue value = row.value(QLatin1String(key));
-            return value.isDouble() ? value.toDouble()
+            return value.isDouble()   ? value.toDouble()
                    : value.isString() ? value.toString().toDouble()
                                       : fallback;
         };
@@ -272,8 +272,9 @@ FakeService::Answer FakeService::saveWhole(const WholeSave& kind, const QJsonObj
     if (answers.last().status < 300 && !childRows.isEmpty() && !keepChildren)
         answers << step("POST", kind.childTable, {}, childRows, "return=minimal");
     if (answers.last().status < 300 && !issue.isEmpty())
-        answers << step("PATCH", kind.parentTable, {{QStringLiteral("id"), QStringLiteral("eq.") + id}},
-                        issue, "return=minimal");
+        answers << step("PATCH", kind.parentTable,
+                        {{QStringLiteral("id"), QStringLiteral("eq.") + id}}, issue,
+                        "return=minimal");
     m_heldWrites = nullptr;
     if (answers.last().status >= 300) {
         m_tables = before;

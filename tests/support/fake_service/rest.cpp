@@ -145,8 +145,7 @@ bool issuedRow(const QJsonObject& invoice) {
 // The same value as the database sees it: numbers by value, JSON by content.
 bool sameValue(const QJsonValue& a, const QJsonValue& b) {
     if (a.isDouble() || b.isDouble())
-        return a.toDouble(qQNaN()) == b.toDouble(qQNaN()) ||
-               (a.isNull() && b.isNull());
+        return a.toDouble(qQNaN()) == b.toDouble(qQNaN()) || (a.isNull() && b.isNull());
     if ((a.isNull() || a.isUndefined()) && (b.isNull() || b.isUndefined()))
         return true;
     return a == b;
@@ -166,12 +165,23 @@ void FakeService::keepIssued(const QString& name, const QJsonObject* old,
             return;
         if (!next)
             refuseIssued(*old);
-        static const char* const kept[] = {
-            "company_id",   "number",          "invoice_date",      "due_date",
-            "is_small_business", "header_text", "footer_text",      "reference",
-            "service_from", "service_to",      "payment_days",      "discount_percent",
-            "design",       "cancels_invoice_id", "cancels_number", "cancels_date",
-            "issued_at"};
+        static const char* const kept[] = {"company_id",
+                                           "number",
+                                           "invoice_date",
+                                           "due_date",
+                                           "is_small_business",
+                                           "header_text",
+                                           "footer_text",
+                                           "reference",
+                                           "service_from",
+                                           "service_to",
+                                           "payment_days",
+                                           "discount_percent",
+                                           "design",
+                                           "cancels_invoice_id",
+                                           "cancels_number",
+                                           "cancels_date",
+                                           "issued_at"};
         for (const char* column : kept)
             if (!sameValue(old->value(QLatin1String(column)), next->value(QLatin1String(column))))
                 refuseIssued(*old);

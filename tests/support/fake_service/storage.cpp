@@ -11,8 +11,8 @@ namespace {
 
 using Answer = FakeService::Answer;
 
-const QStringList buckets{"entry-photos", "offer-photos",      "measure-photos",
-                          "receipt-photos", "company", "invoice-documents"};
+const QStringList buckets{"entry-photos",   "offer-photos", "measure-photos",
+                          "receipt-photos", "company",      "invoice-documents"};
 // A kept invoice document is stored once: never replaced, never removed by the company.
 const QString keptDocuments = QStringLiteral("invoice-documents");
 

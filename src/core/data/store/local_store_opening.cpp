@@ -47,12 +47,13 @@ void createFirstLayout(QSqlDatabase& db) {
 // (parts of the record) and the invoice a cancellation invoice reverses: the invoices stored
 // so far have left in no kept form and cancel nothing.
 void addIssuedInvoiceFields(QSqlDatabase& db) {
-    run(db, QStringLiteral(
-                "UPDATE records SET data = CAST(json_set(CAST(data AS TEXT),"
-                " '$.issued_at', json('null'), '$.issued_documents', json('[]'),"
-                " '$.cancels_invoice_id', json('null'), '$.cancels_number', json('null'),"
-                " '$.cancels_date', json('null')) AS BLOB)"
-                " WHERE kind = 'invoices' AND json_type(CAST(data AS TEXT), '$.issued_at') IS NULL"));
+    run(db,
+        QStringLiteral(
+            "UPDATE records SET data = CAST(json_set(CAST(data AS TEXT),"
+            " '$.issued_at', json('null'), '$.issued_documents', json('[]'),"
+            " '$.cancels_invoice_id', json('null'), '$.cancels_number', json('null'),"
+            " '$.cancels_date', json('null')) AS BLOB)"
+            " WHERE kind = 'invoices' AND json_type(CAST(data AS TEXT), '$.issued_at') IS NULL"));
 }
 
 std::atomic<int> g_connections{0};

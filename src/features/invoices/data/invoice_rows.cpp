@@ -36,9 +36,8 @@ QJsonValue optionalDate(const std::optional<QDate>& date) {
 }
 
 QJsonValue optionalTime(const std::optional<QDateTime>& time) {
-    return time && time->isValid()
-               ? QJsonValue(time->toUTC().toString(Qt::ISODateWithMs))
-               : QJsonValue(QJsonValue::Null);
+    return time && time->isValid() ? QJsonValue(time->toUTC().toString(Qt::ISODateWithMs))
+                                   : QJsonValue(QJsonValue::Null);
 }
 
 std::optional<QDateTime> timeOf(const QJsonValue& value) {
@@ -67,10 +66,9 @@ QList<IssuedDocument> issuedDocumentsOf(const QJsonValue& value) {
         const QString path = row.value(QLatin1String("path")).toString();
         if (!format || path.isEmpty())
             continue;
-        documents.append(IssuedDocument{*format, path,
-                                        timeOf(row.value(QLatin1String("issued_at")))
-                                            .value_or(QDateTime()),
-                                        QByteArray()});
+        documents.append(IssuedDocument{
+            *format, path, timeOf(row.value(QLatin1String("issued_at"))).value_or(QDateTime()),
+            QByteArray()});
     }
     return documents;
 }

@@ -118,7 +118,8 @@ QCoro::Task<bool> InvoicesController::sendByEmail(Invoice invoice, QString messa
 }
 
 QCoro::Task<std::optional<QByteArray>>
-InvoicesController::issue(Invoice invoice, IssuedFormat format, std::function<QByteArray()> render) {
+InvoicesController::issue(Invoice invoice, IssuedFormat format,
+                          std::function<QByteArray()> render) {
     auto bytes = std::make_shared<QByteArray>();
     QCoro::Task<bool> task = run([repository = m_repository, invoice, format, render, bytes,
                                   clock = m_clock]() -> QCoro::Task<void> {
@@ -129,8 +130,8 @@ InvoicesController::issue(Invoice invoice, IssuedFormat format, std::function<QB
         }
         *bytes = render();
         if (bytes->isEmpty())
-            throw Failure(QStringLiteral("The document of invoice %1 came out empty.")
-                              .arg(invoice.number));
+            throw Failure(
+                QStringLiteral("The document of invoice %1 came out empty.").arg(invoice.number));
         QCoro::Task<Invoice> issuing = repository->issue(invoice, format, *bytes, clock->now());
         co_await std::move(issuing);
     });
@@ -158,9 +159,8 @@ InvoicesController::cancel(Invoice original, Invoice cancellation,
                                     ? IssuedFormat::Pdf
                                     : original.issuedDocuments.first().format;
     auto result = std::make_shared<std::optional<Invoice>>();
-    QCoro::Task<bool> task = run([repository = m_repository, original, cancellation, render,
-                                  format, result, refusal,
-                                  clock = m_clock]() -> QCoro::Task<void> {
+    QCoro::Task<bool> task = run([repository = m_repository, original, cancellation, render, format,
+                                  result, refusal, clock = m_clock]() -> QCoro::Task<void> {
         if (!refusal.isEmpty())
             throw Failure(refusal);
         Invoice made = cancellation;

@@ -11,10 +11,10 @@ InvoiceNumberTaken::InvoiceNumberTaken(QString number, QString suggestion)
     , m_suggestion(std::move(suggestion)) {}
 
 InvoiceLocked::InvoiceLocked(const QString& number)
-    : Failure(Texts::current()
-                  .text(QT_TRANSLATE_NOOP("Texts",
-                                          "Invoice %1 has left the company and can no longer "
-                                          "be changed. Cancel it and write a new one."))
-                  .arg(number.trimmed())) {}
+    : Failure(
+          Texts::current()
+              .text(QT_TRANSLATE_NOOP("Texts", "Invoice %1 has left the company and can no longer "
+                                               "be changed. Cancel it and write a new one."))
+              .arg(number.trimmed())) {}
 
 } // namespace ostrelo

@@ -53,12 +53,11 @@ QCoro::Task<Invoice> LocalInvoicesRepository::save(Invoice invoice) {
 }
 
 QCoro::Task<Invoice> LocalInvoicesRepository::issue(Invoice invoice, IssuedFormat format,
-                                                     QByteArray bytes, QDateTime at) {
+                                                    QByteArray bytes, QDateTime at) {
     const std::optional<Invoice> before = stored(invoice.id);
     if (!before)
         throw Failure(QStringLiteral("The invoice %1 is not stored.").arg(invoice.number));
-    const IssuedDocument document{format, issuedDocumentPath(invoice.id, format, bytes), at,
-                                  bytes};
+    const IssuedDocument document{format, issuedDocumentPath(invoice.id, format, bytes), at, bytes};
     const Invoice issued = issuedWith(*before, document);
     if (issued == *before)
         co_return *before;
@@ -67,7 +66,7 @@ QCoro::Task<Invoice> LocalInvoicesRepository::issue(Invoice invoice, IssuedForma
 }
 
 QCoro::Task<QByteArray> LocalInvoicesRepository::keptDocument(Invoice invoice,
-                                                             IssuedDocument document) {
+                                                              IssuedDocument document) {
     if (!document.bytes.isNull())
         co_return document.bytes;
     if (const std::optional<Invoice> row = stored(invoice.id))
@@ -76,11 +75,11 @@ QCoro::Task<QByteArray> LocalInvoicesRepository::keptDocument(Invoice invoice,
             co_return kept->bytes;
     QByteArray bytes;
     if (m_store)
-        bytes = LocalStore::readPart({m_store->id(), QStringLiteral("invoices"), invoice.id,
-                                      document.path});
+        bytes = LocalStore::readPart(
+            {m_store->id(), QStringLiteral("invoices"), invoice.id, document.path});
     if (bytes.isEmpty())
-        throw Failure(QStringLiteral("The kept document of invoice %1 cannot be read.")
-                          .arg(invoice.number));
+        throw Failure(
+            QStringLiteral("The kept document of invoice %1 cannot be read.").arg(invoice.number));
     co_return bytes;
 }
 

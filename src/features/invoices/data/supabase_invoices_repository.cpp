@@ -105,13 +105,14 @@ QCoro::Task<Invoice> SupabaseInvoicesRepository::save(Invoice invoice) {
 }
 
 QCoro::Task<Invoice> SupabaseInvoicesRepository::issue(Invoice invoice, IssuedFormat format,
-                                                        QByteArray bytes, QDateTime at) {
+                                                       QByteArray bytes, QDateTime at) {
     if (issuedDocument(invoice, format))
         co_return invoice;
     const QString path = issuedDocumentPath(invoice.id, format, bytes);
     StorageClient storage = m_client->storage();
-    const QByteArray type = format == IssuedFormat::XRechnung ? QByteArrayLiteral("application/xml")
-                                                              : QByteArrayLiteral("application/pdf");
+    const QByteArray type = format == IssuedFormat::XRechnung
+                                ? QByteArrayLiteral("application/xml")
+                                : QByteArrayLiteral("application/pdf");
     bool stored = false;
     try {
         QCoro::Task<void> uploading = storage.upload(kDocuments, path, bytes, type);
@@ -135,7 +136,7 @@ QCoro::Task<Invoice> SupabaseInvoicesRepository::issue(Invoice invoice, IssuedFo
 }
 
 QCoro::Task<QByteArray> SupabaseInvoicesRepository::keptDocument(Invoice invoice,
-                                                                IssuedDocument document) {
+                                                                 IssuedDocument document) {
     Q_UNUSED(invoice)
     if (!document.bytes.isNull())
         co_return document.bytes;

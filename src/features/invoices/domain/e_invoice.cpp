@@ -1,10 +1,9 @@
 #include "features/invoices/domain/e_invoice.h"
 
-#include "features/invoices/domain/invoice_issue.h"
-
 #include "core/utils/formatting.h"
 #include "features/documents/domain/document_money.h"
 #include "features/documents/domain/printed_texts.h"
+#include "features/invoices/domain/invoice_issue.h"
 #include "features/invoices/domain/invoice_totals.h"
 
 #include <QBuffer>

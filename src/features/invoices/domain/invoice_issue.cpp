@@ -66,11 +66,10 @@ bool changesIssuedInvoice(const Invoice& stored, const Invoice& next) {
     return next.issuedAt != stored.issuedAt || next.status == InvoiceStatus::Draft ||
            next.number != stored.number || next.customerId != stored.customerId ||
            next.date != stored.date || next.dueDate != stored.dueDate ||
-           next.isSmallBusiness != stored.isSmallBusiness ||
-           next.headerText != stored.headerText || next.footerText != stored.footerText ||
-           next.positions != stored.positions || next.reference != stored.reference ||
-           next.serviceFrom != stored.serviceFrom || next.serviceTo != stored.serviceTo ||
-           next.paymentDays != stored.paymentDays ||
+           next.isSmallBusiness != stored.isSmallBusiness || next.headerText != stored.headerText ||
+           next.footerText != stored.footerText || next.positions != stored.positions ||
+           next.reference != stored.reference || next.serviceFrom != stored.serviceFrom ||
+           next.serviceTo != stored.serviceTo || next.paymentDays != stored.paymentDays ||
            next.discountPercent != stored.discountPercent || !(next.design == stored.design) ||
            next.cancels != stored.cancels;
 }

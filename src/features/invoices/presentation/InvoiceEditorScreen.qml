@@ -55,6 +55,7 @@ PageBody {
             onBack: root.leave()
             AppButton {
                 objectName: "invoicePreviewButton"
+                visible: !editorModel.locked
                 kind: "outlined"
                 iconName: "visibility"
                 text: qsTr("Preview")
@@ -129,6 +130,11 @@ PageBody {
                     onClicked: Navigator.open("invoiceDetail", { invoiceId: editorModel.invoiceId })
                 }
             }
+        }
+
+        Item {
+            visible: editorModel.ready && editorModel.locked
+            Layout.fillHeight: true
         }
 
         BusyIndicator {

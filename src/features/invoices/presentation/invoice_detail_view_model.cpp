@@ -233,9 +233,9 @@ IssuedFormat InvoiceDetailViewModel::pdfFormat() const {
     return m_company && m_company->sendsEInvoices ? IssuedFormat::Zugferd : IssuedFormat::Pdf;
 }
 
-std::optional<std::function<QByteArray()>>
-InvoiceDetailViewModel::drawing(const Invoice& invoice, IssuedFormat format,
-                                QString* refusal) const {
+std::optional<std::function<QByteArray()>> InvoiceDetailViewModel::drawing(const Invoice& invoice,
+                                                                           IssuedFormat format,
+                                                                           QString* refusal) const {
     const QString language = currentLanguage();
     const Company company = m_company.value_or(Company());
     const std::optional<Customer> customer = m_customer;
@@ -255,13 +255,12 @@ InvoiceDetailViewModel::drawing(const Invoice& invoice, IssuedFormat format,
         case IssuedFormat::Pdf:
             return pdf.build(a4Format());
         case IssuedFormat::Zugferd:
-            return facturXPdf(pdf.build(a4Format(), PdfKind::ArchivalA1b),
-                              ciiInvoiceXml(invoice, *customer, company, EInvoiceProfile::En16931,
-                                            language),
-                              EInvoiceProfile::En16931);
+            return facturXPdf(
+                pdf.build(a4Format(), PdfKind::ArchivalA1b),
+                ciiInvoiceXml(invoice, *customer, company, EInvoiceProfile::En16931, language),
+                EInvoiceProfile::En16931);
         case IssuedFormat::XRechnung:
-            return ciiInvoiceXml(invoice, *customer, company, EInvoiceProfile::XRechnung,
-                                 language);
+            return ciiInvoiceXml(invoice, *customer, company, EInvoiceProfile::XRechnung, language);
         }
         return QByteArray();
     });
@@ -297,8 +296,7 @@ void InvoiceDetailViewModel::print() {
 }
 
 QCoro::Task<void> InvoiceDetailViewModel::doPrint(Invoice invoice, IssuedFormat format,
-                                                  QString name,
-                                                  std::function<QByteArray()> draw) {
+                                                  QString name, std::function<QByteArray()> draw) {
     QPointer<InvoiceDetailViewModel> self(this);
     auto controller = m_controller.shared();
     const std::shared_ptr<PrintService> printer = m_registry->read(printService);
@@ -431,8 +429,7 @@ void InvoiceDetailViewModel::exportXRechnung() {
 }
 
 QCoro::Task<void> InvoiceDetailViewModel::doExport(Invoice invoice, IssuedFormat format,
-                                                   QString name,
-                                                   std::function<QByteArray()> draw) {
+                                                   QString name, std::function<QByteArray()> draw) {
     QPointer<InvoiceDetailViewModel> self(this);
     auto controller = m_controller.shared();
     const std::shared_ptr<FileSaver> saver = m_registry->read(fileSaver);
