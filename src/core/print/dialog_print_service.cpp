@@ -13,8 +13,11 @@
 
 namespace ostrelo {
 
-RenderJob* DialogPrintService::print(const QString& documentName, PageComposer compose,
-                                     QObject* parent) {
+namespace {
+
+// The printer the user chose in the print dialog (A4 first), printing on the whole sheet;
+// null when he declined or there is no dialog to show.
+std::shared_ptr<QPrinter> chosenPrinter(const QString& documentName) {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
         qCWarning(lcDev) << "the print dialog needs a QApplication";
         return nullptr;
@@ -28,6 +31,16 @@ RenderJob* DialogPrintService::print(const QString& documentName, PageComposer c
         return nullptr;
     // The layout covers the whole sheet, margins included.
     printer->setFullPage(true);
+    return printer;
+}
+
+} // namespace
+
+RenderJob* DialogPrintService::print(const QString& documentName, PageComposer compose,
+                                     QObject* parent) {
+    const std::shared_ptr<QPrinter> printer = chosenPrinter(documentName);
+    if (!printer)
+        return nullptr;
     const QPageLayout format = printer->pageLayout();
     auto* job = new RenderJob(parent);
     job->start([compose = std::move(compose), format] { return compose(format); },
@@ -47,18 +60,9 @@ RenderJob* DialogPrintService::print(const QString& documentName, PageComposer c
 
 RenderJob* DialogPrintService::printPdf(const QString& documentName, QByteArray pdf,
                                         QObject* parent) {
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        qCWarning(lcDev) << "the print dialog needs a QApplication";
+    const std::shared_ptr<QPrinter> printer = chosenPrinter(documentName);
+    if (!printer)
         return nullptr;
-    }
-    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
-    printer->setDocName(documentName);
-    printer->setPageSize(QPageSize(QPageSize::A4));
-    QPrintDialog dialog(printer.get());
-    dialog.setWindowTitle(documentName);
-    if (dialog.exec() != QDialog::Accepted)
-        return nullptr;
-    printer->setFullPage(true);
     const QSizeF size = printer->pageLayout().fullRect(QPageLayout::Point).size();
     auto* job = new RenderJob(parent);
     job->start([size] { return PageDocument{QString(), size, {}, {}, {}, {}}; },
