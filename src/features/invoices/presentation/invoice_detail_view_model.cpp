@@ -16,6 +16,8 @@
 #include "features/invoices/presentation/invoice_pdf.h"
 
 #include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
+#include <qcorofuture.h>
 
 namespace ostrelo {
 
@@ -312,7 +314,11 @@ QCoro::Task<void> InvoiceDetailViewModel::doPrint(Invoice invoice, IssuedFormat 
         }
         pdf = *bytes;
     } else {
-        pdf = draw();
+        // Drawn off the user interface's thread, as every print is.
+        QFuture<QByteArray> drawing = QtConcurrent::run(draw);
+        pdf = co_await drawing;
+        if (!self)
+            co_return;
     }
     // The job belongs to this model, so that the screen's reference stays valid.
     RenderJob* job = printer->printPdf(name, pdf, self);
@@ -446,7 +452,10 @@ QCoro::Task<void> InvoiceDetailViewModel::doExport(Invoice invoice, IssuedFormat
         }
         bytes = *read;
     } else {
-        bytes = draw();
+        QFuture<QByteArray> drawing = QtConcurrent::run(draw);
+        bytes = co_await drawing;
+        if (!self)
+            co_return;
     }
     std::optional<QString> path;
     QString error;
