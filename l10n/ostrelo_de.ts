@@ -1311,6 +1311,38 @@
             <source>Save as PDF</source>
             <translation>Als PDF speichern</translation>
         </message>
+        <message>
+            <source>Cancel invoice</source>
+            <translation>Rechnung stornieren</translation>
+        </message>
+        <message>
+            <source>Cancellation of invoice %1.</source>
+            <translation>Storno der Rechnung %1.</translation>
+        </message>
+        <message>
+            <source>Cancel invoice %1?</source>
+            <translation>Rechnung %1 stornieren?</translation>
+        </message>
+        <message>
+            <source>A cancellation invoice under the next number reverses all its amounts. The invoice itself stays as it left and is marked cancelled.</source>
+            <translation>Eine Stornorechnung mit der nächsten Nummer hebt alle ihre Beträge auf. Die Rechnung selbst bleibt, wie sie hinausging, und wird als storniert markiert.</translation>
+        </message>
+        <message>
+            <source>Keep it</source>
+            <translation>Behalten</translation>
+        </message>
+        <message>
+            <source>Cancellation invoice %1 was made. Write the corrected invoice now, as a copy of this one?</source>
+            <translation>Die Stornorechnung %1 wurde erstellt. Jetzt die korrigierte Rechnung als Kopie dieser schreiben?</translation>
+        </message>
+        <message>
+            <source>Write corrected invoice</source>
+            <translation>Korrigierte Rechnung schreiben</translation>
+        </message>
+        <message>
+            <source>Open cancellation invoice</source>
+            <translation>Stornorechnung öffnen</translation>
+        </message>
     </context>
     <context>
         <name>InvoiceEditorForm</name>
@@ -1408,6 +1440,14 @@
         <message>
             <source>Print</source>
             <translation>Drucken</translation>
+        </message>
+        <message>
+            <source>This invoice has left the company and is kept exactly as it left, so it can no longer be edited. Cancel it on its page and write a new one.</source>
+            <translation>Diese Rechnung hat das Unternehmen verlassen und bleibt genau so erhalten, wie sie hinausging; sie kann daher nicht mehr bearbeitet werden. Stornieren Sie sie auf ihrer Seite und schreiben Sie eine neue.</translation>
+        </message>
+        <message>
+            <source>Open invoice</source>
+            <translation>Rechnung öffnen</translation>
         </message>
     </context>
     <context>
@@ -3807,6 +3847,18 @@ anbei erhalten Sie unser Angebot %1. Für Fragen stehen wir gerne zur Verfügung
         <message>
             <source>The account could not be deleted.</source>
             <translation>Das Konto konnte nicht gelöscht werden.</translation>
+        </message>
+        <message>
+            <source>Only an invoice that has left the company is cancelled, and a cancellation invoice is not cancelled again.</source>
+            <translation>Storniert wird nur eine Rechnung, die das Unternehmen verlassen hat, und eine Stornorechnung wird nicht noch einmal storniert.</translation>
+        </message>
+        <message>
+            <source>Invoice %1 has left the company and can no longer be changed. Cancel it and write a new one.</source>
+            <translation>Die Rechnung %1 hat das Unternehmen verlassen und kann nicht mehr geändert werden. Stornieren Sie sie und schreiben Sie eine neue.</translation>
+        </message>
+        <message>
+            <source>Left the company on %1 and is kept as it left: only its status changes. A correction is a cancellation and a new invoice.</source>
+            <translation>Hat das Unternehmen am %1 verlassen und bleibt so erhalten, wie sie hinausging: Nur ihr Status ändert sich. Korrigiert wird mit einer Stornorechnung und einer neuen Rechnung.</translation>
         </message>
     </context>
     <context>

@@ -1311,6 +1311,38 @@
             <source>Save as PDF</source>
             <translation>Save as PDF</translation>
         </message>
+        <message>
+            <source>Cancel invoice</source>
+            <translation>Cancel invoice</translation>
+        </message>
+        <message>
+            <source>Cancellation of invoice %1.</source>
+            <translation>Cancellation of invoice %1.</translation>
+        </message>
+        <message>
+            <source>Cancel invoice %1?</source>
+            <translation>Cancel invoice %1?</translation>
+        </message>
+        <message>
+            <source>A cancellation invoice under the next number reverses all its amounts. The invoice itself stays as it left and is marked cancelled.</source>
+            <translation>A cancellation invoice under the next number reverses all its amounts. The invoice itself stays as it left and is marked cancelled.</translation>
+        </message>
+        <message>
+            <source>Keep it</source>
+            <translation>Keep it</translation>
+        </message>
+        <message>
+            <source>Cancellation invoice %1 was made. Write the corrected invoice now, as a copy of this one?</source>
+            <translation>Cancellation invoice %1 was made. Write the corrected invoice now, as a copy of this one?</translation>
+        </message>
+        <message>
+            <source>Write corrected invoice</source>
+            <translation>Write corrected invoice</translation>
+        </message>
+        <message>
+            <source>Open cancellation invoice</source>
+            <translation>Open cancellation invoice</translation>
+        </message>
     </context>
     <context>
         <name>InvoiceEditorForm</name>
@@ -1408,6 +1440,14 @@
         <message>
             <source>Print</source>
             <translation>Print</translation>
+        </message>
+        <message>
+            <source>This invoice has left the company and is kept exactly as it left, so it can no longer be edited. Cancel it on its page and write a new one.</source>
+            <translation>This invoice has left the company and is kept exactly as it left, so it can no longer be edited. Cancel it on its page and write a new one.</translation>
+        </message>
+        <message>
+            <source>Open invoice</source>
+            <translation>Open invoice</translation>
         </message>
     </context>
     <context>
@@ -3807,6 +3847,18 @@ please find our quote %1 attached. We are happy to answer any questions.</transl
         <message>
             <source>The account could not be deleted.</source>
             <translation>The account could not be deleted.</translation>
+        </message>
+        <message>
+            <source>Only an invoice that has left the company is cancelled, and a cancellation invoice is not cancelled again.</source>
+            <translation>Only an invoice that has left the company is cancelled, and a cancellation invoice is not cancelled again.</translation>
+        </message>
+        <message>
+            <source>Invoice %1 has left the company and can no longer be changed. Cancel it and write a new one.</source>
+            <translation>Invoice %1 has left the company and can no longer be changed. Cancel it and write a new one.</translation>
+        </message>
+        <message>
+            <source>Left the company on %1 and is kept as it left: only its status changes. A correction is a cancellation and a new invoice.</source>
+            <translation>Left the company on %1 and is kept as it left: only its status changes. A correction is a cancellation and a new invoice.</translation>
         </message>
     </context>
     <context>

@@ -1311,6 +1311,38 @@
             <source>Save as PDF</source>
             <translation>Ruaj si PDF</translation>
         </message>
+        <message>
+            <source>Cancel invoice</source>
+            <translation>Anulo faturën</translation>
+        </message>
+        <message>
+            <source>Cancellation of invoice %1.</source>
+            <translation>Anulim i faturës %1.</translation>
+        </message>
+        <message>
+            <source>Cancel invoice %1?</source>
+            <translation>Të anulohet fatura %1?</translation>
+        </message>
+        <message>
+            <source>A cancellation invoice under the next number reverses all its amounts. The invoice itself stays as it left and is marked cancelled.</source>
+            <translation>Një faturë anulimi me numrin e radhës anulon të gjitha shumat e saj. Vetë fatura mbetet siç doli dhe shënohet si e anuluar.</translation>
+        </message>
+        <message>
+            <source>Keep it</source>
+            <translation>Mbaje</translation>
+        </message>
+        <message>
+            <source>Cancellation invoice %1 was made. Write the corrected invoice now, as a copy of this one?</source>
+            <translation>Fatura e anulimit %1 u krijua. Të shkruhet tani fatura e korrigjuar si kopje e kësaj?</translation>
+        </message>
+        <message>
+            <source>Write corrected invoice</source>
+            <translation>Shkruaj faturën e korrigjuar</translation>
+        </message>
+        <message>
+            <source>Open cancellation invoice</source>
+            <translation>Hap faturën e anulimit</translation>
+        </message>
     </context>
     <context>
         <name>InvoiceEditorForm</name>
@@ -1408,6 +1440,14 @@
         <message>
             <source>Print</source>
             <translation>Printo</translation>
+        </message>
+        <message>
+            <source>This invoice has left the company and is kept exactly as it left, so it can no longer be edited. Cancel it on its page and write a new one.</source>
+            <translation>Kjo faturë ka dalë nga kompania dhe ruhet saktësisht siç doli, prandaj nuk mund të përpunohet më. Anulojeni në faqen e saj dhe shkruani një të re.</translation>
+        </message>
+        <message>
+            <source>Open invoice</source>
+            <translation>Hap faturën</translation>
         </message>
     </context>
     <context>
@@ -3807,6 +3847,18 @@ bashkëngjitur gjeni ofertën tonë %1. Jemi të gatshëm t’u përgjigjemi pye
         <message>
             <source>The account could not be deleted.</source>
             <translation>Llogaria nuk mund të fshihej.</translation>
+        </message>
+        <message>
+            <source>Only an invoice that has left the company is cancelled, and a cancellation invoice is not cancelled again.</source>
+            <translation>Anulohet vetëm një faturë që ka dalë nga kompania, dhe një faturë anulimi nuk anulohet përsëri.</translation>
+        </message>
+        <message>
+            <source>Invoice %1 has left the company and can no longer be changed. Cancel it and write a new one.</source>
+            <translation>Fatura %1 ka dalë nga kompania dhe nuk mund të ndryshohet më. Anulojeni dhe shkruani një të re.</translation>
+        </message>
+        <message>
+            <source>Left the company on %1 and is kept as it left: only its status changes. A correction is a cancellation and a new invoice.</source>
+            <translation>Doli nga kompania më %1 dhe ruhet ashtu siç doli: ndryshon vetëm statusi i saj. Korrigjimi bëhet me një faturë anulimi dhe një faturë të re.</translation>
         </message>
     </context>
     <context>

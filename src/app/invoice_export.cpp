@@ -5,12 +5,14 @@
 #include "core/reactive/error_info.h"
 #include "core/reactive/registry.h"
 #include "core/reactive/wait.h"
+#include "core/utils/clock.h"
 #include "features/company/data/company_sources.h"
 #include "features/customers/data/customers_sources.h"
 #include "features/documents/data/document_mail.h"
 #include "features/invoices/data/factur_x.h"
 #include "features/invoices/data/invoices_sources.h"
 #include "features/invoices/domain/e_invoice.h"
+#include "features/invoices/domain/invoice_issue.h"
 #include "features/invoices/presentation/invoice_pdf.h"
 
 #include <QDir>
@@ -45,7 +47,9 @@ bool parseInvoiceExport(const QString& month, const QString& format, InvoiceExpo
 }
 
 InvoiceExportReport exportInvoices(Registry& registry, const InvoiceExport& request) {
-    const QList<Invoice> invoices = waitForFirst(registry.read(invoicesRepository)->watchAll());
+    const std::shared_ptr<InvoicesRepository> repository = registry.read(invoicesRepository);
+    const std::shared_ptr<const Clock> clock = registry.read(appClock);
+    const QList<Invoice> invoices = waitForFirst(repository->watchAll());
     const QList<Customer> customers = waitForFirst(registry.read(customersRepository)->watchAll());
     const Company company = waitForFirst(registry.read(companyRepository)->watchCompany());
     if (!QDir().mkpath(request.folder))
@@ -74,6 +78,19 @@ InvoiceExportReport exportInvoices(Registry& registry, const InvoiceExport& requ
                                   .arg(invoice.date.toString(Qt::ISODate));
             continue;
         }
+        const IssuedFormat format = request.format == InvoiceExport::Format::Pdf ? IssuedFormat::Pdf
+                                    : request.format == InvoiceExport::Format::Zugferd
+                                        ? IssuedFormat::Zugferd
+                                        : IssuedFormat::XRechnung;
+        const QString path =
+            folder.filePath(name + (format == IssuedFormat::XRechnung ? QStringLiteral(".xml")
+                                                                      : QStringLiteral(".pdf")));
+        // An invoice that left in this format before is written exactly as it left.
+        if (const std::optional<IssuedDocument> kept = issuedDocument(invoice, format)) {
+            writeFileAtomically(path, waitForTask(repository->keptDocument(invoice, *kept)));
+            report.written << path;
+            continue;
+        }
         const bool electronic = request.format != InvoiceExport::Format::Pdf;
         const EInvoiceProfile profile = request.format == InvoiceExport::Format::XRechnung
                                             ? EInvoiceProfile::XRechnung
@@ -87,25 +104,23 @@ InvoiceExportReport exportInvoices(Registry& registry, const InvoiceExport& requ
             }
         }
         const DocumentPdf pdf = invoicePdf(language, invoice, customer, company);
-        QString path;
+        QByteArray bytes;
         switch (request.format) {
         case InvoiceExport::Format::Pdf:
-            path = folder.filePath(name + QStringLiteral(".pdf"));
-            writeFileAtomically(path, pdf.build(a4Format()));
+            bytes = pdf.build(a4Format());
             break;
         case InvoiceExport::Format::Zugferd:
-            path = folder.filePath(name + QStringLiteral(".pdf"));
-            writeFileAtomically(
-                path,
+            bytes =
                 facturXPdf(pdf.build(a4Format(), PdfKind::ArchivalA1b),
-                           ciiInvoiceXml(invoice, *customer, company, profile, language), profile));
+                           ciiInvoiceXml(invoice, *customer, company, profile, language), profile);
             break;
         case InvoiceExport::Format::XRechnung:
-            path = folder.filePath(name + QStringLiteral(".xml"));
-            writeFileAtomically(path,
-                                ciiInvoiceXml(invoice, *customer, company, profile, language));
+            bytes = ciiInvoiceXml(invoice, *customer, company, profile, language);
             break;
         }
+        writeFileAtomically(path, bytes);
+        // Exported for the books: the invoice has left as these bytes.
+        waitForTask(repository->issue(invoice, format, bytes, clock->now()));
         report.written << path;
     }
     return report;

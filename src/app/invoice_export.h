@@ -30,7 +30,9 @@ bool parseInvoiceExport(const QString& month, const QString& format, InvoiceExpo
 // Writes every invoice of the month that is not a draft as one file named by its number
 // ("<number>.pdf" or, for XRechnung, "<number>.xml") into the folder (made when missing). An
 // e-invoice the invoice, its customer or the company cannot make is refused, with what is
-// missing. Throws Failure when the data cannot be read or the folder not written.
+// missing. An invoice written has left the company: the file is kept with it (an invoice
+// that keeps a document of the format is written as kept). Throws Failure when the data cannot
+// be read or the folder not written.
 InvoiceExportReport exportInvoices(Registry& registry, const InvoiceExport& request);
 
 } // namespace ostrelo

@@ -1,6 +1,7 @@
 // The bookkeeper's monthly export from the command line: the application itself is run.
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -66,6 +67,29 @@ private slots:
                        thisMonth(), QStringLiteral("--out"), dir.filePath(QStringLiteral("pdf"))});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(QDir(dir.filePath(QStringLiteral("pdf"))).entryList(QDir::Files), files);
+    }
+
+    // An exported invoice has left the company: a later export of that format, and a later
+    // export in another language (the printed words differ), writes the file it left as.
+    void aSecondExportWritesTheSameFile() {
+        QTemporaryDir dir;
+        const QString data = dir.filePath(QStringLiteral("ostrelo.db"));
+        const auto exportTo = [&](const QString& folder, const QString& locale) {
+            return ostrelo({QStringLiteral("--data"), data, QStringLiteral("--locale"), locale,
+                            QStringLiteral("--export-invoices"), thisMonth(),
+                            QStringLiteral("--out"), dir.filePath(folder)});
+        };
+        Run run = exportTo(QStringLiteral("first"), QStringLiteral("de"));
+        QVERIFY2(run.exitCode == 0, qPrintable(run.out + run.err));
+        run = exportTo(QStringLiteral("again"), QStringLiteral("en"));
+        QVERIFY2(run.exitCode == 0, qPrintable(run.out + run.err));
+        const QStringList files =
+            QDir(dir.filePath(QStringLiteral("first"))).entryList(QDir::Files);
+        QCOMPARE(files.size(), 1);
+        QFile first(dir.filePath(QStringLiteral("first/") + files.first()));
+        QFile again(dir.filePath(QStringLiteral("again/") + files.first()));
+        QVERIFY(first.open(QIODevice::ReadOnly) && again.open(QIODevice::ReadOnly));
+        QCOMPARE(again.readAll(), first.readAll());
     }
 
     // An e-invoice that cannot be made is refused with what is missing; the exit code says so.

@@ -22,6 +22,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QStyleHints>
 #include <QTest>
 
 using namespace ostrelo;
@@ -93,8 +94,18 @@ struct SignedInApp {
                 },
                 5000))
             return false;
-        QTest::mouseClick(app->window(), Qt::LeftButton, Qt::NoModifier,
-                          item->mapToScene(item->boundingRect().center()).toPoint());
+        // Wait until the item stands still: a row of buttons shown a moment ago may not be
+        // laid out yet, its buttons all at its start.
+        const auto centreOf = [item] { return item->mapToScene(item->boundingRect().center()); };
+        QPointF centre = centreOf();
+        for (int tries = 0; tries < 50; ++tries) {
+            QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() / 10);
+            const QPointF now = centreOf();
+            if (now == centre)
+                break;
+            centre = now;
+        }
+        QTest::mouseClick(app->window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
         return true;
     }
 };

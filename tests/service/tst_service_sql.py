@@ -819,8 +819,8 @@ class Suite:
             self.check(name, who, sql, expect)
         self.check_su("buckets", "select string_agg(id || ':' || public, ',' order by id) "
                       "from storage.buckets where id <> 'elsewhere';",
-                      [["company:false,entry-photos:false,measure-photos:false,"
-                        "offer-photos:false,receipt-photos:false"]])
+                      [["company:false,entry-photos:false,invoice-documents:false,"
+                        "measure-photos:false,offer-photos:false,receipt-photos:false"]])
 
     def test_schema(self):
         """Change notifications cover every table; every filter and order the application
@@ -1234,6 +1234,152 @@ class Suite:
                       "select count(*) from pg_indexes "
                       "where indexname = 'invoices_company_number_key';", 1)
 
+    def test_issued_invoices(self):
+        """An issued invoice keeps its content, positions and documents; only its status,
+        payment date and note change, and it is not deleted. Before the issue everything
+        may change as before."""
+        k = lambda key: K("a", key)  # noqa: E731
+        issued, unissued = ID("is.invoice"), ID("is.draft")
+        docs = [{"format": "pdf", "path": f"{issued}/pdf-0123456789abcdef.pdf",
+                 "issued_at": "2027-02-01T10:00:00.000Z"}]
+
+        def row(invoice_id, **changes):
+            invoice = dict({"id": invoice_id, "number": "IS-" + invoice_id[-4:],
+                            "customer_id": k("customer"), "status": "sent",
+                            "invoice_date": "2027-02-01", "due_date": "2027-02-15",
+                            "note": "", "payment_days": 14, "discount_percent": 0,
+                            "is_small_business": False, "header_text": "Kopf",
+                            "footer_text": "Fuss", "reference": "R", "design": {"layout": "classic"},
+                            "paid_at": None, "issued_at": "2027-02-01T10:00:00.000Z",
+                            "issued_documents": docs, "cancels_invoice_id": None,
+                            "cancels_number": None, "cancels_date": None}, **changes)
+            return invoice
+
+        def position(n, text="Wand", quantity=2, **extra):
+            return dict({"id": ID(f"is.pos.{n}"), "position": n, "description": text,
+                         "quantity": quantity, "unit": "m", "unit_price": 2.5, "vat_rate": 20,
+                         "discount_percent": 0}, **extra)
+
+        def save(invoice, positions):
+            return (f"select save_invoice({sql_text(json.dumps(invoice))}::jsonb, "
+                    f"{sql_text(json.dumps(positions))}::jsonb);")
+
+        base = [position(0), position(1, "Decke")]
+        # The issued invoice, saved once (positions and issue in one call).
+        self.as_user("owner_a", save(row(issued), base) +
+                     save(row(unissued, issued_at=None, issued_documents=[]), base)
+                     .replace(ID("is.pos.0"), ID("is.dpos.0"))
+                     .replace(ID("is.pos.1"), ID("is.dpos.1")), commit=True)
+        state = (f"select status || '|' || coalesce(paid_at::text, '') || '|' || "
+                 f"coalesce(note, '') || '|' || (select count(*) from invoice_positions p "
+                 f"where p.invoice_id = i.id) from invoices i where id = '{issued}';")
+        refused = "EP0001"
+        cases = [
+            ("the issue is stored with its documents", "owner_a",
+             f"select issued_at is not null, jsonb_array_length(issued_documents) "
+             f"from invoices where id = '{issued}';", [["t", "1"]]),
+            ("the status changes", "worker_a",
+             save(row(issued, status="paid", paid_at="2027-02-20"), base) + state,
+             [["paid|2027-02-20||2"]]),
+            ("the note changes", "owner_a", save(row(issued, note="intern"), base) + state,
+             [["sent||intern|2"]]),
+            ("the status goes to cancelled", "owner_a",
+             save(row(issued, status="cancelled"), base) + state, [["cancelled|||2"]]),
+            ("a document of another format is added", "owner_a",
+             save(row(issued, issued_documents=docs + [
+                 {"format": "xrechnung", "path": f"{issued}/xrechnung-1.xml",
+                  "issued_at": "2027-02-02T10:00:00.000Z"}]), base) +
+             f"select jsonb_array_length(issued_documents) from invoices where id = '{issued}';",
+             2),
+            ("it does not become a draft again", "owner_a",
+             save(row(issued, status="draft"), base), refused),
+            ("its number is kept", "owner_a", save(row(issued, number="IS-NEU"), base), refused),
+            ("its date is kept", "owner_a", save(row(issued, invoice_date="2027-02-02"), base),
+             refused),
+            ("its due date is kept", "owner_a", save(row(issued, due_date=None), base), refused),
+            ("its customer is kept", "owner_a", save(row(issued, customer_id=None), base),
+             refused),
+            ("its texts are kept", "owner_a", save(row(issued, header_text="Neu"), base),
+             refused),
+            ("its discount is kept", "owner_a", save(row(issued, discount_percent=5), base),
+             refused),
+            ("its design is kept", "owner_a", save(row(issued, design={"layout": "modern"}),
+                                                   base), refused),
+            ("the issue is not taken back", "owner_a",
+             save(row(issued, issued_at=None, issued_documents=[]), base), refused),
+            ("a kept document is not dropped", "owner_a",
+             save(row(issued, issued_documents=[]), base), refused),
+            ("a position's amount is kept", "owner_a",
+             save(row(issued), [position(0, quantity=3), position(1, "Decke")]), refused),
+            ("no position is added", "owner_a",
+             save(row(issued), base + [position(2, "Boden")]), refused),
+            ("no position is dropped", "owner_a", save(row(issued), base[:1]), refused),
+            ("the table refuses a changed amount", "owner_a",
+             f"update invoices set discount_percent = 3 where id = '{issued}';", refused),
+            ("the table refuses a changed position", "owner_a",
+             f"update invoice_positions set quantity = 9 where invoice_id = '{issued}';",
+             refused),
+            ("the table refuses a new position", "owner_a",
+             "insert into invoice_positions (id, invoice_id, position, description) values "
+             f"('{ID('is.pos.9')}', '{issued}', 9, 'x');", refused),
+            ("the table refuses removing a position", "owner_a",
+             f"delete from invoice_positions where invoice_id = '{issued}';", refused),
+            ("an issued invoice is not deleted", "owner_a",
+             f"delete from invoices where id = '{issued}';", refused),
+            ("a deleted customer leaves the issued invoice without customer", "owner_a",
+             f"delete from customers where id = '{k('customer')}'; "
+             f"select count(*) from invoices where id = '{issued}' and customer_id is null;", 1),
+            ("the table lets the status change", "worker_a",
+             f"update invoices set status = 'paid' where id = '{issued}';" + state,
+             [["paid|||2"]]),
+            ("an unissued invoice changes as before", "owner_a",
+             save(row(unissued, issued_at=None, issued_documents=[], number="IS-X",
+                      header_text="Neu"), [position(0, "Neu", 7, id=ID("is.dpos.0"))]) +
+             f"select number || '|' || header_text || '|' || (select string_agg(description, ',')"
+             f" from invoice_positions p where p.invoice_id = i.id) from invoices i "
+             f"where id = '{unissued}';", [["IS-X|Neu|Neu"]]),
+            ("an unissued invoice may be deleted", "owner_a",
+             f"delete from invoices where id = '{unissued}'; "
+             f"select count(*) from invoices where id = '{unissued}';", 0),
+            ("a cancellation names the invoice it reverses", "owner_a",
+             save(row(ID("is.storno"), number="IS-ST", issued_at=None, issued_documents=[],
+                      cancels_invoice_id=issued, cancels_number="IS-" + issued[-4:],
+                      cancels_date="2027-02-01"), [position(0, quantity=-2)])
+             .replace(ID("is.pos.0"), ID("is.spos.0")) +
+             f"select cancels_number, cancels_date::text from invoices "
+             f"where cancels_invoice_id = '{issued}';",
+             [["IS-" + issued[-4:], "2027-02-01"]]),
+            ("a kept document is stored", "owner_a",
+             "insert into storage.objects (bucket_id, name) values "
+             f"('invoice-documents', '{issued}/pdf-0123456789abcdef.pdf'); "
+             "select count(*) from storage.objects where bucket_id = 'invoice-documents';", 1),
+            ("another company does not store into the invoice's folder", "owner_b",
+             "insert into storage.objects (bucket_id, name) values "
+             f"('invoice-documents', '{issued}/pdf-x.pdf');", "E42501"),
+        ]
+        for name, who, sql, expect in cases:
+            self.check(name, who, sql, expect)
+        kept = f"'{issued}/pdf-0123456789abcdef.pdf'"
+        store = ("insert into storage.objects (bucket_id, name) values "
+                 f"('invoice-documents', {kept}); ")
+        self.check("a kept document is not replaced", "owner_a",
+                   store + "update storage.objects set metadata = '{}' where bucket_id = "
+                   f"'invoice-documents' and name = {kept}; select count(*) from storage.objects"
+                   f" where bucket_id = 'invoice-documents' and metadata is not null;", 0)
+        self.check("a kept document is not removed", "owner_a",
+                   store + f"delete from storage.objects where bucket_id = 'invoice-documents' "
+                   f"and name = {kept}; select count(*) from storage.objects where "
+                   f"bucket_id = 'invoice-documents';", 1)
+        self.check("the company's members read it", "worker_a",
+                   "reset role; " + store + "set local role authenticated; select count(*) from "
+                   "storage.objects where bucket_id = 'invoice-documents';", 1)
+        self.check("another company does not see it", "owner_b",
+                   "reset role; " + store + "set local role authenticated; select count(*) from "
+                   "storage.objects where bucket_id = 'invoice-documents';", 0)
+        self.check_su("a company that goes takes its issued invoices with it",
+                      f"begin; delete from public.companies where id = '{self.company['a']}'; "
+                      f"select count(*) from public.invoices where id = '{issued}'; rollback;", 0)
+
     def test_bad_input(self):
         """Characters with a meaning elsewhere change no path, query or decision."""
         k = lambda key: K("a", key)  # noqa: E731
@@ -1479,7 +1625,8 @@ def main():
                      suite.test_triggers, suite.test_procedures, suite.test_storage,
                      suite.test_schema, suite.test_authors, suite.test_links,
                      suite.test_privileges, suite.test_employee_email, suite.test_save_entry,
-                     suite.test_save_documents, suite.test_save_measure_sheet,
+                     suite.test_save_documents, suite.test_issued_invoices,
+                     suite.test_save_measure_sheet,
                      suite.test_bad_input, suite.test_removed_rows_take_their_files):
             before = len(suite.failures)
             test()

@@ -4,14 +4,20 @@
 #include "core/print/render_job.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfDocument>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <memory>
 
 namespace ostrelo {
 
-RenderJob* DialogPrintService::print(const QString& documentName, PageComposer compose,
-                                     QObject* parent) {
+namespace {
+
+// The printer the user chose in the print dialog (A4 first), printing on the whole sheet;
+// null when he declined or there is no dialog to show.
+std::shared_ptr<QPrinter> chosenPrinter(const QString& documentName) {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
         qCWarning(lcDev) << "the print dialog needs a QApplication";
         return nullptr;
@@ -25,6 +31,16 @@ RenderJob* DialogPrintService::print(const QString& documentName, PageComposer c
         return nullptr;
     // The layout covers the whole sheet, margins included.
     printer->setFullPage(true);
+    return printer;
+}
+
+} // namespace
+
+RenderJob* DialogPrintService::print(const QString& documentName, PageComposer compose,
+                                     QObject* parent) {
+    const std::shared_ptr<QPrinter> printer = chosenPrinter(documentName);
+    if (!printer)
+        return nullptr;
     const QPageLayout format = printer->pageLayout();
     auto* job = new RenderJob(parent);
     job->start([compose = std::move(compose), format] { return compose(format); },
@@ -37,6 +53,40 @@ RenderJob* DialogPrintService::print(const QString& documentName, PageComposer c
                                                    : QPageLayout::Portrait);
                    if (!paintPages(*printer, document, control))
                        return std::nullopt;
+                   return QByteArray();
+               });
+    return job;
+}
+
+RenderJob* DialogPrintService::printPdf(const QString& documentName, QByteArray pdf,
+                                        QObject* parent) {
+    const std::shared_ptr<QPrinter> printer = chosenPrinter(documentName);
+    if (!printer)
+        return nullptr;
+    const QSizeF size = printer->pageLayout().fullRect(QPageLayout::Point).size();
+    auto* job = new RenderJob(parent);
+    job->start([size] { return PageDocument{QString(), size, {}, {}, {}, {}}; },
+               [printer, pdf](const LaidOutDocument&,
+                              const RenderControl& control) -> std::optional<QByteArray> {
+                   QBuffer buffer;
+                   buffer.setData(pdf);
+                   buffer.open(QIODevice::ReadOnly);
+                   QPdfDocument document;
+                   document.load(&buffer);
+                   if (document.status() != QPdfDocument::Status::Ready)
+                       throw std::runtime_error("the kept PDF cannot be read");
+                   QPainter painter;
+                   for (int page = 0; page < document.pageCount(); ++page) {
+                       if (control.cancelled())
+                           return std::nullopt;
+                       if (page > 0 && !printer->newPage())
+                           throw std::runtime_error("the printer stopped");
+                       if (page == 0 && !painter.begin(printer.get()))
+                           throw std::runtime_error("the printer cannot be used");
+                       const QRect target = painter.viewport();
+                       const QImage image = document.render(page, target.size());
+                       painter.drawImage(target, image);
+                   }
                    return QByteArray();
                });
     return job;

@@ -11,6 +11,8 @@ class DialogPrintService final : public PrintService {
 public:
     RenderJob* print(const QString& documentName, PageComposer compose,
                      QObject* parent = nullptr) override;
+    RenderJob* printPdf(const QString& documentName, QByteArray pdf,
+                        QObject* parent = nullptr) override;
 };
 
 } // namespace ostrelo

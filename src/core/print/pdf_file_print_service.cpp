@@ -43,4 +43,24 @@ RenderJob* PdfFilePrintService::print(const QString& documentName, PageComposer 
     return job;
 }
 
+RenderJob* PdfFilePrintService::printPdf(const QString& documentName, QByteArray pdf,
+                                         QObject* parent) {
+    m_names << documentName;
+    const QString path = filePath(documentName);
+    auto* job = new RenderJob(parent);
+    const QSizeF size = m_format.fullRect(QPageLayout::Point).size();
+    job->start(
+        [size] { return PageDocument{QString(), size, {}, {}, {}, {}}; },
+        [path, pdf](const LaidOutDocument&,
+                    const RenderControl& control) -> std::optional<QByteArray> {
+            if (control.cancelled())
+                return std::nullopt;
+            QSaveFile file(path);
+            if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() || !file.commit())
+                throw std::runtime_error(QStringLiteral("cannot write %1").arg(path).toStdString());
+            return QByteArray();
+        });
+    return job;
+}
+
 } // namespace ostrelo

@@ -15,6 +15,9 @@ public:
 
     RenderJob* print(const QString& documentName, PageComposer compose,
                      QObject* parent = nullptr) override;
+    // Writes the PDF's bytes unchanged.
+    RenderJob* printPdf(const QString& documentName, QByteArray pdf,
+                        QObject* parent = nullptr) override;
 
     // The names of the documents asked for, in order.
     const QStringList& documentNames() const { return m_names; }

@@ -32,6 +32,10 @@ public:
     virtual ~PrintService() = default;
     virtual RenderJob* print(const QString& documentName, PageComposer compose,
                              QObject* parent = nullptr) = 0;
+    // Prints a finished PDF as it is (a document kept as it once left), page by page at the
+    // printer's resolution, without laying anything out again.
+    virtual RenderJob* printPdf(const QString& documentName, QByteArray pdf,
+                                QObject* parent = nullptr) = 0;
 };
 
 } // namespace ostrelo

@@ -5,6 +5,7 @@
 #include "core/utils/formatting.h"
 #include "features/invoices/data/factur_x.h"
 #include "features/invoices/domain/e_invoice.h"
+#include "features/invoices/domain/invoice_issue.h"
 #include "features/invoices/domain/invoice_totals.h"
 #include "features/invoices/presentation/invoice_pdf.h"
 
@@ -126,6 +127,15 @@ QList<Case> cases() {
     list << Case{QStringLiteral("rates-rounding-apart"),
                  invoice({position(1, QStringLiteral("Stk"), 0.25, 10),
                           position(1, QStringLiteral("Stk"), 1.50, 13)})};
+    // Cancellation invoices: credit notes of the invoices they reverse.
+    const Invoice twoRates = list.at(2).invoice;
+    list << Case{QStringLiteral("cancellation"),
+                 cancellationOf(twoRates, QStringLiteral("RE-2026-0050"), QDate(2026, 12, 20),
+                                QStringLiteral("de"))};
+    list << Case{QStringLiteral("cancellation-xrechnung"),
+                 cancellationOf(invoice(worked, 10), QStringLiteral("RE-2026-0051"),
+                                QDate(2026, 12, 21), QStringLiteral("de")),
+                 EInvoiceProfile::XRechnung};
     return list;
 }
 
@@ -252,10 +262,16 @@ private slots:
         for (const Case& c : cases())
             add(c.name, c.invoice, c.profile);
         QRandomGenerator random(20261216);
-        for (int n = 0; n < 1000; ++n)
-            add(QStringLiteral("random-%1").arg(n, 4, 10, QLatin1Char('0')),
-                randomInvoice(random, n),
+        for (int n = 0; n < 1000; ++n) {
+            const Invoice made = randomInvoice(random, n);
+            // Every seventh one is cancelled too.
+            const Invoice written = n % 7 == 3
+                                        ? cancellationOf(made, made.number + QStringLiteral("-S"),
+                                                         QDate(2026, 12, 20), QStringLiteral("de"))
+                                        : made;
+            add(QStringLiteral("random-%1").arg(n, 4, 10, QLatin1Char('0')), written,
                 n % 10 == 0 ? EInvoiceProfile::XRechnung : EInvoiceProfile::En16931);
+        }
 
         const QString schema =
             run(QStringLiteral("xmllint"),
@@ -281,10 +297,34 @@ private slots:
             const QByteArray xml =
                 ciiInvoiceXml(c.invoice, customer(), company(), c.profile, QStringLiteral("en"));
             const InvoiceTotals totals = invoiceTotals(c.invoice, VatTotal::OfRates);
-            QCOMPARE(valueOf(xml, "GrandTotalAmount"), QString::number(totals.gross, 'f', 2));
-            QCOMPARE(valueOf(xml, "TaxBasisTotalAmount"), QString::number(totals.net, 'f', 2));
-            QCOMPARE(valueOf(xml, "TaxTotalAmount"), QString::number(totals.vatTotal, 'f', 2));
+            // A credit note states the amounts its cancellation invoice takes back.
+            const double sign = c.invoice.cancels ? -1 : 1;
+            QCOMPARE(valueOf(xml, "GrandTotalAmount"),
+                     QString::number(sign * totals.gross, 'f', 2));
+            QCOMPARE(valueOf(xml, "TaxBasisTotalAmount"),
+                     QString::number(sign * totals.net, 'f', 2));
+            QCOMPARE(valueOf(xml, "TaxTotalAmount"),
+                     QString::number(sign * totals.vatTotal, 'f', 2));
         }
+    }
+
+    // A cancellation invoice leaves as a credit note (381) of the invoice it reverses, naming
+    // that invoice's number and date (BG-3); an ordinary invoice is a commercial invoice (380).
+    void aCancellationIsACreditNoteOfItsInvoice() {
+        const Invoice original = invoice(worked, 10);
+        const Invoice cancellation = cancellationOf(original, QStringLiteral("RE-2026-0050"),
+                                                    QDate(2026, 12, 20), QStringLiteral("de"));
+        const QByteArray xml =
+            ciiInvoiceXml(cancellation, customer(), company(), EInvoiceProfile::En16931, "de");
+        QCOMPARE(valueOf(xml, "TypeCode"), QStringLiteral("381"));
+        QCOMPARE(valueOf(xml, "IssuerAssignedID"), QStringLiteral("RE-2026-0042"));
+        QVERIFY(xml.contains("<qdt:DateTimeString format=\"102\">20261206</qdt:DateTimeString>"));
+        QVERIFY(xml.contains(">240</ram:BilledQuantity>"));
+        QVERIFY(!xml.contains("-240"));
+        const QByteArray plain =
+            ciiInvoiceXml(original, customer(), company(), EInvoiceProfile::En16931, "de");
+        QCOMPARE(valueOf(plain, "TypeCode"), QStringLiteral("380"));
+        QVERIFY(!plain.contains("InvoiceReferencedDocument"));
     }
 
     // Rounded per rate, two rates can add up to a cent more than the lines' VAT rounded once:

@@ -96,6 +96,10 @@ public:
         composed = compose;
         return nullptr;
     }
+    RenderJob* printPdf(const QString& documentName, QByteArray, QObject*) override {
+        names << documentName;
+        return nullptr;
+    }
     QStringList names;
     PageComposer composed;
 };

@@ -1,8 +1,11 @@
 // The invoice list and the invoice detail: what is shown and summed for a period, and the
 // actions on one invoice as the demonstration company's administrator takes them.
 #include "core/data/file_saver.h"
+#include "core/print/pdf_file_print_service.h"
+#include "core/print/print_sources.h"
 #include "features/company/data/company_sources.h"
 #include "features/company/data/local_company_repository.h"
+#include "features/documents/domain/document_pdf.h"
 #include "features/invoices/data/invoices_sources.h"
 #include "features/invoices/presentation/invoice_list_items.h"
 #include "support/app_harness.h"
@@ -239,6 +242,94 @@ private slots:
             QCOMPARE(pdf.contains("factur-x.xml"), eInvoices);
             QTRY_VERIFY(app->text("snackbarText").contains(path));
         }
+    }
+
+    // An invoice saved as PDF has left the company: its page offers no "Edit" but "Cancel
+    // invoice", every later copy (saved or printed) is the kept one byte for byte even after
+    // the company's profile and colours changed, and cancelling makes the cancellation invoice
+    // and offers the corrected one. The editor's own route says why it is locked.
+    void anIssuedInvoiceIsKeptAndCancelled() {
+        QTemporaryDir saved;
+        QTemporaryDir printed;
+        auto printer = std::make_shared<PdfFilePrintService>(printed.path(), a4Format());
+        auto app =
+            at("/invoices/invoice-1", {1440, 900},
+               {Override::value(fileSaver, std::shared_ptr<FileSaver>(
+                                               std::make_shared<FolderFileSaver>(saved.path()))),
+                Override::value(printService, std::shared_ptr<PrintService>(printer))});
+        const auto invoices = app->registry().watch(allInvoices);
+        const auto readAll = [](const QString& path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        QTRY_VERIFY(app->visibleItem("invoiceEdit"));
+        QVERIFY(!app->visibleItem("invoiceCancel"));
+        const QString number = stored(invoices, "invoice-1")->number;
+        const QString path = QDir(saved.path()).filePath(number + ".pdf");
+        QVERIFY(app->click("invoiceStatusMenuButton"));
+        QTRY_VERIFY(app->visibleItem("invoiceSavePdf"));
+        QVERIFY(app->click("invoiceSavePdf"));
+        QTRY_VERIFY(QFile::exists(path));
+        const QByteArray first = readAll(path);
+        QVERIFY(first.startsWith("%PDF-"));
+        QTRY_VERIFY(stored(invoices, "invoice-1")->isIssued());
+        QTRY_VERIFY(!app->visibleItem("invoiceEdit"));
+        QVERIFY(app->visibleItem("invoiceCancel"));
+        QVERIFY(app->visibleItem("invoiceIssuedNote"));
+
+        Company company = LocalCompanyRepository::demoCompany();
+        company.name = QStringLiteral("Umbenannt Bau GmbH");
+        company.street = QStringLiteral("Neue Gasse 9");
+        company.accentColor = QStringLiteral("#B3261E");
+        test::await(app->registry().read(companyRepository)->saveProfile(company));
+        app->settle();
+        QFile::remove(path);
+        QVERIFY(app->click("invoiceStatusMenuButton"));
+        QTRY_VERIFY(app->visibleItem("invoiceSavePdf"));
+        QVERIFY(app->click("invoiceSavePdf"));
+        QTRY_VERIFY(QFile::exists(path));
+        QCOMPARE(readAll(path), first);
+        QTRY_VERIFY(app->visibleItem("invoicePrint")->isEnabled());
+        QVERIFY(app->click("invoicePrint"));
+        const QString print = printer->filePath(QStringLiteral("rechnung-") + number);
+        QTRY_VERIFY(QFile::exists(print));
+        QCOMPARE(readAll(print), first);
+
+        const QString next = app->registry().read(nextInvoiceNumber(2027));
+        QTRY_VERIFY(app->visibleItem("invoiceCancel")->isEnabled());
+        QVERIFY(app->click("invoiceCancel"));
+        QTRY_VERIFY(app->visibleItem("cancelConfirmOk"));
+        QVERIFY(app->click("cancelConfirmOk"));
+        QTRY_VERIFY(app->visibleItem("correctionOfferText"));
+        QVERIFY(app->text("correctionOfferText").contains(next));
+        std::optional<Invoice> storno;
+        for (const Invoice& i : invoices.value().valueOrNone().value_or(QList<Invoice>{}))
+            if (i.cancels && i.cancels->id == QLatin1String("invoice-1"))
+                storno = i;
+        QVERIFY(storno);
+        QCOMPARE(storno->number, next);
+        QVERIFY(storno->isIssued());
+        QCOMPARE(storno->positions.size(), 2);
+        QCOMPARE(storno->positions[0].quantity,
+                 -stored(invoices, "invoice-1")->positions[0].quantity);
+        QTRY_COMPARE(stored(invoices, "invoice-1")->status, InvoiceStatus::Cancelled);
+        QVERIFY(!app->visibleItem("invoiceCancel"));
+
+        QVERIFY(app->click("writeCorrection"));
+        QTRY_VERIFY(app->router().path().endsWith(QLatin1String("/edit")));
+        const QString copyId = app->router().path().section(QLatin1Char('/'), 2, 2);
+        QVERIFY(copyId != QLatin1String("invoice-1") && copyId != storno->id);
+        QTRY_VERIFY(stored(invoices, copyId));
+        QCOMPARE(stored(invoices, copyId)->status, InvoiceStatus::Draft);
+        QCOMPARE(stored(invoices, copyId)->positions[0].quantity,
+                 stored(invoices, "invoice-1")->positions[0].quantity);
+
+        app->router().go(QStringLiteral("/invoices/invoice-1/edit"));
+        app->settle();
+        QTRY_VERIFY(app->visibleItem("invoiceLockedText"));
+        QVERIFY(!app->visibleItem("saveInvoice")->isEnabled());
+        QVERIFY(app->click("invoiceLockedOpen"));
+        QTRY_COMPARE(app->router().path(), QStringLiteral("/invoices/invoice-1"));
     }
 
     void anUnknownInvoiceSaysSo() {

@@ -1,5 +1,7 @@
 // The invoice repository and controller contract: the same tests on every backend.
 #include "features/invoices/data/invoices_controller.h"
+#include "features/invoices/domain/invoice_issue.h"
+#include "features/invoices/domain/invoice_totals.h"
 #include "features/offers/data/offers_controller.h"
 #include "features/remote/document_contract.h"
 
@@ -34,6 +36,15 @@ private:
                 return found && done(*found);
             });
         return list ? byId(*list, id) : std::nullopt;
+    }
+
+    // An invoice saved and issued as a PDF of `bytes`, as the backend now holds it.
+    std::optional<Invoice> issuedInvoice(DocumentBackend& backend, const QString& number,
+                                         const QByteArray& bytes) {
+        const Invoice invoice = invoiceNumbered(number, backend.customerId);
+        await(backend.invoices->save(invoice));
+        await(backend.invoices->issue(invoice, IssuedFormat::Pdf, bytes, backend.clock->now()));
+        return storedInvoice(backend, invoice.id, [](const Invoice& i) { return i.isIssued(); });
     }
 
 private slots:
@@ -327,6 +338,195 @@ private slots:
         const auto stored =
             storedInvoice(*backend, invoice.id, [](const Invoice&) { return true; });
         QCOMPARE(stored->status, InvoiceStatus::Draft);
+    }
+
+    // Once issued, an invoice changes only its status, payment date and note; every other
+    // change is refused whole, and the invoice stays as it was.
+    void anIssuedInvoiceChangesOnlyItsStatus_data() {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("paid, with its date") << 0 << true;
+        QTest::newRow("cancelled") << 1 << true;
+        QTest::newRow("the note") << 2 << true;
+        QTest::newRow("the number") << 3 << false;
+        QTest::newRow("the date") << 4 << false;
+        QTest::newRow("the due date") << 5 << false;
+        QTest::newRow("the customer") << 6 << false;
+        QTest::newRow("a position's quantity") << 7 << false;
+        QTest::newRow("a position more") << 8 << false;
+        QTest::newRow("a position less") << 9 << false;
+        QTest::newRow("the text above") << 10 << false;
+        QTest::newRow("the discount") << 11 << false;
+        QTest::newRow("the design") << 12 << false;
+        QTest::newRow("a draft again") << 13 << false;
+        QTest::newRow("the issue taken back") << 14 << false;
+        QTest::newRow("the kept document dropped") << 15 << false;
+        QTest::newRow("the reference") << 16 << false;
+    }
+    void anIssuedInvoiceChangesOnlyItsStatus() {
+        QFETCH(int, change);
+        QFETCH(bool, allowed);
+        auto backend = m_factory();
+        const auto issued =
+            issuedInvoice(*backend, QStringLiteral("RE-2027-080"), QByteArrayLiteral("%PDF-a"));
+        QVERIFY(issued);
+        QCOMPARE(issued->status, InvoiceStatus::Sent); // a draft that leaves is sent
+        Invoice changed = *issued;
+        switch (change) {
+        case 0:
+            changed = changed.withStatus(InvoiceStatus::Paid).withPaidAt(QDate(2027, 3, 30));
+            break;
+        case 1:
+            changed = changed.withStatus(InvoiceStatus::Cancelled);
+            break;
+        case 2:
+            changed.note = QStringLiteral("angerufen");
+            break;
+        case 3:
+            changed = changed.withNumber(QStringLiteral("RE-2027-081"));
+            break;
+        case 4:
+            changed = changed.withDate(QDate(2027, 3, 7));
+            break;
+        case 5:
+            changed = changed.withDueDate(std::nullopt);
+            break;
+        case 6:
+            changed = changed.withoutCustomer();
+            break;
+        case 7:
+            changed.positions[0].quantity = 241;
+            break;
+        case 8:
+            changed.positions.append(line(QStringLiteral("Sockel"), 1, 10));
+            break;
+        case 9:
+            changed.positions.removeLast();
+            break;
+        case 10:
+            changed = changed.withHeaderText(QStringLiteral("Neu"));
+            break;
+        case 11:
+            changed = changed.withDiscountPercent(7);
+            break;
+        case 12:
+            changed.design.layout = QStringLiteral("band");
+            break;
+        case 13:
+            changed = changed.withStatus(InvoiceStatus::Draft);
+            break;
+        case 14:
+            changed.issuedAt.reset();
+            changed.issuedDocuments.clear();
+            break;
+        case 15:
+            changed.issuedDocuments.clear();
+            break;
+        case 16:
+            changed = changed.withReference(QStringLiteral("B-18"));
+            break;
+        }
+        QString refusal;
+        try {
+            await(backend->invoices->save(changed));
+        } catch (const InvoiceLocked& locked) {
+            refusal = locked.message();
+        }
+        QCOMPARE(refusal.isEmpty(), allowed);
+        if (!allowed)
+            QVERIFY2(refusal.contains(QStringLiteral("RE-2027-080")), qPrintable(refusal));
+        const auto stored = storedInvoice(*backend, issued->id, [&](const Invoice& i) {
+            return !allowed || (i.status == changed.status && i.note == changed.note);
+        });
+        QVERIFY(stored);
+        Invoice expected = allowed ? changed : *issued;
+        expected.createdByName = stored->createdByName;
+        expected.customerName = stored->customerName;
+        QCOMPARE(*stored, expected);
+        backend->reopen();
+        QVERIFY(
+            storedInvoice(*backend, issued->id, [&](const Invoice& i) { return i == *stored; }));
+    }
+
+    // The document an invoice left as comes back as it left, also after a restart; a later
+    // issue of the same format keeps the first, another format is kept beside it.
+    void theKeptDocumentComesBackByteForByte() {
+        auto backend = m_factory();
+        const QByteArray first("%PDF-1.4 first\n\x01\xff", 22);
+        const auto issued = issuedInvoice(*backend, QStringLiteral("RE-2027-090"), first);
+        QVERIFY(issued);
+        QCOMPARE(issued->issuedDocuments.size(), 1);
+        const IssuedDocument kept = issued->issuedDocuments.first();
+        QCOMPARE(kept.format, IssuedFormat::Pdf);
+        QVERIFY(kept.path.startsWith(issued->id + QLatin1Char('/')));
+        QCOMPARE(*issued->issuedAt, backend->clock->now());
+
+        const Invoice again = await(backend->invoices->issue(
+            *issued, IssuedFormat::Pdf, QByteArrayLiteral("%PDF other"), backend->clock->now()));
+        QCOMPARE(again.issuedDocuments, issued->issuedDocuments);
+        await(backend->invoices->issue(*issued, IssuedFormat::XRechnung,
+                                       QByteArrayLiteral("<xml/>"), backend->clock->now()));
+        const auto both = storedInvoice(
+            *backend, issued->id, [](const Invoice& i) { return i.issuedDocuments.size() == 2; });
+        QVERIFY(both);
+        QCOMPARE(both->issuedDocuments.first(), kept);
+        QCOMPARE(both->issuedAt, issued->issuedAt);
+
+        backend->reopen();
+        const auto reopened = storedInvoice(
+            *backend, issued->id, [](const Invoice& i) { return i.issuedDocuments.size() == 2; });
+        QVERIFY(reopened);
+        QCOMPARE(await(backend->invoices->keptDocument(*reopened, reopened->issuedDocuments.at(0))),
+                 first);
+        QCOMPARE(await(backend->invoices->keptDocument(*reopened, reopened->issuedDocuments.at(1))),
+                 QByteArrayLiteral("<xml/>"));
+        if (auto* service = backend->service())
+            QCOMPARE(service->objectBytes(QStringLiteral("invoice-documents"), kept.path), first);
+    }
+
+    // Cancelling: a cancellation invoice under its own number, linked to the original, with
+    // every amount negated to the cent, kept as it left; the original is marked cancelled and
+    // is not cancelled twice.
+    void cancellingMakesACancellationInvoice() {
+        auto backend = m_factory();
+        const auto controller = invoicesController(*backend);
+        const auto original =
+            issuedInvoice(*backend, QStringLiteral("RE-2027-100"), QByteArrayLiteral("%PDF-o"));
+        QVERIFY(original);
+        const Invoice draft = cancellationOf(*original, QStringLiteral("RE-2027-101"),
+                                             backend->clock->today(), QStringLiteral("de"));
+        int drawn = 0;
+        const auto render = [&drawn](const Invoice& made) {
+            ++drawn;
+            return QByteArray("%PDF-storno ") + made.number.toUtf8();
+        };
+        const std::optional<Invoice> made = await(controller->cancel(*original, draft, render));
+        QVERIFY2(made, qPrintable(controller->errorText()));
+        QCOMPARE(drawn, 1);
+        const auto storno =
+            storedInvoice(*backend, made->id, [](const Invoice& i) { return i.isIssued(); });
+        QVERIFY(storno);
+        QCOMPARE(storno->number, QStringLiteral("RE-2027-101"));
+        QCOMPARE(storno->cancels->id, original->id);
+        QCOMPARE(storno->cancels->number, QStringLiteral("RE-2027-100"));
+        QCOMPARE(storno->cancels->date, original->date);
+        QVERIFY(storno->headerText.contains(QStringLiteral("RE-2027-100")));
+        QCOMPARE(storno->status, InvoiceStatus::Sent);
+        QCOMPARE(await(backend->invoices->keptDocument(*storno, storno->issuedDocuments.first())),
+                 QByteArrayLiteral("%PDF-storno RE-2027-101"));
+        const InvoiceTotals before = invoiceTotals(*original);
+        const InvoiceTotals after = invoiceTotals(*storno);
+        QCOMPARE(after.gross, -before.gross);
+        QCOMPARE(after.net, -before.net);
+        QCOMPARE(after.vatTotal, -before.vatTotal);
+        const auto cancelled = storedInvoice(*backend, original->id, [](const Invoice& i) {
+            return i.status == InvoiceStatus::Cancelled;
+        });
+        QVERIFY(cancelled);
+        QCOMPARE(cancelled->positions, original->positions);
+
+        QVERIFY(!await(controller->cancel(*storno, draft, render)));
+        QVERIFY(!controller->errorText().isEmpty());
     }
 
     void everyInvoiceIsReadPastTheServicesRowLimit() {

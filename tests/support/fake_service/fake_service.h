@@ -305,6 +305,12 @@ private:
         QString childrenArg;
         QString childName; // for the error texts
     };
+    // As the service's triggers keep_issued_invoice and keep_issued_positions: refuses (throws
+    // the service's error) a write of `table` from `old` to `next` (either may be null: insert,
+    // delete) that changes what an issued invoice keeps, or deletes it.
+    void keepIssued(const QString& table, const QJsonObject* old, const QJsonObject* next) const;
+    // The stored children of a record saved whole.
+    QJsonArray storedChildren(const WholeSave& kind, const QString& id) const;
     Answer saveWhole(const WholeSave& kind, const QJsonObject& args, const LoggedRequest& request,
                      const Caller& caller);
 

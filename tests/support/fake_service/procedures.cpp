@@ -7,6 +7,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <algorithm>
 
 namespace ostrelo::fake {
 
@@ -135,6 +136,47 @@ FakeService::Answer FakeService::rpc(const QString& name, const LoggedRequest& r
                           .arg(name));
 }
 
+namespace {
+
+// What an invoice's positions say, in their order: the columns save_invoice compares.
+QList<QJsonArray> positionContent(QJsonArray rows) {
+    QList<std::pair<double, QJsonObject>> ordered;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const QJsonObject row = rows.at(i).toObject();
+        const QJsonValue position = row.value("position");
+        ordered.append({position.isDouble() ? position.toDouble() : double(i), row});
+    }
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    QList<QJsonArray> content;
+    for (const auto& [position, row] : ordered) {
+        auto number = [&row](const char* key, double fallback) {
+            const QJsonValue value = row.value(QLatin1String(key));
+            return value.isDouble()   ? value.toDouble()
+                   : value.isString() ? value.toString().toDouble()
+                                      : fallback;
+        };
+        auto text = [&row](const char* key, const QString& fallback) {
+            const QJsonValue value = row.value(QLatin1String(key));
+            return value.isString() ? value.toString() : fallback;
+        };
+        content.append(QJsonArray{position, text("description", {}), number("quantity", 1),
+                                  text("unit", QStringLiteral("Stk")), number("unit_price", 0),
+                                  number("vat_rate", 20), number("discount_percent", 0)});
+    }
+    return content;
+}
+
+} // namespace
+
+QJsonArray FakeService::storedChildren(const WholeSave& kind, const QString& id) const {
+    QJsonArray children;
+    for (const QJsonObject& child : m_tables.value(kind.childTable))
+        if (child.value(kind.childColumn).toString() == id)
+            children.append(child);
+    return children;
+}
+
 // As the service's procedures save_entry, save_invoice, save_offer and save_measure_sheet: the
 // parent's upsert, the removal of its children and the insert of the given ones through the table
 // rules, all or nothing, announced once it is done.
@@ -192,17 +234,47 @@ FakeService::Answer FakeService::saveWhole(const WholeSave& kind, const QJsonObj
         return rest(inner, caller);
     };
 
+    // An invoice: as save_invoice, one not yet issued is saved with its positions and then
+    // marked issued; an issued one keeps its positions (a save that changes them is refused).
+    QJsonObject parentRow = parent.toObject();
+    QJsonObject issue;
+    bool keepChildren = false;
+    if (kind.parentTable == QLatin1String("invoices")) {
+        const auto stored = row(kind.parentTable, id);
+        const bool wasIssued = stored && stored->value("issued_at").isString() &&
+                               !stored->value("issued_at").toString().isEmpty();
+        if (wasIssued) {
+            if (positionContent(childRows) != positionContent(storedChildren(kind, id)))
+                return pgrstError(400, "P0001",
+                                  QStringLiteral("the invoice %1 was issued and can no longer be "
+                                                 "changed")
+                                      .arg(stored->value("number").toString()));
+            keepChildren = true;
+        } else {
+            for (const char* key : {"issued_at", "issued_documents"})
+                if (parentRow.contains(QLatin1String(key))) {
+                    if (!parentRow.value(QLatin1String(key)).isNull())
+                        issue.insert(QLatin1String(key), parentRow.value(QLatin1String(key)));
+                    parentRow.remove(QLatin1String(key));
+                }
+        }
+    }
+
     const QHash<QString, QList<QJsonObject>> before = m_tables;
     QList<Write> held;
     m_heldWrites = &held;
     QList<Answer> answers;
-    answers << step("POST", kind.parentTable, {}, parent,
+    answers << step("POST", kind.parentTable, {}, parentRow,
                     "resolution=merge-duplicates,return=minimal");
-    if (answers.last().status < 300)
+    if (answers.last().status < 300 && !keepChildren)
         answers << step("DELETE", kind.childTable, {{kind.childColumn, QStringLiteral("eq.") + id}},
                         QJsonValue(), "return=minimal");
-    if (answers.last().status < 300 && !childRows.isEmpty())
+    if (answers.last().status < 300 && !childRows.isEmpty() && !keepChildren)
         answers << step("POST", kind.childTable, {}, childRows, "return=minimal");
+    if (answers.last().status < 300 && !issue.isEmpty())
+        answers << step("PATCH", kind.parentTable,
+                        {{QStringLiteral("id"), QStringLiteral("eq.") + id}}, issue,
+                        "return=minimal");
     m_heldWrites = nullptr;
     if (answers.last().status >= 300) {
         m_tables = before;

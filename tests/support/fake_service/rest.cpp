@@ -126,6 +126,8 @@ QJsonValue defaultOf(const TableDef& def, const QString& column) {
     Q_UNUSED(def)
     if (column == QLatin1String("is_active") || column == QLatin1String("notifications_enabled"))
         return true;
+    if (column == QLatin1String("issued_documents"))
+        return QJsonArray();
     return QJsonValue();
 }
 
@@ -673,6 +675,7 @@ FakeService::Answer FakeService::rest(const LoggedRequest& request, const Caller
                         QJsonObject merged = old;
                         for (auto it = row.constBegin(); it != row.constEnd(); ++it)
                             merged.insert(it.key(), it.value());
+                        keepIssued(name, &old, &merged);
                         applyTriggers(name, merged, false);
                         checkUnique(merged, &old);
                         checkForeignKeys(merged);
@@ -695,6 +698,7 @@ FakeService::Answer FakeService::rest(const LoggedRequest& request, const Caller
                                 QStringLiteral("null value in column \"%1\" of relation \"%2\" "
                                                "violates not-null constraint")
                                     .arg(c, name));
+                    keepIssued(name, nullptr, &row);
                     applyTriggers(name, row, true);
                     checkUnique(row, nullptr);
                     checkForeignKeys(row);
@@ -746,6 +750,7 @@ FakeService::Answer FakeService::rest(const LoggedRequest& request, const Caller
                     for (auto it = changes.constBegin(); it != changes.constEnd(); ++it)
                         updated.insert(it.key(), it.value());
                     checkScope(updated);
+                    keepIssued(name, &target, &updated);
                     applyTriggers(name, updated, false);
                     checkUnique(updated, &target);
                     checkForeignKeys(updated);
@@ -766,7 +771,10 @@ FakeService::Answer FakeService::rest(const LoggedRequest& request, const Caller
                 return respond(200, {}, false); // no row may be deleted through the table
             QList<QJsonObject> removed;
             QList<Write> writes;
-            for (const QJsonObject& target : selected()) {
+            const QList<QJsonObject> targets = selected();
+            for (const QJsonObject& target : targets)
+                keepIssued(name, &target, nullptr);
+            for (const QJsonObject& target : targets) {
                 removed << target;
                 deleteCascade(name, target, writes);
             }

@@ -58,7 +58,9 @@ QList<TableDef> makeTables() {
     TableDef invoices = bound("invoices", "number,customer_id,status,invoice_date,due_date,year,"
                                           "month,is_small_business,header_text,footer_text,note,"
                                           "created_by_name,reference,service_from,service_to,"
-                                          "payment_days,discount_percent,paid_at,design");
+                                          "payment_days,discount_percent,paid_at,design,"
+                                          "issued_at,issued_documents,cancels_invoice_id,"
+                                          "cancels_number,cancels_date");
     // One invoice per company and number (trimmed); blank numbers are nobody's.
     invoices.unique << QStringList{QStringLiteral("company_id"), QStringLiteral("btrim(number)")};
     tables << invoices;

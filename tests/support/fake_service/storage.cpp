@@ -11,8 +11,10 @@ namespace {
 
 using Answer = FakeService::Answer;
 
-const QStringList buckets{"entry-photos", "offer-photos", "measure-photos", "receipt-photos",
-                          "company"};
+const QStringList buckets{"entry-photos",   "offer-photos", "measure-photos",
+                          "receipt-photos", "company",      "invoice-documents"};
+// A kept invoice document is stored once: never replaced, never removed by the company.
+const QString keptDocuments = QStringLiteral("invoice-documents");
 
 // Storage answers every client error with HTTP 400 and the real status in the body.
 Answer storageError(const QString& status, const QString& code, const QString& error,
@@ -153,7 +155,7 @@ FakeService::Answer FakeService::storage(const LoggedRequest& request, const Cal
         }
         const auto existing = objects.constFind(path);
         if (existing != objects.cend() && !m_pg) {
-            if (!mayUse(*existing, path))
+            if (!mayUse(*existing, path) || bucket == keptDocuments)
                 return accessDenied();
             if (!upsert)
                 return storageError("409", "KeyAlreadyExists", "Duplicate",
@@ -183,7 +185,7 @@ FakeService::Answer FakeService::storage(const LoggedRequest& request, const Cal
         for (const QString& objectPath : prefixes) {
             const auto found = objects.constFind(objectPath);
             if (found == objects.cend() || !removable.contains(objectPath) ||
-                (!m_pg && !mayUse(*found, objectPath)))
+                (!m_pg && (!mayUse(*found, objectPath) || bucket == keptDocuments)))
                 continue;
             deleted.append(QJsonObject{
                 {"name", objectPath},

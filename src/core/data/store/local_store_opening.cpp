@@ -43,6 +43,19 @@ void createFirstLayout(QSqlDatabase& db) {
         run(db, QString::fromLatin1(sql));
 }
 
+// Invoices learn whether and when they left the company, the documents kept as they left
+// (parts of the record) and the invoice a cancellation invoice reverses: the invoices stored
+// so far have left in no kept form and cancel nothing.
+void addIssuedInvoiceFields(QSqlDatabase& db) {
+    run(db,
+        QStringLiteral(
+            "UPDATE records SET data = CAST(json_set(CAST(data AS TEXT),"
+            " '$.issued_at', json('null'), '$.issued_documents', json('[]'),"
+            " '$.cancels_invoice_id', json('null'), '$.cancels_number', json('null'),"
+            " '$.cancels_date', json('null')) AS BLOB)"
+            " WHERE kind = 'invoices' AND json_type(CAST(data AS TEXT), '$.issued_at') IS NULL"));
+}
+
 std::atomic<int> g_connections{0};
 
 LocalStoreFailure migrationFailed(const QString& path, const QString& backupPath, int step,
@@ -215,7 +228,7 @@ void prepareLayout(QSqlDatabase& db, const QString& path, const QList<StoreMigra
 } // namespace
 
 QList<StoreMigration> LocalStore::migrations() {
-    return {createFirstLayout};
+    return {createFirstLayout, addIssuedInvoiceFields};
 }
 
 std::shared_ptr<LocalStore> LocalStore::open(const QString& requested, QList<StoreMigration> steps,

@@ -45,6 +45,12 @@ constexpr Wording wordings[] = {
      "This quote is valid until {date}. We look forward to your order.",
      "Dieses Angebot ist gültig bis {date}. Wir freuen uns auf Ihren Auftrag.",
      "Kjo ofertë vlen deri më {date}. Presim porosinë tuaj."},
+    {PrintedText::CancellationTitle, "Cancellation invoice", "Stornorechnung", "Faturë anulimi"},
+    {PrintedText::CancelledInvoice, "Cancels invoice", "Storno zu Rechnung", "Anulon faturën"},
+    {PrintedText::CancellationNote,
+     "Cancellation of invoice {number} of {date}. Its amounts are reversed in full.",
+     "Storno der Rechnung {number} vom {date}. Ihre Beträge werden vollständig aufgehoben.",
+     "Anulim i faturës {number} të datës {date}. Shumat e saj anulohen plotësisht."},
 };
 
 } // namespace

@@ -33,6 +33,9 @@ enum class PrintedText {
     PaymentNote, // {n} days, {date}
     SmallBusinessNote,
     OfferValidityNote, // {date}
+    CancellationTitle,
+    CancelledInvoice,
+    CancellationNote, // {number}, {date}
 };
 
 QString printedText(PrintedText text, const QString& language);

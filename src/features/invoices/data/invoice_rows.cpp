@@ -1,6 +1,7 @@
 #include "features/invoices/data/invoice_rows.h"
 
 #include "core/data/row_reading.h"
+#include "features/invoices/domain/invoice_issue.h"
 
 #include <QJsonArray>
 #include <algorithm>
@@ -32,6 +33,44 @@ double numberOf(const QJsonObject& row, const char* key, double fallback) {
 QJsonValue optionalDate(const std::optional<QDate>& date) {
     return date && date->isValid() ? QJsonValue(row::dateToWire(*date))
                                    : QJsonValue(QJsonValue::Null);
+}
+
+QJsonValue optionalTime(const std::optional<QDateTime>& time) {
+    return time && time->isValid() ? QJsonValue(time->toUTC().toString(Qt::ISODateWithMs))
+                                   : QJsonValue(QJsonValue::Null);
+}
+
+std::optional<QDateTime> timeOf(const QJsonValue& value) {
+    if (!value.isString())
+        return std::nullopt;
+    const QDateTime time = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
+    return time.isValid() ? std::optional<QDateTime>(time) : std::nullopt;
+}
+
+QJsonArray issuedDocumentRows(const QList<IssuedDocument>& documents) {
+    QJsonArray rows;
+    for (const IssuedDocument& document : documents)
+        rows.append(QJsonObject{{QStringLiteral("format"), toName(document.format)},
+                                {QStringLiteral("path"), document.path},
+                                {QStringLiteral("issued_at"), optionalTime(document.issuedAt)}});
+    return rows;
+}
+
+// The kept documents; an entry of an unknown format or without a path is not one of ours.
+QList<IssuedDocument> issuedDocumentsOf(const QJsonValue& value) {
+    QList<IssuedDocument> documents;
+    for (const QJsonValue& entry : value.toArray()) {
+        const QJsonObject row = entry.toObject();
+        const std::optional<IssuedFormat> format =
+            issuedFormatFromName(row.value(QLatin1String("format")).toString());
+        const QString path = row.value(QLatin1String("path")).toString();
+        if (!format || path.isEmpty())
+            continue;
+        documents.append(IssuedDocument{
+            *format, path, timeOf(row.value(QLatin1String("issued_at"))).value_or(QDateTime()),
+            QByteArray()});
+    }
+    return documents;
 }
 
 } // namespace
@@ -95,6 +134,13 @@ Invoice invoiceFromRow(const QJsonObject& row) {
     invoice.discountPercent = numberOf(row, "discount_percent", 0);
     invoice.paidAt = row::dateFromWire(row.value(QLatin1String("paid_at")));
     invoice.design = DocumentDesign::fromJson(row.value(QLatin1String("design")));
+    invoice.issuedAt = timeOf(row.value(QLatin1String("issued_at")));
+    invoice.issuedDocuments = issuedDocumentsOf(row.value(QLatin1String("issued_documents")));
+    const QJsonValue cancelled = row.value(QLatin1String("cancels_invoice_id"));
+    if (cancelled.isString() && !cancelled.toString().isEmpty())
+        invoice.cancels = CancelledInvoice{
+            cancelled.toString(), textOf(row, "cancels_number"),
+            row::dateFromWire(row.value(QLatin1String("cancels_date"))).value_or(QDate())};
 
     QList<std::pair<double, InvoicePosition>> positions;
     for (const QJsonValue& value : row.value(QLatin1String("invoice_positions")).toArray()) {
@@ -130,6 +176,14 @@ QJsonObject invoiceToRow(const Invoice& invoice) {
         {QStringLiteral("design"), invoice.design.toJson()},
         {QStringLiteral("discount_percent"), invoice.discountPercent},
         {QStringLiteral("paid_at"), optionalDate(invoice.paidAt)},
+        {QStringLiteral("issued_at"), optionalTime(invoice.issuedAt)},
+        {QStringLiteral("issued_documents"), issuedDocumentRows(invoice.issuedDocuments)},
+        {QStringLiteral("cancels_invoice_id"),
+         invoice.cancels ? QJsonValue(invoice.cancels->id) : QJsonValue(QJsonValue::Null)},
+        {QStringLiteral("cancels_number"),
+         invoice.cancels ? QJsonValue(invoice.cancels->number) : QJsonValue(QJsonValue::Null)},
+        {QStringLiteral("cancels_date"),
+         invoice.cancels ? optionalDate(invoice.cancels->date) : QJsonValue(QJsonValue::Null)},
     };
 }
 
@@ -144,24 +198,42 @@ QString invoiceSelect() {
     return QStringLiteral(
         "id,number,customer_id,status,invoice_date,due_date,year,month,is_small_business,"
         "header_text,footer_text,note,created_by_name,reference,service_from,service_to,"
-        "payment_days,discount_percent,paid_at,design,customers(display_name),"
+        "payment_days,discount_percent,paid_at,design,issued_at,issued_documents,"
+        "cancels_invoice_id,cancels_number,cancels_date,customers(display_name),"
         "invoice_positions(id,position,description,quantity,unit,unit_price,vat_rate,"
         "discount_percent)");
 }
 
 RecordCodec<Invoice> invoiceRecords() {
-    return rowCodec<Invoice>(
+    const auto toRow = [](const Invoice& invoice) {
+        QJsonObject row = invoiceToRow(invoice);
+        row.insert(QStringLiteral("number"), invoice.number);
+        row.insert(QStringLiteral("reference"), invoice.reference);
+        row.insert(QStringLiteral("customers"),
+                   QJsonObject{{QStringLiteral("display_name"), invoice.customerName}});
+        row.insert(QStringLiteral("invoice_positions"), invoicePositionRows(invoice));
+        return row;
+    };
+    // The kept documents' bytes are parts of the record under their paths; loaded without
+    // them (they are read when a copy is asked for), and written back they keep what is stored.
+    RecordCodec<Invoice> codec{
         QStringLiteral("invoices"),
-        [](const Invoice& invoice) {
-            QJsonObject row = invoiceToRow(invoice);
-            row.insert(QStringLiteral("number"), invoice.number);
-            row.insert(QStringLiteral("reference"), invoice.reference);
-            row.insert(QStringLiteral("customers"),
-                       QJsonObject{{QStringLiteral("display_name"), invoice.customerName}});
-            row.insert(QStringLiteral("invoice_positions"), invoicePositionRows(invoice));
-            return row;
+        [](const Invoice& invoice) { return invoice.id; },
+        [toRow](const Invoice& invoice) {
+            StoredRecord record{invoice.id, toRow(invoice), {}};
+            for (const IssuedDocument& document : invoice.issuedDocuments)
+                record.blobs.insert(document.path, document.bytes);
+            return record;
         },
-        invoiceFromRow);
+        [](const StoredRecord& record) {
+            Invoice invoice = invoiceFromRow(record.data);
+            for (IssuedDocument& document : invoice.issuedDocuments)
+                document.bytes = record.blobs.value(document.path);
+            return invoice;
+        },
+    };
+    codec.partBytesOnDemand = true;
+    return codec;
 }
 
 } // namespace ostrelo

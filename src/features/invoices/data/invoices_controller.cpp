@@ -1,6 +1,8 @@
 #include "features/invoices/data/invoices_controller.h"
 
 #include "core/data/ids.h"
+#include "core/l10n/texts.h"
+#include "features/invoices/domain/invoice_issue.h"
 
 namespace ostrelo {
 
@@ -82,7 +84,8 @@ QCoro::Task<std::optional<Invoice>> InvoicesController::duplicate(Invoice invoic
 }
 
 QCoro::Task<bool> InvoicesController::sendByEmail(Invoice invoice, QString message,
-                                                  DocumentRenderer document, QString subject) {
+                                                  DocumentRenderer document, QString subject,
+                                                  IssuedFormat format) {
     const std::optional<QString> email = invoice.customerId && m_context.customerEmail
                                              ? m_context.customerEmail(*invoice.customerId)
                                              : std::nullopt;
@@ -92,17 +95,94 @@ QCoro::Task<bool> InvoicesController::sendByEmail(Invoice invoice, QString messa
     DocumentMail mail{to, subject, message,
                       documentFileName(QStringLiteral("rechnung"), invoice.number)};
     QCoro::Task<bool> task = run([repository = m_repository, client = m_mail, mail, document,
-                                  invoice]() -> QCoro::Task<void> {
-        QCoro::Task<void> sending = sendDocument(client, mail, document);
+                                  invoice, format, clock = m_clock]() -> QCoro::Task<void> {
+        // An invoice that left before goes out again exactly as it left.
+        const std::optional<IssuedDocument> kept = issuedDocument(invoice, format);
+        QByteArray pdf;
+        if (kept) {
+            QCoro::Task<QByteArray> reading = repository->keptDocument(invoice, *kept);
+            pdf = co_await std::move(reading);
+        } else {
+            pdf = document(mailedDocumentPage());
+        }
+        DocumentRenderer same = [pdf](const QPageLayout&) { return pdf; };
+        QCoro::Task<void> sending = sendDocument(client, mail, same);
         co_await std::move(sending);
-        if (invoice.status == InvoiceStatus::Draft) {
-            const Invoice sent = invoice.withStatus(InvoiceStatus::Sent);
-            QCoro::Task<Invoice> saving = repository->save(sent);
-            co_await std::move(saving);
+        if (!kept) {
+            QCoro::Task<Invoice> issuing = repository->issue(invoice, format, pdf, clock->now());
+            co_await std::move(issuing);
         }
     });
     const bool ok = co_await std::move(task);
     co_return ok;
+}
+
+QCoro::Task<std::optional<QByteArray>>
+InvoicesController::issue(Invoice invoice, IssuedFormat format,
+                          std::function<QByteArray()> render) {
+    auto bytes = std::make_shared<QByteArray>();
+    QCoro::Task<bool> task = run([repository = m_repository, invoice, format, render, bytes,
+                                  clock = m_clock]() -> QCoro::Task<void> {
+        if (const std::optional<IssuedDocument> kept = issuedDocument(invoice, format)) {
+            QCoro::Task<QByteArray> reading = repository->keptDocument(invoice, *kept);
+            *bytes = co_await std::move(reading);
+            co_return;
+        }
+        *bytes = render();
+        if (bytes->isEmpty())
+            throw Failure(
+                QStringLiteral("The document of invoice %1 came out empty.").arg(invoice.number));
+        QCoro::Task<Invoice> issuing = repository->issue(invoice, format, *bytes, clock->now());
+        co_await std::move(issuing);
+    });
+    const bool ok = co_await std::move(task);
+    co_return ok ? std::optional<QByteArray>(*bytes) : std::nullopt;
+}
+
+QCoro::Task<std::optional<Invoice>>
+InvoicesController::cancel(Invoice original, Invoice cancellation,
+                           std::function<QByteArray(const Invoice&)> render) {
+    const QString refusal =
+        original.isIssued() && !original.cancels
+            ? QString()
+            : Texts::current().text(QT_TRANSLATE_NOOP(
+                  "Texts", "Only an invoice that has left the company is cancelled, and a "
+                           "cancellation invoice is not cancelled again."));
+    if (cancellation.createdByName.isEmpty() && m_context.authorName)
+        cancellation.createdByName = m_context.authorName().trimmed();
+    // A cancellation saved by an earlier attempt that stopped half-way is taken again.
+    if (m_context.invoices)
+        for (const Invoice& made : m_context.invoices())
+            if (made.cancels && made.cancels->id == original.id)
+                cancellation = made;
+    const IssuedFormat format = original.issuedDocuments.isEmpty()
+                                    ? IssuedFormat::Pdf
+                                    : original.issuedDocuments.first().format;
+    auto result = std::make_shared<std::optional<Invoice>>();
+    QCoro::Task<bool> task = run([repository = m_repository, original, cancellation, render, format,
+                                  result, refusal, clock = m_clock]() -> QCoro::Task<void> {
+        if (!refusal.isEmpty())
+            throw Failure(refusal);
+        Invoice made = cancellation;
+        if (!made.isIssued()) {
+            QCoro::Task<Invoice> saving = repository->save(made);
+            made = co_await std::move(saving);
+            const QByteArray bytes = render(made);
+            if (bytes.isEmpty())
+                throw Failure(QStringLiteral("The cancellation invoice came out empty."));
+            QCoro::Task<Invoice> issuing = repository->issue(made, format, bytes, clock->now());
+            made = co_await std::move(issuing);
+        }
+        if (original.status != InvoiceStatus::Cancelled) {
+            const Invoice cancelled =
+                original.withStatus(InvoiceStatus::Cancelled).withPaidAt(std::nullopt);
+            QCoro::Task<Invoice> marking = repository->save(cancelled);
+            co_await std::move(marking);
+        }
+        *result = made;
+    });
+    const bool ok = co_await std::move(task);
+    co_return ok ? *result : std::nullopt;
 }
 
 void InvoicesController::setSuggestedNumber(const QString& number) {

@@ -28,6 +28,8 @@ public:
         std::function<std::optional<QString>(const QString& customerId)> customerEmail;
         // Whether the company profile is loaded.
         std::function<bool()> companyLoaded;
+        // Every invoice as last read (to find a cancellation made before); empty when unknown.
+        std::function<QList<Invoice>()> invoices;
     };
 
     // `mail` is the hosted service's client; null with the local backend, which sends no mail.
@@ -45,11 +47,23 @@ public:
     // date, service period, payment date, note or author, in the standard design, with copies
     // of the positions under new ids. The new invoice, or nothing.
     QCoro::Task<std::optional<Invoice>> duplicate(Invoice invoice, QString number);
-    // Sends the invoice's PDF (drawn by `document`) to its customer's e-mail address; a draft
-    // then becomes `sent`. False, without any change of state, when the customer has no
-    // address or the company is not loaded.
+    // Sends the invoice's PDF to its customer's e-mail address: the PDF kept in `format` when
+    // the invoice keeps one, else the one `document` draws, which is then kept and the invoice
+    // issued (a draft becomes `sent`). False, without any change of state, when the customer
+    // has no address or the company is not loaded.
     QCoro::Task<bool> sendByEmail(Invoice invoice, QString message, DocumentRenderer document,
-                                  QString subject);
+                                  QString subject, IssuedFormat format = IssuedFormat::Pdf);
+    // The invoice's document in `format` as it leaves the company now: the kept one when the
+    // invoice keeps one (byte for byte), else the bytes `render` makes, kept with the invoice,
+    // which is issued. Nothing when that failed (see the state).
+    QCoro::Task<std::optional<QByteArray>> issue(Invoice invoice, IssuedFormat format,
+                                                 std::function<QByteArray()> render);
+    // Cancels an issued invoice: saves its cancellation invoice (cancellationOf) under
+    // `number` as it leaves the company (kept in the format of the original's first document,
+    // drawn by `render`), then marks the original cancelled. A cancellation saved earlier for
+    // the invoice is taken again rather than made twice. The cancellation invoice, or nothing.
+    QCoro::Task<std::optional<Invoice>> cancel(Invoice original, Invoice cancellation,
+                                               std::function<QByteArray(const Invoice&)> render);
 
     QString suggestedNumber() const { return m_suggestedNumber; }
 

@@ -1,5 +1,7 @@
 #include "features/invoices/data/invoices_repository.h"
 
+#include "core/l10n/texts.h"
+
 namespace ostrelo {
 
 InvoiceNumberTaken::InvoiceNumberTaken(QString number, QString suggestion)
@@ -7,5 +9,12 @@ InvoiceNumberTaken::InvoiceNumberTaken(QString number, QString suggestion)
                   .arg(number, suggestion))
     , m_number(std::move(number))
     , m_suggestion(std::move(suggestion)) {}
+
+InvoiceLocked::InvoiceLocked(const QString& number)
+    : Failure(
+          Texts::current()
+              .text(QT_TRANSLATE_NOOP("Texts", "Invoice %1 has left the company and can no longer "
+                                               "be changed. Cancel it and write a new one."))
+              .arg(number.trimmed())) {}
 
 } // namespace ostrelo

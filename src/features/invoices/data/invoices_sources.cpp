@@ -63,6 +63,10 @@ const SourceDef<std::shared_ptr<InvoicesController>> invoicesController =
         context.companyLoaded = [registry]() {
             return registry && registry->read(companyStream).hasValue();
         };
+        context.invoices = [registry]() -> QList<Invoice> {
+            return registry ? registry->read(allInvoices).valueOrNone().value_or(QList<Invoice>{})
+                            : QList<Invoice>{};
+        };
         return makeController<InvoicesController>(ref.watch(invoicesRepository),
                                                   ref.watch(appClock), mail, context);
     });

@@ -4,6 +4,7 @@
 #include "features/invoices/data/demo_invoices.h"
 #include "features/invoices/data/invoice_rows.h"
 #include "features/invoices/data/material_rows.h"
+#include "features/invoices/domain/invoice_issue.h"
 #include "features/invoices/domain/invoice_numbering.h"
 
 #include <algorithm>
@@ -11,14 +12,31 @@
 namespace ostrelo {
 
 LocalInvoicesRepository::LocalInvoicesRepository(const Clock& clock, const LocalData& data)
-    : m_invoices(data.seed(demoInvoices(clock.today())), data.store, invoiceRecords())
+    : m_store(data.store)
+    , m_invoices(data.seed(demoInvoices(clock.today())), data.store, invoiceRecords())
     , m_materials(data.seed(demoMaterials()), data.store, materialRecords()) {}
 
 Stream<QList<Invoice>> LocalInvoicesRepository::watchAll() {
     return m_invoices.watch();
 }
 
+std::optional<Invoice> LocalInvoicesRepository::stored(const QString& id) const {
+    for (const Invoice& row : m_invoices.rows())
+        if (row.id == id)
+            return row;
+    return std::nullopt;
+}
+
 QCoro::Task<Invoice> LocalInvoicesRepository::save(Invoice invoice) {
+    if (const std::optional<Invoice> before = stored(invoice.id)) {
+        if (changesIssuedInvoice(*before, invoice))
+            throw InvoiceLocked(before->number);
+        // A kept document's bytes stay with the row (the value saved may come without them).
+        for (IssuedDocument& document : invoice.issuedDocuments)
+            if (document.bytes.isNull())
+                if (const auto kept = issuedDocument(*before, document.format))
+                    document.bytes = kept->bytes;
+    }
     QStringList others;
     bool taken = false;
     for (const Invoice& stored : m_invoices.rows()) {
@@ -32,6 +50,37 @@ QCoro::Task<Invoice> LocalInvoicesRepository::save(Invoice invoice) {
                                  nextFreeInvoiceNumber(others, invoice.number));
     m_invoices.upsert([id = invoice.id](const Invoice& row) { return row.id == id; }, invoice);
     co_return invoice;
+}
+
+QCoro::Task<Invoice> LocalInvoicesRepository::issue(Invoice invoice, IssuedFormat format,
+                                                    QByteArray bytes, QDateTime at) {
+    const std::optional<Invoice> before = stored(invoice.id);
+    if (!before)
+        throw Failure(QStringLiteral("The invoice %1 is not stored.").arg(invoice.number));
+    const IssuedDocument document{format, issuedDocumentPath(invoice.id, format, bytes), at, bytes};
+    const Invoice issued = issuedWith(*before, document);
+    if (issued == *before)
+        co_return *before;
+    m_invoices.upsert([id = invoice.id](const Invoice& row) { return row.id == id; }, issued);
+    co_return issued;
+}
+
+QCoro::Task<QByteArray> LocalInvoicesRepository::keptDocument(Invoice invoice,
+                                                              IssuedDocument document) {
+    if (!document.bytes.isNull())
+        co_return document.bytes;
+    if (const std::optional<Invoice> row = stored(invoice.id))
+        if (const auto kept = issuedDocument(*row, document.format);
+            kept && kept->path == document.path && !kept->bytes.isNull())
+            co_return kept->bytes;
+    QByteArray bytes;
+    if (m_store)
+        bytes = LocalStore::readPart(
+            {m_store->id(), QStringLiteral("invoices"), invoice.id, document.path});
+    if (bytes.isEmpty())
+        throw Failure(
+            QStringLiteral("The kept document of invoice %1 cannot be read.").arg(invoice.number));
+    co_return bytes;
 }
 
 Stream<QList<MaterialItem>> LocalInvoicesRepository::watchMaterials() {

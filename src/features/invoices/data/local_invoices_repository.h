@@ -17,12 +17,19 @@ public:
     Stream<QList<Invoice>> watchAll() override;
     // One write of the store for the invoice with its positions.
     QCoro::Task<Invoice> save(Invoice invoice) override;
+    // The bytes go into the invoice's record (read again from the store when asked for).
+    QCoro::Task<Invoice> issue(Invoice invoice, IssuedFormat format, QByteArray bytes,
+                               QDateTime at) override;
+    QCoro::Task<QByteArray> keptDocument(Invoice invoice, IssuedDocument document) override;
     Stream<QList<MaterialItem>> watchMaterials() override;
     // A new material gets the id "mat-" and the present time in microseconds.
     QCoro::Task<void> rememberMaterial(QString name, QString unit, double unitPrice) override;
     void dispose() override;
 
 private:
+    std::optional<Invoice> stored(const QString& id) const;
+
+    std::shared_ptr<LocalStore> m_store;
     InMemoryTable<Invoice> m_invoices;
     InMemoryTable<MaterialItem> m_materials;
 };

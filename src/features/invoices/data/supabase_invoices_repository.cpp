@@ -6,7 +6,10 @@
 #include "core/observers/logging.h"
 #include "features/invoices/data/invoice_rows.h"
 #include "features/invoices/data/material_rows.h"
+#include "features/invoices/domain/invoice_issue.h"
 #include "features/invoices/domain/invoice_numbering.h"
+
+#include <QRegularExpression>
 
 namespace ostrelo {
 
@@ -15,6 +18,21 @@ const QString kInvoices = QStringLiteral("invoices");
 const QString kPositions = QStringLiteral("invoice_positions");
 const QString kMaterials = QStringLiteral("materials");
 const QString kSaveInvoice = QStringLiteral("save_invoice");
+const QString kDocuments = QStringLiteral("invoice-documents");
+
+// Whether the service refused the save because the invoice was issued.
+bool issuedRefusal(const ServiceError& error) {
+    return error.code() == QLatin1String("P0001") &&
+           (error.message() + error.hint()).contains(QLatin1String("issued"));
+}
+
+// The number the service names as the issued invoice's ("the invoice <number> was issued …"),
+// which is the stored one; else the number the save gave.
+QString issuedNumber(const ServiceError& error, const QString& given) {
+    static const QRegularExpression said(QStringLiteral("^the invoice (.*) was issued"));
+    const QRegularExpressionMatch match = said.match(error.message());
+    return match.hasMatch() ? match.captured(1) : given;
+}
 
 // Whether the service refused the save for the number: the unique index of the company's
 // invoice numbers.
@@ -69,6 +87,8 @@ QCoro::Task<Invoice> SupabaseInvoicesRepository::save(Invoice invoice) {
         QCoro::Task<QJsonValue> saving = rest->rpc(kSaveInvoice, parameters);
         co_await saving;
     } catch (const ServiceError& error) {
+        if (issuedRefusal(error))
+            throw InvoiceLocked(issuedNumber(error, invoice.number));
         if (!numberTaken(error))
             throw;
         refused = error;
@@ -82,6 +102,48 @@ QCoro::Task<Invoice> SupabaseInvoicesRepository::save(Invoice invoice) {
     // A procedure call is no write the open lists hear of by themselves.
     refreshOpenLists();
     co_return invoice;
+}
+
+QCoro::Task<Invoice> SupabaseInvoicesRepository::issue(Invoice invoice, IssuedFormat format,
+                                                       QByteArray bytes, QDateTime at) {
+    if (issuedDocument(invoice, format))
+        co_return invoice;
+    const QString path = issuedDocumentPath(invoice.id, format, bytes);
+    StorageClient storage = m_client->storage();
+    const QByteArray type = format == IssuedFormat::XRechnung
+                                ? QByteArrayLiteral("application/xml")
+                                : QByteArrayLiteral("application/pdf");
+    bool stored = false;
+    try {
+        QCoro::Task<void> uploading = storage.upload(kDocuments, path, bytes, type);
+        co_await std::move(uploading);
+        stored = true;
+    } catch (const ServiceError&) {
+        // Stored once and never replaced: an earlier attempt may have stored these bytes
+        // already (the path names them), which is as good.
+    }
+    if (!stored) {
+        QCoro::Task<QByteArray> reading = storage.download(kDocuments, path);
+        const QByteArray there = co_await std::move(reading);
+        if (there != bytes)
+            throw Failure(QStringLiteral("The document of invoice %1 could not be kept.")
+                              .arg(invoice.number));
+    }
+    const Invoice issued = issuedWith(invoice, IssuedDocument{format, path, at, bytes});
+    QCoro::Task<Invoice> saving = save(issued);
+    co_await std::move(saving);
+    co_return issued;
+}
+
+QCoro::Task<QByteArray> SupabaseInvoicesRepository::keptDocument(Invoice invoice,
+                                                                 IssuedDocument document) {
+    Q_UNUSED(invoice)
+    if (!document.bytes.isNull())
+        co_return document.bytes;
+    StorageClient storage = m_client->storage();
+    QCoro::Task<QByteArray> reading = storage.download(kDocuments, document.path);
+    const QByteArray bytes = co_await std::move(reading);
+    co_return bytes;
 }
 
 Stream<QList<MaterialItem>> SupabaseInvoicesRepository::watchMaterials() {

@@ -15,6 +15,11 @@ public:
     // Newest invoice date first.
     Stream<QList<Invoice>> watchAll() override;
     QCoro::Task<Invoice> save(Invoice invoice) override;
+    // The bytes go into the bucket `invoice-documents` under the document's path, stored once,
+    // before the invoice's row says it is issued.
+    QCoro::Task<Invoice> issue(Invoice invoice, IssuedFormat format, QByteArray bytes,
+                               QDateTime at) override;
+    QCoro::Task<QByteArray> keptDocument(Invoice invoice, IssuedDocument document) override;
     // By name, descending.
     Stream<QList<MaterialItem>> watchMaterials() override;
     // The name is compared literally (its "%" and "_" are no wildcards), ignoring case.

@@ -3,6 +3,7 @@
 #include "core/utils/formatting.h"
 #include "features/documents/domain/document_money.h"
 #include "features/documents/domain/printed_texts.h"
+#include "features/invoices/domain/invoice_issue.h"
 #include "features/invoices/domain/invoice_totals.h"
 
 #include <QBuffer>
@@ -178,7 +179,9 @@ private:
     void document() {
         m_xml.writeStartElement(kRsm, QStringLiteral("ExchangedDocument"));
         text("ID", m_invoice.number.trimmed());
-        text("TypeCode", QStringLiteral("380"));
+        // A cancellation invoice is a credit note (381) of the invoice it reverses: its
+        // amounts are stated as the original's, the type says they are taken back.
+        text("TypeCode", m_invoice.cancels ? QStringLiteral("381") : QStringLiteral("380"));
         date("IssueDateTime", m_invoice.date);
         QStringList notes;
         for (const QString& note : {m_invoice.headerText, m_invoice.footerText})
@@ -399,6 +402,20 @@ private:
         money("GrandTotalAmount", m_totals.gross);
         money("DuePayableAmount", m_totals.gross);
         close();
+        if (m_invoice.cancels) {
+            // The preceding invoice (BG-3): its number and date.
+            open("InvoiceReferencedDocument");
+            text("IssuerAssignedID", m_invoice.cancels->number.trimmed());
+            if (m_invoice.cancels->date.isValid()) {
+                open("FormattedIssueDateTime");
+                m_xml.writeStartElement(kQdt, QStringLiteral("DateTimeString"));
+                m_xml.writeAttribute(QStringLiteral("format"), QStringLiteral("102"));
+                m_xml.writeCharacters(m_invoice.cancels->date.toString(QStringLiteral("yyyyMMdd")));
+                m_xml.writeEndElement();
+                close();
+            }
+            close();
+        }
         close();
     }
 
@@ -517,7 +534,10 @@ QString eInvoiceGapsText(const QList<EInvoiceGap>& gaps, const QString& language
 
 QByteArray ciiInvoiceXml(const Invoice& invoice, const Customer& customer, const Company& company,
                          EInvoiceProfile profile, const QString& language) {
-    return CiiWriter(invoice, customer, company, profile, language).write();
+    // A cancellation invoice holds the original's positions negated; as a credit note it
+    // states them as they were.
+    const Invoice stated = invoice.cancels ? creditNoteContent(invoice) : invoice;
+    return CiiWriter(stated, customer, company, profile, language).write();
 }
 
 } // namespace ostrelo

@@ -34,6 +34,34 @@ struct InvoicePosition {
     friend bool operator==(const InvoicePosition&, const InvoicePosition&) = default;
 };
 
+// The forms in which an invoice leaves the company: the printed PDF, the PDF with its
+// e-invoice inside (Factur-X / ZUGFeRD) and the XRechnung XML alone.
+enum class IssuedFormat { Pdf, Zugferd, XRechnung };
+
+// A document as the invoice left the company, kept with the invoice unchanged. `path` is
+// "<invoice id>/<file name>" and names the bytes wherever they are kept; `bytes` holds them
+// while they are at hand (null once only the path is known).
+struct IssuedDocument {
+    IssuedFormat format = IssuedFormat::Pdf;
+    QString path;
+    QDateTime issuedAt;
+    QByteArray bytes;
+
+    // The same document: format, path and time (the path changes with the bytes).
+    friend bool operator==(const IssuedDocument& a, const IssuedDocument& b) {
+        return a.format == b.format && a.path == b.path && a.issuedAt == b.issuedAt;
+    }
+};
+
+// The invoice a cancellation invoice reverses: its id, number and date.
+struct CancelledInvoice {
+    QString id;
+    QString number;
+    QDate date;
+
+    friend bool operator==(const CancelledInvoice&, const CancelledInvoice&) = default;
+};
+
 struct Invoice {
     QString id;
     QString number;
@@ -55,6 +83,15 @@ struct Invoice {
     double discountPercent = 0; // on the whole invoice
     std::optional<QDate> paidAt;
     DocumentDesign design;
+    // When the invoice first left the company (sent, printed, saved as PDF or exported);
+    // from then on only its status, payment date and note change.
+    std::optional<QDateTime> issuedAt;
+    // Each format's first document as it left; later copies are these bytes.
+    QList<IssuedDocument> issuedDocuments;
+    // Set on a cancellation invoice: the invoice it reverses.
+    std::optional<CancelledInvoice> cancels;
+
+    bool isIssued() const { return issuedAt.has_value(); }
 
     // The due date: the explicit one, else the invoice date plus the payment term in
     // calendar days.

@@ -13,7 +13,9 @@ BusinessDocument invoiceDocument(const QString& language, const Invoice& invoice
     const QDate due = invoice.effectiveDueDate();
 
     BusinessDocument document;
-    document.title = documentTitle(t(PrintedText::InvoiceTitle), invoice.number);
+    document.title = documentTitle(
+        t(invoice.cancels ? PrintedText::CancellationTitle : PrintedText::InvoiceTitle),
+        invoice.number);
     document.intro = invoice.headerText;
     document.recipientName = invoice.customerName;
     document.design = invoice.design;
@@ -24,6 +26,12 @@ BusinessDocument invoiceDocument(const QString& language, const Invoice& invoice
         {t(PrintedText::InvoiceDate), date(invoice.date)},
         {t(PrintedText::Due), date(due)},
     };
+    if (invoice.cancels) {
+        QString cancelled = invoice.cancels->number;
+        if (invoice.cancels->date.isValid())
+            cancelled += QStringLiteral(" · ") + date(invoice.cancels->date);
+        document.facts.append({t(PrintedText::CancelledInvoice), cancelled});
+    }
     if (const QString number = printedCustomerNumber(customer); !number.isEmpty())
         document.facts.append({t(PrintedText::CustomerNumber), number});
     if (const QString reference = invoice.reference.trimmed(); !reference.isEmpty())

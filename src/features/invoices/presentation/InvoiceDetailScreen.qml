@@ -5,7 +5,8 @@ import QtQuick.Layouts
 import Ostrelo
 
 // One invoice: its status, the actions on it (edit, send, print, mark as paid, duplicate,
-// change the status) and how it looks on paper.
+// change the status) and how it looks on paper. An invoice that has left the company is no
+// longer edited; it is cancelled by a cancellation invoice, and a corrected one follows.
 PageBody {
     id: root
     objectName: "invoiceDetailScreen"
@@ -17,6 +18,12 @@ PageBody {
         id: vm
         routeParams: root.routeParams
         onDuplicated: invoiceId => Navigator.open("invoiceEdit", { invoiceId: invoiceId })
+        onPrinting: job => root.printJob = job
+        onCancelledWith: (invoiceId, number) => {
+            correction.cancellationId = invoiceId
+            correction.number = number
+            correction.open()
+        }
         onSendFinished: (ok, message) => snackbar.show(message)
         onExportFinished: (ok, message) => {
             if (ok)
@@ -58,9 +65,19 @@ PageBody {
             spacing: Theme.space8
             AppButton {
                 objectName: "invoiceEdit"
+                visible: vm.canEdit
                 iconName: "edit"
                 text: qsTr("Edit")
                 onClicked: Navigator.open("invoiceEdit", { invoiceId: vm.routeParams.invoiceId })
+            }
+            AppButton {
+                objectName: "invoiceCancel"
+                visible: vm.canCancel
+                kind: "outlined"
+                iconName: "undo"
+                text: qsTr("Cancel invoice")
+                enabled: !vm.busy && vm.companyLoaded
+                onClicked: cancelConfirm.open()
             }
             AppButton {
                 objectName: "invoiceSend"
@@ -80,8 +97,8 @@ PageBody {
                 kind: "outlined"
                 iconName: "print"
                 text: qsTr("Print")
-                enabled: vm.companyLoaded && !root.printJob
-                onClicked: root.printJob = vm.print()
+                enabled: vm.companyLoaded && !root.printJob && !vm.busy
+                onClicked: vm.print()
             }
             AppButton {
                 objectName: "invoiceMarkPaid"
@@ -109,9 +126,23 @@ PageBody {
                 onClicked: statusMenu.popup(menuButton, 0, menuButton.height)
                 AppMenu {
                     id: statusMenu
-                    AppMenuItem { objectName: "setDraft"; text: qsTr("Draft"); onTriggered: vm.setStatus(0) }
+                    // An invoice that has left is no draft again and is withdrawn only by a
+                    // cancellation invoice.
+                    AppMenuItem {
+                        objectName: "setDraft"
+                        visible: !vm.issued
+                        height: visible ? implicitHeight : 0
+                        text: qsTr("Draft")
+                        onTriggered: vm.setStatus(0)
+                    }
                     AppMenuItem { objectName: "setSent"; text: qsTr("Sent"); onTriggered: vm.setStatus(1) }
-                    AppMenuItem { objectName: "setCancelled"; text: qsTr("Cancelled"); onTriggered: vm.setStatus(3) }
+                    AppMenuItem {
+                        objectName: "setCancelled"
+                        visible: !vm.issued
+                        height: visible ? implicitHeight : 0
+                        text: qsTr("Cancelled")
+                        onTriggered: vm.setStatus(3)
+                    }
                     AppMenuItem {
                         objectName: "invoiceSavePdf"
                         text: qsTr("Save as PDF")
@@ -124,6 +155,17 @@ PageBody {
                     }
                 }
             }
+        }
+        // Why it no longer changes, and which invoice a cancellation reverses.
+        AppText {
+            objectName: "invoiceIssuedNote"
+            visible: vm.found && (vm.issued || vm.cancelsNumber.length > 0)
+            Layout.fillWidth: true
+            wrapMode: Text.Wrap
+            color: Theme.muted
+            text: (vm.cancelsNumber.length > 0
+                   ? qsTr("Cancellation of invoice %1.").arg(vm.cancelsNumber) + " " : "")
+                  + vm.issuedText
         }
         // The print under way: how far it has come, and Cancel.
         RowLayout {
@@ -197,6 +239,85 @@ PageBody {
                 Layout.alignment: Qt.AlignRight
                 text: qsTr("OK")
                 onClicked: exportRefusal.close()
+            }
+        }
+    }
+
+    // Cancelling makes a cancellation invoice: asked first.
+    AppDialog {
+        id: cancelConfirm
+        objectName: "cancelConfirm"
+        contentItem: ColumnLayout {
+            spacing: Theme.space16
+            AppText {
+                Layout.fillWidth: true
+                text: qsTr("Cancel invoice %1?").arg(vm.number)
+                font: Theme.titleMedium
+                wrapMode: Text.Wrap
+            }
+            AppText {
+                Layout.fillWidth: true
+                text: qsTr("A cancellation invoice under the next number reverses all its amounts. The invoice itself stays as it left and is marked cancelled.")
+                wrapMode: Text.Wrap
+            }
+            Flow {
+                Layout.fillWidth: true
+                layoutDirection: Qt.RightToLeft
+                spacing: Theme.space8
+                AppButton {
+                    objectName: "cancelConfirmOk"
+                    iconName: "undo"
+                    text: qsTr("Cancel invoice")
+                    onClicked: {
+                        cancelConfirm.close()
+                        vm.cancelInvoice()
+                    }
+                }
+                AppButton {
+                    kind: "text"
+                    text: qsTr("Keep it")
+                    onClicked: cancelConfirm.close()
+                }
+            }
+        }
+    }
+
+    // After the cancellation: the corrected invoice starts as a copy of the cancelled one.
+    AppDialog {
+        id: correction
+        objectName: "correctionOffer"
+        property string cancellationId: ""
+        property string number: ""
+        contentItem: ColumnLayout {
+            spacing: Theme.space16
+            AppText {
+                objectName: "correctionOfferText"
+                Layout.fillWidth: true
+                text: qsTr("Cancellation invoice %1 was made. Write the corrected invoice now, as a copy of this one?").arg(correction.number)
+                wrapMode: Text.Wrap
+            }
+            Flow {
+                Layout.fillWidth: true
+                layoutDirection: Qt.RightToLeft
+                spacing: Theme.space8
+                AppButton {
+                    objectName: "writeCorrection"
+                    iconName: "content_copy"
+                    text: qsTr("Write corrected invoice")
+                    onClicked: {
+                        correction.close()
+                        vm.duplicate()
+                    }
+                }
+                AppButton {
+                    objectName: "openCancellation"
+                    kind: "text"
+                    text: qsTr("Open cancellation invoice")
+                    onClicked: {
+                        correction.close()
+                        Navigator.open("invoiceDetail", { invoiceId: correction.cancellationId })
+                    }
+                }
             }
         }
     }

@@ -55,6 +55,7 @@ PageBody {
             onBack: root.leave()
             AppButton {
                 objectName: "invoicePreviewButton"
+                visible: !editorModel.locked
                 kind: "outlined"
                 iconName: "visibility"
                 text: qsTr("Preview")
@@ -65,7 +66,7 @@ PageBody {
                 objectName: "saveInvoice"
                 iconName: "check"
                 text: qsTr("Save")
-                enabled: editorModel.ready && !editorModel.busy
+                enabled: editorModel.ready && !editorModel.busy && !editorModel.locked
                 busy: editorModel.busy
                 onClicked: root.save()
             }
@@ -104,6 +105,38 @@ PageBody {
             }
         }
 
+        // An invoice that has left the company is not edited: why, and the way to its page.
+        AppCard {
+            objectName: "invoiceLocked"
+            visible: editorModel.ready && editorModel.locked
+            Layout.fillWidth: true
+            Layout.preferredHeight: lockedColumn.implicitHeight + 2 * padding
+            padding: Theme.space16
+            ColumnLayout {
+                id: lockedColumn
+                width: parent.width
+                spacing: Theme.space12
+                AppText {
+                    objectName: "invoiceLockedText"
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
+                    text: qsTr("This invoice has left the company and is kept exactly as it left, so it can no longer be edited. Cancel it on its page and write a new one.")
+                }
+                AppButton {
+                    objectName: "invoiceLockedOpen"
+                    kind: "outlined"
+                    iconName: "visibility"
+                    text: qsTr("Open invoice")
+                    onClicked: Navigator.open("invoiceDetail", { invoiceId: editorModel.invoiceId })
+                }
+            }
+        }
+
+        Item {
+            visible: editorModel.ready && editorModel.locked
+            Layout.fillHeight: true
+        }
+
         BusyIndicator {
             objectName: "invoiceEditorLoading"
             visible: !editorModel.ready
@@ -114,7 +147,7 @@ PageBody {
         RowLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            visible: editorModel.ready
+            visible: editorModel.ready && !editorModel.locked
             spacing: Theme.space24
 
             Flickable {

@@ -4,6 +4,7 @@
 #include "core/l10n/language.h"
 #include "core/l10n/texts.h"
 #include "core/print/print_sources.h"
+#include "core/utils/formatting.h"
 #include "features/company/data/company_sources.h"
 #include "features/customers/data/customers_sources.h"
 #include "features/documents/data/document_mail.h"
@@ -11,9 +12,12 @@
 #include "features/invoices/data/invoices_sources.h"
 #include "features/invoices/domain/e_invoice.h"
 #include "features/invoices/domain/invoice_document.h"
+#include "features/invoices/domain/invoice_issue.h"
 #include "features/invoices/presentation/invoice_pdf.h"
 
 #include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
+#include <qcorofuture.h>
 
 namespace ostrelo {
 
@@ -86,7 +90,27 @@ bool InvoiceDetailViewModel::overdue() const {
 }
 
 bool InvoiceDetailViewModel::canMarkPaid() const {
-    return m_invoice && m_invoice->status != InvoiceStatus::Paid;
+    return m_invoice && m_invoice->status != InvoiceStatus::Paid &&
+           !(m_invoice->isIssued() && m_invoice->status == InvoiceStatus::Cancelled);
+}
+
+QString InvoiceDetailViewModel::issuedText() const {
+    if (!m_invoice || !m_invoice->issuedAt)
+        return {};
+    return Texts::current()
+        .text(QT_TRANSLATE_NOOP("Texts",
+                                "Left the company on %1 and is kept as it left: only its status "
+                                "changes. A correction is a cancellation and a new invoice."))
+        .arg(formatShortDateFor(currentLanguage(), m_invoice->issuedAt->toLocalTime().date()));
+}
+
+bool InvoiceDetailViewModel::canCancel() const {
+    return m_invoice && m_invoice->isIssued() && !m_invoice->cancels &&
+           m_invoice->status != InvoiceStatus::Cancelled;
+}
+
+QString InvoiceDetailViewModel::cancelsNumber() const {
+    return m_invoice && m_invoice->cancels ? m_invoice->cancels->number : QString();
 }
 
 QString InvoiceDetailViewModel::recipient() const {
@@ -133,6 +157,10 @@ void InvoiceDetailViewModel::setStatus(int status) {
     if (!m_invoice || !m_controller || busy() || status < 0 ||
         status > int(InvoiceStatus::Cancelled))
         return;
+    // An invoice that has left is no draft again; it is withdrawn by a cancellation invoice.
+    if (m_invoice->isIssued() &&
+        (status == int(InvoiceStatus::Draft) || status == int(InvoiceStatus::Cancelled)))
+        return;
     m_controller->updateStatus(*m_invoice, InvoiceStatus(status));
 }
 
@@ -177,12 +205,16 @@ QCoro::Task<void> InvoiceDetailViewModel::doSend(Invoice invoice) {
     const Company company = m_company.value_or(Company());
     const QString copy = company.copyAddress();
     QString refusal;
-    const std::optional<DocumentRenderer> render = documentOf(invoice, &refusal);
+    // An invoice that keeps its PDF sends it as kept; only a new one is drawn.
+    const std::optional<DocumentRenderer> render =
+        issuedDocument(invoice, pdfFormat()) ? std::optional<DocumentRenderer>(DocumentRenderer())
+                                             : documentOf(invoice, &refusal);
     if (!render) {
         emit sendFinished(false, refusal);
         co_return;
     }
-    QCoro::Task<bool> task = controller->sendByEmail(invoice, message, *render, subject);
+    QCoro::Task<bool> task =
+        controller->sendByEmail(invoice, message, *render, subject, pdfFormat());
     const bool ok = co_await std::move(task);
     if (!self)
         co_return;
@@ -199,14 +231,153 @@ QCoro::Task<void> InvoiceDetailViewModel::doSend(Invoice invoice) {
     emit self->sendFinished(ok, said);
 }
 
-RenderJob* InvoiceDetailViewModel::print() {
-    if (!m_invoice || !m_company || !m_registry)
-        return nullptr;
-    const DocumentPdf pdf = invoicePdf(currentLanguage(), *m_invoice, m_customer, *m_company);
+IssuedFormat InvoiceDetailViewModel::pdfFormat() const {
+    return m_company && m_company->sendsEInvoices ? IssuedFormat::Zugferd : IssuedFormat::Pdf;
+}
+
+std::optional<std::function<QByteArray()>> InvoiceDetailViewModel::drawing(const Invoice& invoice,
+                                                                           IssuedFormat format,
+                                                                           QString* refusal) const {
+    const QString language = currentLanguage();
+    const Company company = m_company.value_or(Company());
+    const std::optional<Customer> customer = m_customer;
+    if (format != IssuedFormat::Pdf) {
+        const EInvoiceProfile profile = format == IssuedFormat::XRechnung
+                                            ? EInvoiceProfile::XRechnung
+                                            : EInvoiceProfile::En16931;
+        const QList<EInvoiceGap> gaps = eInvoiceGaps(invoice, customer, company, profile);
+        if (!gaps.isEmpty()) {
+            *refusal = eInvoiceGapsText(gaps, language);
+            return std::nullopt;
+        }
+    }
+    return std::function<QByteArray()>([invoice, customer, company, language, format] {
+        const DocumentPdf pdf = invoicePdf(language, invoice, customer, company);
+        switch (format) {
+        case IssuedFormat::Pdf:
+            return pdf.build(a4Format());
+        case IssuedFormat::Zugferd:
+            return facturXPdf(
+                pdf.build(a4Format(), PdfKind::ArchivalA1b),
+                ciiInvoiceXml(invoice, *customer, company, EInvoiceProfile::En16931, language),
+                EInvoiceProfile::En16931);
+        case IssuedFormat::XRechnung:
+            return ciiInvoiceXml(invoice, *customer, company, EInvoiceProfile::XRechnung, language);
+        }
+        return QByteArray();
+    });
+}
+
+void InvoiceDetailViewModel::print() {
+    if (!m_invoice || !m_company || !m_registry || !m_controller || busy())
+        return;
+    // Paper carries no XML: a PDF kept of either kind prints as it is.
+    IssuedFormat format = pdfFormat();
+    if (!issuedDocument(*m_invoice, format)) {
+        const IssuedFormat other =
+            format == IssuedFormat::Pdf ? IssuedFormat::Zugferd : IssuedFormat::Pdf;
+        if (issuedDocument(*m_invoice, other))
+            format = other;
+    }
+    QString refusal;
+    std::optional<std::function<QByteArray()>> draw;
+    if (!issuedDocument(*m_invoice, format)) {
+        draw = drawing(*m_invoice, format, &refusal);
+        // An e-invoice that lacks data does not hold up a print on paper.
+        if (!draw && format == IssuedFormat::Zugferd) {
+            format = IssuedFormat::Pdf;
+            draw = drawing(*m_invoice, format, &refusal);
+        }
+        if (!draw) {
+            emit exportFinished(false, refusal);
+            return;
+        }
+    }
+    doPrint(*m_invoice, format, documentFileName(QStringLiteral("rechnung"), m_invoice->number),
+            draw.value_or(std::function<QByteArray()>()));
+}
+
+QCoro::Task<void> InvoiceDetailViewModel::doPrint(Invoice invoice, IssuedFormat format,
+                                                  QString name, std::function<QByteArray()> draw) {
+    QPointer<InvoiceDetailViewModel> self(this);
+    auto controller = m_controller.shared();
+    const std::shared_ptr<PrintService> printer = m_registry->read(printService);
+    QByteArray pdf;
+    if (const std::optional<IssuedDocument> kept = issuedDocument(invoice, format)) {
+        QCoro::Task<std::optional<QByteArray>> reading = controller->issue(invoice, format, {});
+        const std::optional<QByteArray> bytes = co_await std::move(reading);
+        if (!self)
+            co_return;
+        if (!bytes) {
+            self->failed(controller->errorText());
+            co_return;
+        }
+        pdf = *bytes;
+    } else {
+        // Drawn off the user interface's thread, as every print is.
+        QFuture<QByteArray> drawing = QtConcurrent::run(draw);
+        pdf = co_await drawing;
+        if (!self)
+            co_return;
+    }
     // The job belongs to this model, so that the screen's reference stays valid.
-    return m_registry->read(printService)
-        ->print(
-            pdf.fileName, [pdf](const QPageLayout& format) { return pdf.pages(format); }, this);
+    RenderJob* job = printer->printPdf(name, pdf, self);
+    emit self->printing(job);
+    if (!job || issuedDocument(invoice, format))
+        co_return;
+    // Printed as final: the invoice has left as these bytes.
+    QCoro::Task<std::optional<QByteArray>> issuing =
+        controller->issue(invoice, format, [pdf] { return pdf; });
+    const std::optional<QByteArray> kept = co_await std::move(issuing);
+    if (self && !kept)
+        self->failed(controller->errorText());
+}
+
+void InvoiceDetailViewModel::failed(const QString& detail) {
+    QString said = Texts::current().text(QT_TRANSLATE_NOOP("Texts", "Something went wrong"));
+    if (!detail.isEmpty())
+        said += QStringLiteral(" — ") + detail;
+    emit sendFinished(false, said);
+}
+
+void InvoiceDetailViewModel::cancelInvoice() {
+    if (!canCancel() || !m_controller || busy() || !m_clock || !m_company)
+        return;
+    const QString next = m_registry->read(nextInvoiceNumber(m_clock->today().year()));
+    const Invoice cancellation =
+        cancellationOf(*m_invoice, next, m_clock->today(), currentLanguage());
+    // The cancellation leaves as its invoice first did.
+    const IssuedFormat format = m_invoice->issuedDocuments.isEmpty()
+                                    ? pdfFormat()
+                                    : m_invoice->issuedDocuments.first().format;
+    doCancel(*m_invoice, cancellation, format);
+}
+
+QCoro::Task<void> InvoiceDetailViewModel::doCancel(Invoice original, Invoice cancellation,
+                                                   IssuedFormat format) {
+    QPointer<InvoiceDetailViewModel> self(this);
+    auto controller = m_controller.shared();
+    const std::optional<Customer> customer = m_customer;
+    const Company company = m_company.value_or(Company());
+    const QString language = currentLanguage();
+    auto render = [self, format](const Invoice& made) -> QByteArray {
+        if (!self)
+            throw Failure(QStringLiteral("The invoice page was closed."));
+        QString refusal;
+        const auto draw = self->drawing(made, format, &refusal);
+        if (!draw)
+            throw Failure(refusal);
+        return (*draw)();
+    };
+    QCoro::Task<std::optional<Invoice>> task = controller->cancel(original, cancellation, render);
+    const std::optional<Invoice> made = co_await std::move(task);
+    if (!self)
+        co_return;
+    if (!made) {
+        self->failed(controller->errorText());
+        co_return;
+    }
+    emit self->cancelledWith(made->id, made->number);
 }
 
 std::optional<DocumentRenderer> InvoiceDetailViewModel::documentOf(const Invoice& invoice,
@@ -230,50 +401,92 @@ std::optional<DocumentRenderer> InvoiceDetailViewModel::documentOf(const Invoice
 }
 
 void InvoiceDetailViewModel::savePdf() {
-    if (!m_invoice || !m_registry)
+    if (!m_invoice || !m_registry || !m_controller || busy())
         return;
-    QString refusal;
-    const std::optional<DocumentRenderer> render = documentOf(*m_invoice, &refusal);
-    if (!render) {
-        emit exportFinished(false, refusal);
-        return;
+    const IssuedFormat format = pdfFormat();
+    std::optional<std::function<QByteArray()>> draw;
+    if (!issuedDocument(*m_invoice, format)) {
+        QString refusal;
+        draw = drawing(*m_invoice, format, &refusal);
+        if (!draw) {
+            emit exportFinished(false, refusal);
+            return;
+        }
     }
-    doExport(fileSafeNumber(m_invoice->number) + QStringLiteral(".pdf"), (*render)(a4Format()));
+    doExport(*m_invoice, format, fileSafeNumber(m_invoice->number) + QStringLiteral(".pdf"),
+             draw.value_or(std::function<QByteArray()>()));
 }
 
 void InvoiceDetailViewModel::exportXRechnung() {
-    if (!m_invoice || !m_registry)
+    if (!m_invoice || !m_registry || !m_controller || busy())
         return;
-    const QString language = currentLanguage();
-    const Company company = m_company.value_or(Company());
-    const QList<EInvoiceGap> gaps =
-        eInvoiceGaps(*m_invoice, m_customer, company, EInvoiceProfile::XRechnung);
-    if (!gaps.isEmpty()) {
-        emit exportFinished(false, eInvoiceGapsText(gaps, language));
-        return;
+    std::optional<std::function<QByteArray()>> draw;
+    if (!issuedDocument(*m_invoice, IssuedFormat::XRechnung)) {
+        QString refusal;
+        draw = drawing(*m_invoice, IssuedFormat::XRechnung, &refusal);
+        if (!draw) {
+            emit exportFinished(false, refusal);
+            return;
+        }
     }
-    doExport(fileSafeNumber(m_invoice->number) + QStringLiteral(".xml"),
-             ciiInvoiceXml(*m_invoice, *m_customer, company, EInvoiceProfile::XRechnung, language));
+    doExport(*m_invoice, IssuedFormat::XRechnung,
+             fileSafeNumber(m_invoice->number) + QStringLiteral(".xml"),
+             draw.value_or(std::function<QByteArray()>()));
 }
 
-QCoro::Task<void> InvoiceDetailViewModel::doExport(QString name, QByteArray xml) {
+QCoro::Task<void> InvoiceDetailViewModel::doExport(Invoice invoice, IssuedFormat format,
+                                                   QString name, std::function<QByteArray()> draw) {
     QPointer<InvoiceDetailViewModel> self(this);
+    auto controller = m_controller.shared();
     const std::shared_ptr<FileSaver> saver = m_registry->read(fileSaver);
+    const bool kept = issuedDocument(invoice, format).has_value();
+    QByteArray bytes;
+    if (kept) {
+        QCoro::Task<std::optional<QByteArray>> reading = controller->issue(invoice, format, {});
+        const std::optional<QByteArray> read = co_await std::move(reading);
+        if (!self)
+            co_return;
+        if (!read) {
+            emit self->exportFinished(false, controller->errorText());
+            co_return;
+        }
+        bytes = *read;
+    } else {
+        QFuture<QByteArray> drawing = QtConcurrent::run(draw);
+        bytes = co_await drawing;
+        if (!self)
+            co_return;
+    }
     std::optional<QString> path;
     QString error;
     try {
-        QCoro::Task<std::optional<QString>> saving = saver->save(name, xml);
+        QCoro::Task<std::optional<QString>> saving = saver->save(name, bytes);
         path = co_await std::move(saving);
     } catch (...) {
         error = ErrorInfo::fromCurrent().text;
     }
     if (!self)
         co_return;
-    if (!error.isEmpty())
+    if (!error.isEmpty()) {
         emit self->exportFinished(false, error);
-    else if (path)
-        emit self->exportFinished(
-            true, Texts::current().text(QT_TRANSLATE_NOOP("Texts", "Saved as %1")).arg(*path));
+        co_return;
+    }
+    if (!path)
+        co_return;
+    if (!kept) {
+        // Saved for handing out: the invoice has left as these bytes.
+        QCoro::Task<std::optional<QByteArray>> issuing =
+            controller->issue(invoice, format, [bytes] { return bytes; });
+        const std::optional<QByteArray> issued = co_await std::move(issuing);
+        if (!self)
+            co_return;
+        if (!issued) {
+            emit self->exportFinished(false, controller->errorText());
+            co_return;
+        }
+    }
+    emit self->exportFinished(
+        true, Texts::current().text(QT_TRANSLATE_NOOP("Texts", "Saved as %1")).arg(*path));
 }
 
 } // namespace ostrelo

@@ -30,6 +30,16 @@ class InvoiceDetailViewModel : public ViewModel {
     Q_PROPERTY(QString status READ status NOTIFY invoiceChanged)
     Q_PROPERTY(bool overdue READ overdue NOTIFY invoiceChanged)
     Q_PROPERTY(bool canMarkPaid READ canMarkPaid NOTIFY invoiceChanged)
+    // The invoice has left the company: its content is fixed, its documents are kept.
+    Q_PROPERTY(bool issued READ issued NOTIFY invoiceChanged)
+    // "Left the company on …"; empty while it has not.
+    Q_PROPERTY(QString issuedText READ issuedText NOTIFY invoiceChanged)
+    // Only an invoice that has not left, and no cancellation invoice, is edited.
+    Q_PROPERTY(bool canEdit READ canEdit NOTIFY invoiceChanged)
+    // An issued invoice that is not cancelled (and no cancellation itself) can be cancelled.
+    Q_PROPERTY(bool canCancel READ canCancel NOTIFY invoiceChanged)
+    // The number of the invoice this one cancels; empty for an ordinary invoice.
+    Q_PROPERTY(QString cancelsNumber READ cancelsNumber NOTIFY invoiceChanged)
     // The customer's trimmed e-mail address; empty when there is none.
     Q_PROPERTY(QString recipient READ recipient NOTIFY invoiceChanged)
     Q_PROPERTY(bool companyLoaded READ companyLoaded NOTIFY invoiceChanged)
@@ -54,6 +64,11 @@ public:
     QString status() const;
     bool overdue() const;
     bool canMarkPaid() const;
+    bool issued() const { return m_invoice && m_invoice->isIssued(); }
+    QString issuedText() const;
+    bool canEdit() const { return m_invoice && !m_invoice->isIssued() && !m_invoice->cancels; }
+    bool canCancel() const;
+    QString cancelsNumber() const;
     QString recipient() const;
     bool companyLoaded() const { return m_company.has_value(); }
     bool busy() const;
@@ -70,9 +85,13 @@ public:
     Q_INVOKABLE void duplicate();
     // Sends the invoice to the customer's address; `sendFinished` says how it went.
     Q_INVOKABLE void send();
-    // Prints through the platform's print dialog; the job shows progress and can be
-    // cancelled (null when nothing is printed).
-    Q_INVOKABLE ostrelo::RenderJob* print();
+    // Prints through the platform's print dialog the PDF the invoice leaves as (kept the
+    // first time, printed as kept afterwards); `printing` hands over the job, which shows
+    // progress and can be cancelled.
+    Q_INVOKABLE void print();
+    // Cancels the issued invoice with a cancellation invoice under the next number;
+    // `cancelledWith` names it, a failure comes as `sendFinished(false, …)`.
+    Q_INVOKABLE void cancelInvoice();
     // Saves the invoice as an XRechnung (the e-invoice XML) where the user chooses;
     // `exportFinished` says where, or exactly what is missing for it and where to fill it in.
     Q_INVOKABLE void exportXRechnung();
@@ -82,6 +101,8 @@ public:
 
 signals:
     void exportFinished(bool ok, const QString& message);
+    void printing(ostrelo::RenderJob* job);
+    void cancelledWith(const QString& invoiceId, const QString& number);
     void routeParamsChanged();
     void invoiceChanged();
     void busyChanged();
@@ -93,7 +114,19 @@ private:
     // The PDF the invoice leaves the company as: plain, or with its XML for a company that
     // sends e-invoices; nothing (and `refusal` says what is missing) when that XML lacks data.
     std::optional<DocumentRenderer> documentOf(const Invoice& invoice, QString* refusal) const;
-    QCoro::Task<void> doExport(QString name, QByteArray bytes);
+    // The format the company's PDFs leave in: with the XML inside once it sends e-invoices.
+    IssuedFormat pdfFormat() const;
+    // What draws the invoice in `format` as it would leave now; nothing (and `refusal` says
+    // what is missing) when the e-invoice lacks data.
+    std::optional<std::function<QByteArray()>> drawing(const Invoice& invoice, IssuedFormat format,
+                                                       QString* refusal) const;
+    // Hands out the invoice in `format`: the kept bytes, or new ones that are kept once saved.
+    QCoro::Task<void> doExport(Invoice invoice, IssuedFormat format, QString name,
+                               std::function<QByteArray()> draw);
+    QCoro::Task<void> doPrint(Invoice invoice, IssuedFormat format, QString name,
+                              std::function<QByteArray()> draw);
+    QCoro::Task<void> doCancel(Invoice original, Invoice cancellation, IssuedFormat format);
+    void failed(const QString& detail);
     void watch();
     void refresh();
     QCoro::Task<void> doDuplicate(Invoice invoice, QString number);

@@ -162,6 +162,9 @@ void InvoiceEditorViewModel::setUp() {
     }
     assignNotify(this, m_isNew, id.isEmpty() || found->id != id,
                  &InvoiceEditorViewModel::isNewChanged);
+    // An invoice that has left the company stays as it left; a cancellation invoice follows
+    // the invoice it reverses.
+    m_locked = !m_isNew && (found->isIssued() || found->cancels.has_value());
     m_fields = {found->number, found->reference, found->headerText, found->footerText,
                 found->discountPercent != 0 ? plainNumber(found->discountPercent) : QString()};
     emit numberChanged();
@@ -372,6 +375,10 @@ void InvoiceEditorViewModel::useSuggestedNumber() {
 void InvoiceEditorViewModel::save() {
     if (!m_invoice || !m_controller || m_busy || m_saving)
         return;
+    if (m_locked) {
+        emit failed(InvoiceLocked(m_invoice->number).message());
+        return;
+    }
     // The texts as typed, the discount as read from its field.
     const Invoice invoice =
         m_invoice->withNumber(m_fields.number)

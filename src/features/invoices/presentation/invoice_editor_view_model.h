@@ -31,6 +31,8 @@ class InvoiceEditorViewModel : public ViewModel {
         QVariantMap routeParams READ routeParams WRITE setRouteParams NOTIFY routeParamsChanged)
     Q_PROPERTY(bool ready READ ready NOTIFY readyChanged)
     Q_PROPERTY(bool isNew READ isNew NOTIFY isNewChanged)
+    // The invoice has left the company (or is a cancellation invoice): it is not edited.
+    Q_PROPERTY(bool locked READ locked NOTIFY readyChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     Q_PROPERTY(bool dirty READ dirty NOTIFY dirtyChanged)
     Q_PROPERTY(QString invoiceId READ invoiceId NOTIFY readyChanged)
@@ -144,6 +146,7 @@ public:
     Q_INVOKABLE void useSuggestedNumber();
     // Saves the working copy; `saved(invoiceId)` or `failed(message)` follows.
     Q_INVOKABLE void save();
+    bool locked() const { return m_locked; }
     // Prints the working copy (nothing while the company is not loaded).
     Q_INVOKABLE void print();
     // Asks for a photo source, takes the image and stores it as the company's logo.
@@ -200,6 +203,7 @@ private:
     ControllerHandle<InvoicesController> m_controller;
     ControllerHandle<CompanyController> m_companyController;
     std::shared_ptr<PhotoService> m_photoService;
+    bool m_locked = false;
     std::optional<Invoice> m_invoice;
     std::optional<Invoice> m_saved; // as set up or last saved: what `dirty` compares with
     std::optional<Company> m_company;
