@@ -53,10 +53,10 @@ const Data& data() {
         QRandomGenerator random(7);
         Data d;
         for (int i = 0; i < siteCount; ++i)
-            d.sites.append(Site{QStringLiteral("site-%1").arg(i),
-                                QStringLiteral("Baustelle %1, Straße %2").arg(i).arg(
-                                    random.bounded(200)),
-                                today.year(), today.month()});
+            d.sites.append(
+                Site{QStringLiteral("site-%1").arg(i),
+                     QStringLiteral("Baustelle %1, Straße %2").arg(i).arg(random.bounded(200)),
+                     today.year(), today.month()});
         for (int i = 0; i < entryCount; ++i) {
             WorkEntry entry;
             entry.id = QStringLiteral("entry-%1").arg(i);
@@ -90,14 +90,15 @@ struct App {
         auth = std::make_shared<LocalAuthRepository>(clock, QStringLiteral(OSTRELO_DEMO_PASSWORD),
                                                      std::chrono::milliseconds(0));
         StartupOptions options;
-        options.preferences = std::make_shared<MemoryPreferenceStore>(QHash<QString, QVariant>{
-            {QStringLiteral("locale"), QStringLiteral("de")},
-            {QStringLiteral("guide_dismissed"), true}});
+        options.preferences = std::make_shared<MemoryPreferenceStore>(
+            QHash<QString, QVariant>{{QStringLiteral("locale"), QStringLiteral("de")},
+                                     {QStringLiteral("guide_dismissed"), true}});
         options.overrides = {
             Override::value(appClock, std::shared_ptr<const Clock>(clock)),
             Override::value(authRepository, std::shared_ptr<AuthRepository>(auth)),
-            Override::value(sitesRepository, std::shared_ptr<SitesRepository>(
-                                                 std::make_shared<bench::BenchSites>(data().sites))),
+            Override::value(sitesRepository,
+                            std::shared_ptr<SitesRepository>(
+                                std::make_shared<bench::BenchSites>(data().sites))),
             Override::value(entriesRepository,
                             std::shared_ptr<EntriesRepository>(
                                 std::make_shared<bench::BenchEntries>(data().entries))),
@@ -154,14 +155,15 @@ double firstFrame(QQmlComponent& component, const QVariantMap& properties = {}) 
 void BM_ForemanConsoleFirstFrame(benchmark::State& state) {
     App& a = app();
     QQmlComponent component(&a.startup->engine());
-    component.setData(QStringLiteral("import QtQuick\nimport QtQuick.Controls.Basic\n"
-                                     "import Ostrelo\n"
-                                     "ApplicationWindow { width: %1; height: %2; color: Theme.surface\n"
-                                     "  HomeHubScreen { anchors.fill: parent } }")
-                          .arg(state.range(0))
-                          .arg(state.range(1))
-                          .toUtf8(),
-                      QUrl(QStringLiteral("qrc:/bench/Console.qml")));
+    component.setData(
+        QStringLiteral("import QtQuick\nimport QtQuick.Controls.Basic\n"
+                       "import Ostrelo\n"
+                       "ApplicationWindow { width: %1; height: %2; color: Theme.surface\n"
+                       "  HomeHubScreen { anchors.fill: parent } }")
+            .arg(state.range(0))
+            .arg(state.range(1))
+            .toUtf8(),
+        QUrl(QStringLiteral("qrc:/bench/Console.qml")));
     firstFrame(component); // warm-up: the QML types are loaded once
     for (auto _ : state)
         state.SetIterationTime(firstFrame(component) / 1000);
@@ -177,15 +179,16 @@ void BM_BareListViewYardstick(benchmark::State& state) {
         names << site.name;
     QStringListModel model(names);
     QQmlComponent component(&a.startup->engine());
-    component.setData(QStringLiteral("import QtQuick\nimport QtQuick.Controls.Basic\n"
-                                     "ApplicationWindow { width: %1; height: %2; property var names\n"
-                                     "  ListView { anchors.fill: parent; model: names\n"
-                                     "    delegate: Text { required property string display; "
-                                     "text: display } } }")
-                          .arg(state.range(0))
-                          .arg(state.range(1))
-                          .toUtf8(),
-                      QUrl(QStringLiteral("qrc:/bench/Yardstick.qml")));
+    component.setData(
+        QStringLiteral("import QtQuick\nimport QtQuick.Controls.Basic\n"
+                       "ApplicationWindow { width: %1; height: %2; property var names\n"
+                       "  ListView { anchors.fill: parent; model: names\n"
+                       "    delegate: Text { required property string display; "
+                       "text: display } } }")
+            .arg(state.range(0))
+            .arg(state.range(1))
+            .toUtf8(),
+        QUrl(QStringLiteral("qrc:/bench/Yardstick.qml")));
     const QVariantMap properties{{QStringLiteral("names"), QVariant::fromValue<QObject*>(&model)}};
     firstFrame(component, properties);
     for (auto _ : state)

@@ -194,6 +194,18 @@ private slots:
         offer.positions = {line};
         const Offer saved = await(registry.read(offersRepository)->save(offer));
         const auto offers = registry.watch(allOffers);
+        // The customer was written past the application: wait until its list has caught up
+        // (a list already watched, by the home screen say, may still be the older one).
+        const auto customerList = registry.watch(customers);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (const Customer& c :
+                     customerList.value().valueOrNone().value_or(QList<Customer>{}))
+                    if (c.id == customer.id)
+                        return true;
+                return false;
+            }(),
+            5000);
         registry.read(appRouter)->go(QStringLiteral("/offers/") + offer.id);
 
         QVERIFY(run.click(QStringLiteral("offerSend")));

@@ -6,7 +6,10 @@ namespace {
 // Runs a preference write started from QML, where nobody can await it. A failed write only
 // means the choice is not remembered at the next start; the choice itself already applies.
 void detach(QCoro::Task<void> task) {
-    task.then([] {}, [](const std::exception&) {});
+    task.then([] {},
+              [](const std::exception& error) {
+                  qWarning("a preference could not be stored: %s", error.what());
+              });
 }
 } // namespace
 

@@ -1,7 +1,10 @@
 #include "features/company/data/company_sources.h"
 #include "features/home/presentation/foreman_console_view_model.h"
+#include "features/home/presentation/home_texts.h"
+#include "features/home/presentation/worker_hub_view_model.h"
 #include "support/app_harness.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace ostrelo;
@@ -50,11 +53,15 @@ private slots:
         QTest::addColumn<QString>("email");
         QTest::addColumn<QString>("home");
         QTest::addColumn<QString>("greeting");
-        QTest::newRow("owner") << "vorarbeiter@ostrelo.example" << "foremanConsole"
+        QTest::newRow("owner") << "vorarbeiter@ostrelo.example"
+                               << "foremanConsole"
                                << "Hello, Jonas";
-        QTest::newRow("administrator") << "admin@ostrelo.example" << "foremanConsole"
+        QTest::newRow("administrator") << "admin@ostrelo.example"
+                                       << "foremanConsole"
                                        << "Hello, Sam";
-        QTest::newRow("worker") << "worker@ostrelo.example" << "workerHub" << "Hello, Lena";
+        QTest::newRow("worker") << "worker@ostrelo.example"
+                                << "workerHub"
+                                << "Hello, Lena";
     }
     void everyRoleHasItsHome() {
         QFETCH(QString, email);
@@ -119,6 +126,27 @@ private slots:
         QCOMPARE(statValue(*app, "requests"), QStringLiteral("0"));
     }
 
+    void theGreetingTakesTheFirstWord_data() {
+        QTest::addColumn<QString>("fullName");
+        QTest::addColumn<QString>("greeting");
+        QTest::newRow("two words") << "Lena Brandt"
+                                   << "Hello, Lena";
+        QTest::newRow("blanks around") << "  Lena Brandt "
+                                       << "Hello, Lena";
+        QTest::newRow("one word") << "Milan"
+                                  << "Hello, Milan";
+        QTest::newRow("no name") << ""
+                                 << "Hello, ";
+    }
+    void theGreetingTakesTheFirstWord() {
+        QFETCH(QString, fullName);
+        QFETCH(QString, greeting);
+        AppUser user;
+        user.fullName = fullName;
+        QCOMPARE(homeGreeting(user, Texts::forLanguage("en")), greeting);
+        QCOMPARE(homeGreeting(std::nullopt, Texts::forLanguage("en")), QStringLiteral("Hello, "));
+    }
+
     void theWorkersHub() {
         auto app = homeOf("worker@ostrelo.example", QSize(390, 844));
         QTRY_VERIFY(app->visibleItem("workerHub"));
@@ -126,6 +154,12 @@ private slots:
         QVERIFY(app->visibleItem("figure_hours"));
         QVERIFY(app->visibleItem("figure_sheets"));
         QTRY_VERIFY(app->visibleItem("recentEntries"));
+        auto* hub = app->window()->findChild<WorkerHubViewModel*>();
+        QVERIFY(hub && !hub->latestSheets().isEmpty());
+        static const QRegularExpression area(QStringLiteral("^\\d+\\.\\d\\d m²$"));
+        for (const QVariant& sheet : hub->latestSheets())
+            QVERIFY2(area.match(sheet.toMap().value("value").toString()).hasMatch(),
+                     qPrintable(sheet.toMap().value("value").toString()));
         QVERIFY(app->click("recentEntriesOpen"));
         QTRY_COMPARE(app->router().location(), QStringLiteral("/plan"));
     }
@@ -141,8 +175,8 @@ private slots:
             QCOMPARE(app->store->values().value("guide_dismissed").toBool(), true);
         }
         {
-            auto app = homeOf("vorarbeiter@ostrelo.example", {1440, 900},
-                              {{"guide_dismissed", true}});
+            auto app =
+                homeOf("vorarbeiter@ostrelo.example", {1440, 900}, {{"guide_dismissed", true}});
             QTRY_VERIFY(app->visibleItem("consoleStats"));
             QVERIFY(!app->visibleItem("gettingStarted"));
         }

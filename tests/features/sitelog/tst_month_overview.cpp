@@ -533,14 +533,22 @@ private slots:
         QTest::addColumn<QString>("person");
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<bool>("active");
-        QTest::newRow("nothing") << "" << "" << QStringList{"Bad", "Zaun", "Dach"} << false;
-        QTest::newRow("blanks only") << "   " << "" << QStringList{"Bad", "Zaun", "Dach"} << false;
-        QTest::newRow("site name, any case") << " zAUN " << "" << QStringList{"Zaun"} << true;
-        QTest::newRow("worker name") << "otto" << "" << QStringList{"Zaun"} << true;
-        QTest::newRow("across name and crew") << "bad lena" << "" << QStringList{"Bad"} << true;
-        QTest::newRow("person") << "" << "Lena" << QStringList{"Bad", "Zaun"} << true;
-        QTest::newRow("person and search") << "zaun" << "Otto" << QStringList{"Zaun"} << true;
-        QTest::newRow("nobody matches") << "dach" << "Lena" << QStringList{} << true;
+        QTest::newRow("nothing") << ""
+                                 << "" << QStringList{"Bad", "Zaun", "Dach"} << false;
+        QTest::newRow("blanks only") << "   "
+                                     << "" << QStringList{"Bad", "Zaun", "Dach"} << false;
+        QTest::newRow("site name, any case") << " zAUN "
+                                             << "" << QStringList{"Zaun"} << true;
+        QTest::newRow("worker name") << "otto"
+                                     << "" << QStringList{"Zaun"} << true;
+        QTest::newRow("across name and crew") << "bad lena"
+                                              << "" << QStringList{"Bad"} << true;
+        QTest::newRow("person") << ""
+                                << "Lena" << QStringList{"Bad", "Zaun"} << true;
+        QTest::newRow("person and search") << "zaun"
+                                           << "Otto" << QStringList{"Zaun"} << true;
+        QTest::newRow("nobody matches") << "dach"
+                                        << "Lena" << QStringList{} << true;
     }
     void crewFilter() {
         QFETCH(QString, search);

@@ -42,7 +42,13 @@ Rectangle {
             Flow {
                 Layout.fillWidth: true
                 spacing: Theme.space8
-                AppText { text: row.modelData.fullName; font: Theme.titleSmall }
+                AppText {
+                    width: Math.min(implicitWidth, parent.width)
+                    text: row.modelData.fullName
+                    font: Theme.titleSmall
+                    wrapMode: Text.NoWrap
+                    elide: Text.ElideRight
+                }
                 AppPill {
                     visible: row.status !== "active"
                     label: row.status === "blocked" ? qsTr("Access blocked") : qsTr("Waiting")

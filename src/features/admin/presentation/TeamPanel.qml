@@ -15,16 +15,18 @@ AppCard {
         id: column
         width: parent.width
         spacing: Theme.space12
-        Flow {
+        RowLayout {
             Layout.fillWidth: true
             spacing: Theme.space8
             ColumnLayout {
+                Layout.fillWidth: true
                 spacing: 2
-                AppText { text: qsTr("My team"); font: Theme.titleSmall }
-                AppText { text: qsTr("Approve and manage your workers."); color: Theme.muted }
+                AppText { Layout.fillWidth: true; text: qsTr("My team"); font: Theme.titleSmall }
+                AppText { Layout.fillWidth: true; text: qsTr("Approve and manage your workers."); color: Theme.muted }
             }
             AppPill {
                 objectName: "teamPendingPill"
+                Layout.alignment: Qt.AlignTop
                 visible: panel.team.pendingCount > 0
                 label: panel.team.pendingText
                 tone: "accent"
@@ -35,11 +37,20 @@ AppCard {
             visible: panel.team.status.hasError && !panel.team.status.hasValue
             status: panel.team.status
         }
-        AppText {
+        Rectangle {
             objectName: "noWorkers"
-            visible: panel.team.members.length === 0 && !panel.team.status.hasError
-            text: qsTr("No workers assigned yet.")
-            color: Theme.muted
+            Layout.fillWidth: true
+            visible: panel.team.status.hasValue && panel.team.members.length === 0
+            implicitHeight: noWorkersText.implicitHeight + 2 * Theme.space16
+            radius: Theme.radiusCard
+            color: Theme.surfaceHigh
+            AppText {
+                id: noWorkersText
+                anchors.fill: parent
+                anchors.margins: Theme.space16
+                text: qsTr("No workers assigned yet.")
+                color: Theme.muted
+            }
         }
         Repeater {
             model: panel.team.members

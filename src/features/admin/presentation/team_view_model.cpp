@@ -1,6 +1,7 @@
 #include "features/admin/presentation/team_view_model.h"
 
 #include "core/l10n/texts.h"
+#include "core/preferences/preferences_sources.h"
 #include "features/auth/data/auth_sources.h"
 
 #include <QPointer>
@@ -34,6 +35,8 @@ void TeamViewModel::attach(Registry& registry) {
     m_team = registry.watch(myTeam);
     m_accounts.onChange([this] { refresh(); });
     m_team.onChange([this] { refresh(); });
+    connect(registry.read(localeController).get(), &LocaleController::languageChanged, this,
+            &TeamViewModel::refresh);
     refresh();
 }
 

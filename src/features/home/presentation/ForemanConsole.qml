@@ -39,12 +39,7 @@ ListView {
         spacing: Theme.space16
         onHeightChanged: if (root.atBeginning) Qt.callLater(root.positionViewAtBeginning)
 
-        ColumnLayout {
-            Layout.fillWidth: true
-            spacing: 2
-            AppText { objectName: "consoleGreeting"; Layout.fillWidth: true; text: vm.greeting; font: Theme.headlineSmall; wrapMode: Text.NoWrap; elide: Text.ElideRight }
-            AppText { text: vm.monthLabel; color: Theme.muted; wrapMode: Text.NoWrap }
-        }
+        AppText { objectName: "consoleGreeting"; Layout.fillWidth: true; text: vm.greeting; font: Theme.headlineSmall; wrapMode: Text.NoWrap; elide: Text.ElideRight }
 
         Loader {
             Layout.fillWidth: true

@@ -49,12 +49,12 @@ AppCard {
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: 8
-            radius: 4
+            radius: height / 2
             color: Theme.surfaceHigh
             Rectangle {
                 width: parent.width * guide.doneCount / guide.total
                 height: parent.height
-                radius: 4
+                radius: height / 2
                 color: Theme.primary
             }
         }

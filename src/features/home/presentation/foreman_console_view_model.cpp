@@ -95,9 +95,8 @@ void ForemanConsoleViewModel::refresh() {
                  texts.text(QT_TRANSLATE_NOOP("Texts", "My team")), QString::number(team), {},
                  true),
         statTile(QStringLiteral("requests"), QStringLiteral("person_add"),
-                 texts.text(QT_TRANSLATE_NOOP("Texts", "Request access")),
-                 QString::number(pending), pending > 0 ? QStringLiteral("accent") : QString(),
-                 true),
+                 texts.text(QT_TRANSLATE_NOOP("Texts", "Request access")), QString::number(pending),
+                 pending > 0 ? QStringLiteral("accent") : QString(), true),
     };
 
     // A person no crew of the month has any more is not kept chosen.

@@ -82,8 +82,8 @@ void GuideViewModel::refresh() {
     const Texts texts = Texts::current();
     const auto company = asyncValueOf(m_company).valueOrNone();
     const bool done[] = {
-        company && company->hasLogo(), hasAny(m_employees), hasAny(m_sites),
-        hasAny(m_entries),             hasAny(m_customers), hasAny(m_invoices),
+        company && company->hasLogo(), hasAny(m_employees), hasAny(m_sites), hasAny(m_entries),
+        hasAny(m_customers),           hasAny(m_invoices),
     };
     m_steps.clear();
     m_doneCount = 0;

@@ -13,7 +13,7 @@ void HomeHubViewModel::attach(Registry& registry) {
 void HomeHubViewModel::refresh() {
     const auto user = m_user.isValid() ? m_user.value() : std::nullopt;
     // Administrators run the company from the same console as its foremen.
-    const QString kind = !user                     ? QString()
+    const QString kind = !user                   ? QString()
                          : user->canManageTeam() ? QStringLiteral("console")
                                                  : QStringLiteral("hub");
     if (kind != m_kind) {

@@ -60,8 +60,7 @@ void WorkerHubViewModel::attach(Registry& registry) {
     m_summaries.onChange(later);
     m_offers.onChange(later);
     m_sheets.onChange(later);
-    connect(m_locale.get(), &LocaleController::languageChanged, this,
-            &WorkerHubViewModel::refresh);
+    connect(m_locale.get(), &LocaleController::languageChanged, this, &WorkerHubViewModel::refresh);
     refresh();
 }
 
@@ -125,9 +124,8 @@ void WorkerHubViewModel::refresh() {
         const QString title = sheet.name.trimmed().isEmpty()
                                   ? texts.text(QT_TRANSLATE_NOOP("Texts", "m² calculator"))
                                   : sheet.name;
-        m_latestSheets.append(
-            tileRow(QStringLiteral("%1×").arg(sheet.items.size()), title,
-                    QStringLiteral("%1 m²").arg(formatDecimalFor(language, sheet.totalArea()))));
+        m_latestSheets.append(tileRow(QStringLiteral("%1×").arg(sheet.items.size()), title,
+                                      QStringLiteral("%1 m²").arg(sheet.totalArea(), 0, 'f', 2)));
     }
 
     const ErrorInfo* error = entries.hasError()  ? &entries.error()

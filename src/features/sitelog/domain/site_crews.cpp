@@ -8,7 +8,7 @@
 namespace ostrelo {
 
 QList<SiteCrew> crewsOfMonth(int year, int month, const QList<Site>& sites,
-                          const QList<WorkEntry>& entries) {
+                             const QList<WorkEntry>& entries) {
     QSet<QString> ofMonth;
     for (const Site& site : sites)
         if (site.year == year && site.month == month)
@@ -45,9 +45,8 @@ bool CrewFilter::shows(const SiteCrew& crew) const {
     const QString needle = search.trimmed().toLower();
     if (needle.isEmpty())
         return true;
-    const QString haystack = (crew.site.name + QLatin1Char(' ') +
-                              crew.workers.join(QLatin1Char(' ')))
-                                 .toLower();
+    const QString haystack =
+        (crew.site.name + QLatin1Char(' ') + crew.workers.join(QLatin1Char(' '))).toLower();
     return haystack.contains(needle);
 }
 

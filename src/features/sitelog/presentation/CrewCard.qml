@@ -26,7 +26,7 @@ AppCard {
             Rectangle {
                 implicitWidth: 36
                 implicitHeight: 36
-                radius: 10
+                radius: Theme.radiusButton
                 color: Theme.primaryContainer
                 Icon { anchors.centerIn: parent; name: "construction"; color: Theme.onPrimaryContainer }
             }

@@ -18,11 +18,10 @@ QVariantMap crewCard(const SiteCrew& crew, const Texts& texts) {
         {QStringLiteral("people"), texts.count(QT_TRANSLATE_N_NOOP("Texts", "%n people"), people)},
         {QStringLiteral("entries"),
          texts.count(QT_TRANSLATE_N_NOOP("Texts", "%n entries"), crew.entries)},
-        {QStringLiteral("last"),
-         crew.lastDay.isValid()
-             ? texts.text(QT_TRANSLATE_NOOP("Texts", "Last %1"))
-                   .arg(formatShortDateFor(language, crew.lastDay))
-             : QString()},
+        {QStringLiteral("last"), crew.lastDay.isValid()
+                                     ? texts.text(QT_TRANSLATE_NOOP("Texts", "Last %1"))
+                                           .arg(formatShortDateFor(language, crew.lastDay))
+                                     : QString()},
     };
 }
 
