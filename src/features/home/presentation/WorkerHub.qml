@@ -72,6 +72,11 @@ Flickable {
                             }
                             AppText {
                                 objectName: "figureValue"
+                                // Long durations ("22 orë 45 min") shrink to the column.
+                                Layout.fillWidth: true
+                                wrapMode: Text.NoWrap
+                                fontSizeMode: Text.HorizontalFit
+                                minimumPixelSize: 12
                                 text: figure.modelData.value
                                 font.family: Theme.monoStrong.family
                                 font.weight: Theme.monoStrong.weight
