@@ -1,15 +1,16 @@
 // The yardstick of the start to the first frame: a bare Qt Quick window with what the sign-in
 // screen shows at the least (a label, two text fields and a button), started and grabbed to
-// PNG as `ostrelo --screenshot` does. bench/start_ratio.sh runs both and prints the ratio.
+// PNG as `ostrelo --screenshot` does, by the same function (once the scene has settled after
+// its first frame). bench/start_ratio.sh runs both and prints the ratio.
 //
 //   bare_window --size 390x844 --screenshot /tmp/bare.png
+#include "app/screenshot.h"
+
 #include <QCommandLineParser>
 #include <QGuiApplication>
-#include <QImage>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QRegularExpression>
-#include <QTimer>
 #include <cstdio>
 
 namespace {
@@ -50,26 +51,21 @@ int main(int argc, char* argv[]) {
     parser.addOptions({screenshot, size});
     parser.process(app);
 
+    // The window takes its size from the start, as the application's does.
     QQmlApplicationEngine engine;
+    const auto m = QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)$")).match(parser.value(size));
+    if (m.hasMatch())
+        engine.setInitialProperties({{QStringLiteral("width"), m.captured(1).toInt()},
+                                     {QStringLiteral("height"), m.captured(2).toInt()}});
     engine.loadData(windowQml);
     if (engine.rootObjects().isEmpty())
         return 2;
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
-    const auto m = QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)$")).match(parser.value(size));
-    if (m.hasMatch())
-        window->resize(m.captured(1).toInt(), m.captured(2).toInt());
-    if (parser.isSet(screenshot)) {
-        const QString path = parser.value(screenshot);
-        QObject::connect(
-            window, &QQuickWindow::frameSwapped, window,
-            [window, path] {
-                QTimer::singleShot(0, window, [window, path] {
-                    const bool ok = window->grabWindow().save(path, "PNG");
-                    std::printf("%s %s\n", ok ? "wrote" : "could not write", qPrintable(path));
-                    QCoreApplication::exit(ok ? 0 : 1);
-                });
-            },
-            Qt::SingleShotConnection);
-    }
+    if (parser.isSet(screenshot))
+        ostrelo::saveFirstFrame(window, parser.value(screenshot),
+                                [](bool ok, const QString& message) {
+                                    std::printf("%s\n", qPrintable(message));
+                                    QCoreApplication::exit(ok ? 0 : 1);
+                                });
     return app.exec();
 }

@@ -183,13 +183,12 @@ int main(int argc, char* argv[]) {
             request->language = parser.value(locale);
         options.withView = false;
     }
-    QSize windowSize;
     if (parser.isSet(size)) {
         const auto m =
             QRegularExpression(QStringLiteral("^(\\d{2,5})x(\\d{2,5})$")).match(parser.value(size));
         if (!m.hasMatch())
             return fail(QStringLiteral("--size takes WIDTHxHEIGHT, e.g. 390x844"));
-        windowSize = QSize(m.captured(1).toInt(), m.captured(2).toInt());
+        options.windowSize = QSize(m.captured(1).toInt(), m.captured(2).toInt());
     }
 
     try {
@@ -219,8 +218,6 @@ int main(int argc, char* argv[]) {
         QQuickWindow* window = startup.window();
         if (!window)
             return fail(QStringLiteral("the root view could not be loaded"));
-        if (windowSize.isValid())
-            window->resize(windowSize);
         if (shooting) {
             saveFirstFrame(window, parser.value(screenshot), [](bool ok, const QString& message) {
                 std::fprintf(ok ? stdout : stderr, "%s\n", qPrintable(message));

@@ -114,6 +114,9 @@ Startup::Startup(StartupOptions options) {
     m_registry->attachToEngine(m_engine.get());
     m_languages =
         std::make_unique<LanguageManager>(m_registry->read(localeController), m_engine.get());
+    if (options.windowSize.isValid())
+        m_engine->setInitialProperties({{QStringLiteral("width"), options.windowSize.width()},
+                                        {QStringLiteral("height"), options.windowSize.height()}});
     m_engine->load(QUrl(QStringLiteral("qrc:/Ostrelo/app/OstreloApp.qml")));
 }
 

@@ -4,6 +4,7 @@
 #include "core/preferences/preference_store.h"
 #include "core/reactive/registry.h"
 
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -38,6 +39,9 @@ struct StartupOptions {
     std::function<void(Registry&)> beforeLoad;
     // Whether the root view is loaded; without it only the data is there (command-line work).
     bool withView = true;
+    // The window's size from its start (`--size`), so that the first screen is laid out once,
+    // for that size; none keeps the root view's own size.
+    QSize windowSize;
 };
 
 // Starts the application after the toolkit is up: locale data, preferences, the local data
