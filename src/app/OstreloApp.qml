@@ -17,10 +17,11 @@ ApplicationWindow {
     CurrentRoute { id: current }
     RefreshOnResume {
         anchors.fill: parent
+        // One binding for both, so that the frame is made once, for the settled location
+        // (not first for the location before it).
         Loader {
             anchors.fill: parent
-            active: current.settled
-            sourceComponent: current.inShell ? shellFrame : fullWindow
+            sourceComponent: !current.settled ? null : current.inShell ? shellFrame : fullWindow
         }
     }
     // A stored session that takes a while to come back (the hosted service far away) shows
