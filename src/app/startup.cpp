@@ -39,6 +39,9 @@ QString defaultDataFile() {
 
 namespace {
 void loadBundledFonts() {
+    // The system's fonts are listed first, so that a copy of the same family installed on the
+    // system (another file, maybe WOFF2 that must be unpacked first) does not replace ours.
+    QFontDatabase::families();
     for (const char* file :
          {":/Ostrelo/assets/fonts/Inter-Regular.otf", ":/Ostrelo/assets/fonts/Inter-SemiBold.otf",
           ":/Ostrelo/assets/fonts/Inter-Bold.otf",
