@@ -14,7 +14,11 @@ AbstractButton {
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     ToolTip.visible: hovered
     ToolTip.text: qsTr("Language")
-    onClicked: menu.open()
+    // The menu is made when first opened: a page that shows the button does not pay for it.
+    onClicked: {
+        menu.active = true
+        menu.item.open()
+    }
     background: Rectangle {
         radius: Theme.radiusChip
         color: Theme.surfaceLowest
@@ -31,18 +35,21 @@ AbstractButton {
         }
         Icon { name: "expand_more"; size: 18; anchors.verticalCenter: parent.verticalCenter }
     }
-    Menu {
+    Loader {
         id: menu
-        y: control.height + 4
-        Repeater {
-            model: [{ code: "de", name: "Deutsch" }, { code: "sq", name: "Shqip" }, { code: "en", name: "English" }]
-            MenuItem {
-                required property var modelData
-                objectName: "language_" + modelData.code
-                text: modelData.name
-                checkable: true
-                checked: control.language === modelData.code
-                onTriggered: Preferences.locale.setLanguage(modelData.code)
+        active: false
+        sourceComponent: Menu {
+            y: control.height + 4
+            Repeater {
+                model: [{ code: "de", name: "Deutsch" }, { code: "sq", name: "Shqip" }, { code: "en", name: "English" }]
+                MenuItem {
+                    required property var modelData
+                    objectName: "language_" + modelData.code
+                    text: modelData.name
+                    checkable: true
+                    checked: control.language === modelData.code
+                    onTriggered: Preferences.locale.setLanguage(modelData.code)
+                }
             }
         }
     }
