@@ -1,14 +1,12 @@
 #include "features/invoices/data/factur_x.h"
 
 #include "core/reactive/error_info.h"
+#include "core/utils/modules.h"
 
 #include <QRegularExpression>
 #include <QXmlStreamWriter>
 #include <exception>
-#include <qpdf/Buffer.hh>
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFObjectHandle.hh>
-#include <qpdf/QPDFWriter.hh>
+#include <functional>
 
 namespace ostrelo {
 
@@ -99,10 +97,6 @@ QByteArray facturXMetadata(QByteArray xmp, EInvoiceProfile profile) {
     return text.toUtf8();
 }
 
-std::string utf8(const QString& text) {
-    return text.toStdString();
-}
-
 } // namespace
 
 QString facturXFileName(EInvoiceProfile profile) {
@@ -111,76 +105,17 @@ QString facturXFileName(EInvoiceProfile profile) {
 }
 
 QByteArray facturXPdf(const QByteArray& pdfA1b, const QByteArray& xml, EInvoiceProfile profile) {
-    using Object = QPDFObjectHandle;
+    using EmbedXml = bool (*)(const QByteArray&, const QByteArray&, const QString&,
+                              const std::function<QByteArray(const QByteArray&)>&, QByteArray&);
+    const auto embed =
+        moduleFunction<EmbedXml>(QStringLiteral("ostrelo_pdf_attachment"), "ostreloEmbedXml");
     try {
-        QPDF pdf;
-        pdf.setSuppressWarnings(true);
-        pdf.processMemoryFile("invoice.pdf", pdfA1b.constData(), size_t(pdfA1b.size()));
-        Object root = pdf.getRoot();
-        Object metadata = root.getKey("/Metadata");
-        if (!metadata.isStream())
+        QByteArray result;
+        if (!embed(
+                pdfA1b, xml, facturXFileName(profile),
+                [profile](const QByteArray& xmp) { return facturXMetadata(xmp, profile); }, result))
             throw Failure(QStringLiteral("The invoice's PDF is no PDF/A-1b (no metadata)."));
-
-        // The file's date is the document's own.
-        Object info = pdf.getTrailer().getKey("/Info");
-        std::string date;
-        for (const char* key : {"/ModDate", "/CreationDate"})
-            if (date.empty() && info.isDictionary() && info.getKey(key).isString())
-                date = info.getKey(key).getStringValue();
-
-        const QString name = facturXFileName(profile);
-        Object file = Object::newStream(&pdf, std::string(xml.constData(), size_t(xml.size())));
-        Object fileDict = file.getDict();
-        fileDict.replaceKey("/Type", Object::newName("/EmbeddedFile"));
-        fileDict.replaceKey("/Subtype", Object::newName("/text/xml"));
-        Object params = Object::newDictionary();
-        params.replaceKey("/Size", Object::newInteger(xml.size()));
-        if (!date.empty())
-            params.replaceKey("/ModDate", Object::newString(date));
-        fileDict.replaceKey("/Params", params);
-
-        Object streams = Object::newDictionary();
-        streams.replaceKey("/F", file);
-        streams.replaceKey("/UF", file);
-        Object fileEntry = pdf.makeIndirectObject(Object::newDictionary());
-        fileEntry.replaceKey("/Type", Object::newName("/Filespec"));
-        fileEntry.replaceKey("/F", Object::newString(utf8(name)));
-        fileEntry.replaceKey("/UF", Object::newUnicodeString(utf8(name)));
-        fileEntry.replaceKey("/Desc", Object::newUnicodeString("Factur-X invoice"));
-        fileEntry.replaceKey("/AFRelationship", Object::newName("/Alternative"));
-        fileEntry.replaceKey("/EF", streams);
-
-        Object names = root.getKey("/Names");
-        if (!names.isDictionary()) {
-            names = pdf.makeIndirectObject(Object::newDictionary());
-            root.replaceKey("/Names", names);
-        }
-        Object files = Object::newDictionary();
-        files.replaceKey("/Names", Object::newArray({Object::newString(utf8(name)), fileEntry}));
-        names.replaceKey("/EmbeddedFiles", files);
-        root.replaceKey("/AF", Object::newArray({fileEntry}));
-
-        const std::shared_ptr<Buffer> packet = metadata.getStreamData(qpdf_dl_all);
-        const QByteArray xmp =
-            facturXMetadata(QByteArray(reinterpret_cast<const char*>(packet->getBuffer()),
-                                       qsizetype(packet->getSize())),
-                            profile);
-        // Left uncompressed, as PDF/A asks of the metadata.
-        metadata.replaceStreamData(std::string(xmp.constData(), size_t(xmp.size())),
-                                   Object::newNull(), Object::newNull());
-
-        QPDFWriter writer(pdf);
-        writer.setOutputMemory();
-        writer.forcePDFVersion("1.7");
-        // Streams as they are: the fonts and pages compressed, the metadata not.
-        writer.setDecodeLevel(qpdf_dl_none);
-        writer.setCompressStreams(false);
-        writer.setObjectStreamMode(qpdf_o_disable);
-        writer.setNewlineBeforeEndstream(true); // PDF/A: an end of line before "endstream"
-        writer.write();
-        const std::shared_ptr<Buffer> out = writer.getBufferSharedPointer();
-        return QByteArray(reinterpret_cast<const char*>(out->getBuffer()),
-                          qsizetype(out->getSize()));
+        return result;
     } catch (const Failure&) {
         throw;
     } catch (const std::exception& error) {
