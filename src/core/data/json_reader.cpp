@@ -3,6 +3,7 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <cmath>
+#include <cstring>
 
 namespace ostrelo::json {
 
@@ -29,6 +30,14 @@ int hexValue(char c) {
     if (c >= 'a' && c <= 'f')
         return c - 'a' + 10;
     return c - 'A' + 10;
+}
+
+constexpr quint64 kLowBits = 0x0101010101010101ull;
+constexpr quint64 kHighBits = 0x8080808080808080ull;
+
+// Whether a byte of `word` is zero.
+quint64 hasZeroByte(quint64 word) {
+    return (word - kLowBits) & ~word & kHighBits;
 }
 
 bool isContinuation(uchar c) {
@@ -176,7 +185,7 @@ Type Reader::peek() {
 void Reader::enter(bool object) {
     if (++m_depth > kNestingLimit)
         fail("too deeply nested");
-    const int at = m_depth - 1;
+    const unsigned at = unsigned(m_depth - 1);
     const quint64 bit = quint64(1) << (at % 64);
     m_started[at / 64] &= ~bit;
     if (object)
@@ -186,12 +195,12 @@ void Reader::enter(bool object) {
 }
 
 bool Reader::inObject() const {
-    const int at = m_depth - 1;
+    const unsigned at = unsigned(m_depth - 1);
     return m_objects[at / 64] & (quint64(1) << (at % 64));
 }
 
 bool Reader::started() {
-    const int at = m_depth - 1;
+    const unsigned at = unsigned(m_depth - 1);
     const quint64 bit = quint64(1) << (at % 64);
     const bool was = m_started[at / 64] & bit;
     m_started[at / 64] |= bit;
@@ -280,6 +289,17 @@ Value Reader::readString() {
     const auto* end = reinterpret_cast<const uchar*>(m_end);
     bool escaped = false;
     while (p < end) {
+        // Eight plain ASCII bytes at a time: none a quote, a backslash or above ASCII.
+        while (end - p >= 8) {
+            quint64 word;
+            std::memcpy(&word, p, 8);
+            if ((word & kHighBits) | hasZeroByte(word ^ (kLowBits * '"')) |
+                hasZeroByte(word ^ (kLowBits * '\\')))
+                break;
+            p += 8;
+        }
+        if (p >= end)
+            break;
         const uchar c = *p;
         if (c == '"')
             break;
