@@ -69,10 +69,16 @@ struct ReadRow {
     std::optional<Failure> failure;
 };
 
-// A shift of `entry_shifts`; its `position` in `order`.
-void readShift(json::Reader& reader, QList<WorkerShift>& shifts,
-               QVarLengthArray<std::pair<int, qsizetype>, 8>& order,
-               std::optional<Failure>& failure) {
+// The shifts and photos of the row being read, kept from row to row so that each entry's
+// lists are made once, in their size.
+struct Scratch {
+    QVarLengthArray<WorkerShift, 8> shifts;
+    QVarLengthArray<std::pair<int, qsizetype>, 8> order; // position, place in `shifts`
+    QVarLengthArray<Attachment, 4> photos;
+};
+
+// A shift of `entry_shifts`, with its `position` in `order`.
+void readShift(json::Reader& reader, Scratch& scratch, std::optional<Failure>& failure) {
     // After a failure the rest is only checked; a row that is no object has no id.
     if (failure) {
         reader.skip();
@@ -122,12 +128,12 @@ void readShift(json::Reader& reader, QList<WorkerShift>& shifts,
     shift.endMinutes = row::integer(end);
     shift.breakMinutes = row::integer(pause);
     shift.note = row::text(note);
-    order.append({row::integer(position), shifts.size()});
-    shifts.append(std::move(shift));
+    scratch.order.append({row::integer(position), scratch.shifts.size()});
+    scratch.shifts.append(std::move(shift));
 }
 
 // A photo of `entry_photos`; its caption too when `captions` (the local store keeps them).
-void readPhoto(json::Reader& reader, QList<Attachment>& photos, const QDateTime& now,
+void readPhoto(json::Reader& reader, QVarLengthArray<Attachment, 4>& photos, const QDateTime& now,
                row::TimestampReader& times, bool captions, std::optional<Failure>& failure) {
     // After a failure the rest is only checked; a row that is no object has no id.
     if (failure) {
@@ -169,7 +175,7 @@ void readPhoto(json::Reader& reader, QList<Attachment>& photos, const QDateTime&
 // One row of the embedded select (the reader stands before it). Keys come in any order; the
 // last of a repeated key counts, as in a QJsonObject; unknown keys are skipped.
 ReadRow readEntry(json::Reader& reader, const QDateTime& now, row::TimestampReader& times,
-                  bool captions) {
+                  bool captions, Scratch& scratch) {
     ReadRow out;
     WorkEntry& entry = out.entry;
     if (reader.peek() != json::Type::Object) {
@@ -180,13 +186,15 @@ ReadRow readEntry(json::Reader& reader, const QDateTime& now, row::TimestampRead
     Value id, siteId, workDate, description, createdByName, updatedAt;
     std::optional<Failure> shiftFailure;
     std::optional<Failure> photoFailure;
-    QVarLengthArray<std::pair<int, qsizetype>, 8> order;
+    scratch.shifts.clear();
+    scratch.order.clear();
+    scratch.photos.clear();
     reader.enterObject();
     Value key;
     while (reader.nextKey(key)) {
         if (is(key, QLatin1StringView("entry_shifts"))) {
-            entry.shifts.clear();
-            order.clear();
+            scratch.shifts.clear();
+            scratch.order.clear();
             shiftFailure.reset();
             if (reader.peek() != json::Type::Array) {
                 reader.skip();
@@ -194,9 +202,9 @@ ReadRow readEntry(json::Reader& reader, const QDateTime& now, row::TimestampRead
             }
             reader.enterArray();
             while (reader.nextElement())
-                readShift(reader, entry.shifts, order, shiftFailure);
+                readShift(reader, scratch, shiftFailure);
         } else if (is(key, QLatin1StringView("entry_photos"))) {
-            entry.photos.clear();
+            scratch.photos.clear();
             photoFailure.reset();
             if (reader.peek() != json::Type::Array) {
                 reader.skip();
@@ -204,7 +212,7 @@ ReadRow readEntry(json::Reader& reader, const QDateTime& now, row::TimestampRead
             }
             reader.enterArray();
             while (reader.nextElement())
-                readPhoto(reader, entry.photos, now, times, captions, photoFailure);
+                readPhoto(reader, scratch.photos, now, times, captions, photoFailure);
         } else if (is(key, QLatin1StringView("custom_values"))) {
             entry.customValues.clear();
             if (reader.peek() != json::Type::Object) {
@@ -269,16 +277,16 @@ ReadRow readEntry(json::Reader& reader, const QDateTime& now, row::TimestampRead
     }
 
     // Shifts in their stored order (the service answers embedded rows in any order).
-    if (!std::is_sorted(order.begin(), order.end(),
-                        [](const auto& a, const auto& b) { return a.first < b.first; })) {
-        std::stable_sort(order.begin(), order.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
-        QList<WorkerShift> sorted;
-        sorted.reserve(entry.shifts.size());
-        for (const auto& placed : order)
-            sorted.append(std::move(entry.shifts[placed.second]));
-        entry.shifts = std::move(sorted);
-    }
+    auto& order = scratch.order;
+    const auto before = [](const auto& a, const auto& b) { return a.first < b.first; };
+    if (!std::is_sorted(order.begin(), order.end(), before))
+        std::stable_sort(order.begin(), order.end(), before);
+    entry.shifts.reserve(order.size());
+    for (const auto& placed : order)
+        entry.shifts.append(std::move(scratch.shifts[placed.second]));
+    entry.photos.reserve(scratch.photos.size());
+    for (Attachment& photo : scratch.photos)
+        entry.photos.append(std::move(photo));
     return out;
 }
 
@@ -289,13 +297,14 @@ QList<WorkEntry> entriesFromJson(QByteArrayView answer, const QDateTime& now,
     json::Reader reader(answer);
     QList<WorkEntry> entries;
     std::optional<Failure> failure;
+    Scratch scratch;
     reader.enterArray();
     while (reader.nextElement()) {
         if (failure) {
             reader.skip();
             continue;
         }
-        ReadRow read = readEntry(reader, now, times, false);
+        ReadRow read = readEntry(reader, now, times, false, scratch);
         if (read.failure)
             failure = std::move(read.failure);
         else
@@ -360,13 +369,13 @@ RecordCodec<WorkEntry> entryRecords() {
     // The photos' bytes stay on disk: a photo links to its part, read when it is shown.
     // Records are read from their stored bytes, never as a QJsonObject.
     const auto decode = [loaded = QDateTime::currentDateTime(),
-                         times =
-                             std::make_shared<row::TimestampReader>()](const StoredRecord& record) {
+                         times = std::make_shared<row::TimestampReader>(),
+                         scratch = std::make_shared<Scratch>()](const StoredRecord& record) {
         json::Reader reader(record.bytes);
         // A record is an object; anything else is no record at all.
         if (reader.peek() != json::Type::Object)
             reader.enterObject();
-        ReadRow read = readEntry(reader, loaded, *times, true);
+        ReadRow read = readEntry(reader, loaded, *times, true, *scratch);
         reader.finish();
         if (read.failure)
             throw *read.failure;
