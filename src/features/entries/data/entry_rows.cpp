@@ -281,12 +281,16 @@ ReadRow readEntry(json::Reader& reader, const QDateTime& now, row::TimestampRead
     const auto before = [](const auto& a, const auto& b) { return a.first < b.first; };
     if (!std::is_sorted(order.begin(), order.end(), before))
         std::stable_sort(order.begin(), order.end(), before);
-    entry.shifts.reserve(order.size());
-    for (const auto& placed : order)
-        entry.shifts.append(std::move(scratch.shifts[placed.second]));
-    entry.photos.reserve(scratch.photos.size());
-    for (Attachment& photo : scratch.photos)
-        entry.photos.append(std::move(photo));
+    if (!order.isEmpty()) {
+        entry.shifts.reserve(order.size());
+        for (const auto& placed : order)
+            entry.shifts.append(std::move(scratch.shifts[placed.second]));
+    }
+    if (!scratch.photos.isEmpty()) {
+        entry.photos.reserve(scratch.photos.size());
+        for (Attachment& photo : scratch.photos)
+            entry.photos.append(std::move(photo));
+    }
     return out;
 }
 
