@@ -15,19 +15,19 @@ using namespace ostrelo;
 namespace {
 
 // A value read with the reader alone, as a QJsonValue (the last of a repeated key counts).
-QJsonValue readValue(json::Reader& reader) {
+QJsonValue readValue(rawjson::Reader& reader) {
     switch (reader.peek()) {
-    case json::Type::Object: {
+    case rawjson::Type::Object: {
         QJsonObject object;
         reader.enterObject();
-        json::Value key;
+        rawjson::Value key;
         while (reader.nextKey(key)) {
             const QString name = key.text();
             object.insert(name, readValue(reader));
         }
         return object;
     }
-    case json::Type::Array: {
+    case rawjson::Type::Array: {
         QJsonArray array;
         reader.enterArray();
         while (reader.nextElement())
@@ -35,13 +35,13 @@ QJsonValue readValue(json::Reader& reader) {
         return array;
     }
     default: {
-        const json::Value value = reader.read();
+        const rawjson::Value value = reader.read();
         switch (value.type) {
-        case json::Type::String:
+        case rawjson::Type::String:
             return value.text();
-        case json::Type::Number:
+        case rawjson::Type::Number:
             return value.number;
-        case json::Type::Bool:
+        case rawjson::Type::Bool:
             return value.boolean;
         default:
             return QJsonValue(QJsonValue::Null);
@@ -92,14 +92,14 @@ struct Reading {
 Reading readWithReader(const QByteArray& bytes) {
     Reading out;
     try {
-        json::Reader reader(bytes);
-        const json::Type type = reader.peek();
-        if (type != json::Type::Object && type != json::Type::Array)
+        rawjson::Reader reader(bytes);
+        const rawjson::Type type = reader.peek();
+        if (type != rawjson::Type::Object && type != rawjson::Type::Array)
             reader.enterObject(); // refuses
         out.value = readValue(reader);
         reader.finish();
         out.accepted = true;
-    } catch (const json::Malformed& malformed) {
+    } catch (const rawjson::Malformed& malformed) {
         out.failure = malformed.message();
     }
     return out;
@@ -125,14 +125,14 @@ void compareWithQt(const QByteArray& bytes) {
     }
     bool skipped = false;
     try {
-        json::Reader reader(bytes);
-        const json::Type type = reader.peek();
-        if (type == json::Type::Object || type == json::Type::Array) {
-            const json::Value whole = reader.read();
+        rawjson::Reader reader(bytes);
+        const rawjson::Type type = reader.peek();
+        if (type == rawjson::Type::Object || type == rawjson::Type::Array) {
+            const rawjson::Value whole = reader.read();
             reader.finish();
             skipped = whole.type == type;
         }
-    } catch (const json::Malformed&) {
+    } catch (const rawjson::Malformed&) {
     }
     QCOMPARE(skipped, qtAccepts);
 }
@@ -263,15 +263,15 @@ private slots:
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("blank") << QByteArray(" \n");
         QTest::newRow("no rows") << QByteArray("[]");
-        QTest::newRow("rows") << QByteArray(R"([{"id":"a"},{"id":"b","x":[1]}])");
+        QTest::newRow("rows") << QByteArray("[{\"id\":\"a\"},{\"id\":\"b\",\"x\":[1]}]");
         QTest::newRow("rows with whitespace") << QByteArray(" [ {\"id\":\"a\"} ]\n");
-        QTest::newRow("one object") << QByteArray(R"({"id":"a"})");
+        QTest::newRow("one object") << QByteArray("{\"id\":\"a\"}");
         QTest::newRow("a scalar") << QByteArray("3");
         QTest::newRow("null") << QByteArray("null");
-        QTest::newRow("two values") << QByteArray(R"([{"id":"a"}],[{"id":"b"}])");
+        QTest::newRow("two values") << QByteArray("[{\"id\":\"a\"}],[{\"id\":\"b\"}]");
         QTest::newRow("not JSON") << QByteArray("<html>");
-        QTest::newRow("truncated") << QByteArray(R"([{"id":"a"},{"id")");
-        QTest::newRow("garbage after") << QByteArray(R"([{"id":"a"}]])");
+        QTest::newRow("truncated") << QByteArray("[{\"id\":\"a\"},{\"id\"");
+        QTest::newRow("garbage after") << QByteArray("[{\"id\":\"a\"}]]");
     }
     void answersAsTheServiceClientReadsThem() {
         QFETCH(QByteArray, body);
@@ -298,9 +298,9 @@ private slots:
     }
 
     void keysAreComparedAsBytes() {
-        json::Reader reader(QByteArrayLiteral("{\"id\":1,\"i\\u0064\":2,\"idx\":3}"));
+        rawjson::Reader reader(QByteArrayLiteral("{\"id\":1,\"i\\u0064\":2,\"idx\":3}"));
         reader.enterObject();
-        json::Value key;
+        rawjson::Value key;
         QList<bool> matches;
         while (reader.nextKey(key)) {
             matches << key.equals(QLatin1StringView("id"));
@@ -311,11 +311,11 @@ private slots:
     }
 
     void aMisuseFailsInsteadOfReadingNothing() {
-        json::Reader reader(QByteArrayLiteral("[1]"));
-        QVERIFY_THROWS_EXCEPTION(json::Malformed, reader.enterObject());
-        json::Reader unfinished(QByteArrayLiteral("[1]"));
+        rawjson::Reader reader(QByteArrayLiteral("[1]"));
+        QVERIFY_THROWS_EXCEPTION(rawjson::Malformed, reader.enterObject());
+        rawjson::Reader unfinished(QByteArrayLiteral("[1]"));
         unfinished.enterArray();
-        QVERIFY_THROWS_EXCEPTION(json::Malformed, unfinished.finish());
+        QVERIFY_THROWS_EXCEPTION(rawjson::Malformed, unfinished.finish());
     }
 };
 

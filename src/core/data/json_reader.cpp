@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstring>
 
-namespace ostrelo::json {
+namespace ostrelo::rawjson {
 
 namespace {
 
@@ -488,4 +488,4 @@ QString documentError(const QByteArray& document) {
     return error.errorString();
 }
 
-} // namespace ostrelo::json
+} // namespace ostrelo::rawjson

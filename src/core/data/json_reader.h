@@ -7,7 +7,7 @@
 #include <QLatin1StringView>
 #include <QString>
 
-namespace ostrelo::json {
+namespace ostrelo::rawjson {
 
 // A document the reader cannot read: not JSON, or not of the form asked for. The message says
 // what was wrong and at which byte.
@@ -102,4 +102,4 @@ private:
 // document of another kind), for messages that name the reason as before.
 QString documentError(const QByteArray& document);
 
-} // namespace ostrelo::json
+} // namespace ostrelo::rawjson

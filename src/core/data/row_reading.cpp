@@ -102,22 +102,22 @@ bool flag(const QJsonObject& row, QLatin1StringView column, bool fallback) {
     return value->isBool() && value->toBool();
 }
 
-QString requiredText(const json::Value& value, QLatin1StringView column, const char* table) {
+QString requiredText(const rawjson::Value& value, QLatin1StringView column, const char* table) {
     if (!value.isString())
         missing(column, table, "text");
     return value.text();
 }
 
-QString valueText(const json::Value& value) {
+QString valueText(const rawjson::Value& value) {
     switch (value.type) {
-    case json::Type::String:
+    case rawjson::Type::String:
         return value.text();
-    case json::Type::Number:
+    case rawjson::Type::Number:
         return numberText(value.number);
-    case json::Type::Bool:
+    case rawjson::Type::Bool:
         return value.boolean ? QStringLiteral("true") : QStringLiteral("false");
-    case json::Type::Array:
-    case json::Type::Object:
+    case rawjson::Type::Array:
+    case rawjson::Type::Object:
         // Rare: the compact form QJsonDocument writes, from the value's own text.
         return QString::fromUtf8(
             QJsonDocument::fromJson(value.raw.toByteArray()).toJson(QJsonDocument::Compact));
@@ -126,20 +126,20 @@ QString valueText(const json::Value& value) {
     }
 }
 
-QString text(const json::Value& value, const QString& fallback) {
+QString text(const rawjson::Value& value, const QString& fallback) {
     if (value.isAbsent() || value.isNull())
         return fallback;
     return valueText(value);
 }
 
-std::optional<QString> optionalText(const json::Value& value) {
+std::optional<QString> optionalText(const rawjson::Value& value) {
     if (!value.isString())
         return std::nullopt;
     return value.text();
 }
 
-int integer(const json::Value& value, int fallback) {
-    if (value.type != json::Type::Number)
+int integer(const rawjson::Value& value, int fallback) {
+    if (value.type != rawjson::Type::Number)
         return fallback;
     const double number = value.number;
     if (!std::isfinite(number) || std::abs(number) > 2147483647.0)
@@ -278,7 +278,7 @@ std::optional<QDateTime> TimestampReader::column(const QJsonObject& row, QLatin1
     return parsed;
 }
 
-std::optional<QDateTime> TimestampReader::column(const json::Value& value) {
+std::optional<QDateTime> TimestampReader::column(const rawjson::Value& value) {
     if (!value.isString())
         return std::nullopt;
     QDateTime parsed;

@@ -43,7 +43,7 @@ Attachment photo(const QString& id, const QDateTime& at,
     return out;
 }
 
-const QByteArray kKeys = R"("id":"e-1","site_id":"s-1","work_date":"2027-01-04")";
+const QByteArray kKeys = "\"id\":\"e-1\",\"site_id\":\"s-1\",\"work_date\":\"2027-01-04\"";
 
 QByteArray rowWith(const QByteArray& more) {
     return "{" + kKeys + (more.isEmpty() ? QByteArray() : "," + more) + "}";
@@ -102,22 +102,23 @@ private slots:
 
         QTest::newRow("the required keys only") << rowWith({}) << entry();
         QTest::newRow("keys in any order, unknown ones skipped")
-            << QByteArray(R"({"zz":{"a":[1,{"b":null}]},"work_date":"2027-01-04",)"
-                          R"("site_id":"s-1","x":"\u00e9","id":"e-1","more":[true]})")
+            << QByteArray("{\"zz\":{\"a\":[1,{\"b\":null}]},\"work_date\":\"2027-01-04\","
+                          "\"site_id\":\"s-1\",\"x\":\"\\u00e9\",\"id\":\"e-1\",\"more\":[true]}")
             << entry();
         QTest::newRow("a point in time as the day")
-            << QByteArray(R"({"id":"e-1","site_id":"s-1","work_date":"2027-01-04T23:30:00+00:00"})")
+            << QByteArray("{\"id\":\"e-1\",\"site_id\":\"s-1\",\"work_date\":\"2027-01-04T23:30:00+"
+                          "00:00\"}")
             << entry();
         {
             WorkEntry e = entry();
             e.description = QStringLiteral("3");
             e.createdByName = QStringLiteral("false");
             QTest::newRow("numbers and flags read as text")
-                << rowWith(R"("description":3,"created_by_name":false)") << e;
+                << rowWith("\"description\":3,\"created_by_name\":false") << e;
         }
         QTest::newRow("nulls read as empty text")
-            << rowWith(R"("description":null,"created_by_name":null,"updated_at":null,)"
-                       R"("custom_values":null,"entry_shifts":null,"entry_photos":null)")
+            << rowWith("\"description\":null,\"created_by_name\":null,\"updated_at\":null,"
+                       "\"custom_values\":null,\"entry_shifts\":null,\"entry_photos\":null")
             << entry();
         {
             WorkEntry e = entry();
@@ -131,19 +132,20 @@ private slots:
                               {QStringLiteral("c-9"), QStringLiteral("-3")},
                               {QStringLiteral("ä"), QStringLiteral("x")}};
             QTest::newRow("custom values as text, nulls left out")
-                << rowWith(R"("custom_values":{"c-1":12,"c-2":"Blau","c-3":null,"c-4":12.5,)"
-                           R"("c-5":true,"c-6":[1, "a"],"c-7":{"b":1,"a":2},"c-8":1e20,)"
-                           R"("c-9":-3.0,"\u00e4":"x"})")
+                << rowWith(
+                       "\"custom_values\":{\"c-1\":12,\"c-2\":\"Blau\",\"c-3\":null,\"c-4\":12.5,"
+                       "\"c-5\":true,\"c-6\":[1, \"a\"],\"c-7\":{\"b\":1,\"a\":2},\"c-8\":1e20,"
+                       "\"c-9\":-3.0,\"\\u00e4\":\"x\"}")
                 << e;
         }
         {
             WorkEntry e = entry();
             e.customValues = {{QStringLiteral("b"), QStringLiteral("x")}};
             QTest::newRow("the last of a repeated custom value counts")
-                << rowWith(R"("custom_values":{"a":1,"a":null,"b":null,"b":"x"})") << e;
+                << rowWith("\"custom_values\":{\"a\":1,\"a\":null,\"b\":null,\"b\":\"x\"}") << e;
         }
         QTest::newRow("custom values that are no object")
-            << rowWith(R"("custom_values":[1,2])") << entry();
+            << rowWith("\"custom_values\":[1,2]") << entry();
         {
             WorkEntry e = entry();
             e.shifts = {shift("b", "Bo"), shift("d"), shift("c"), shift("a", "Ann", 420, 990)};
@@ -151,36 +153,38 @@ private slots:
             e.shifts[0].note = QStringLiteral("7");
             e.shifts[3].breakMinutes = 30;
             QTest::newRow("shifts by position, ties in their order")
-                << rowWith(R"("entry_shifts":[)"
-                           R"({"id":"a","worker_name":"  Ann ","start_minutes":420,)"
-                           R"("end_minutes":990,"break_minutes":30,"position":2},)"
-                           R"({"position":0,"id":"b","worker_name":"Bo","employee_id":"emp-1",)"
-                           R"("note":7},)"
-                           R"({"id":"c","position":1,"note":null,"employee_id":null},)"
-                           R"({"id":"d"}])")
+                << rowWith("\"entry_shifts\":["
+                           "{\"id\":\"a\",\"worker_name\":\"  Ann \",\"start_minutes\":420,"
+                           "\"end_minutes\":990,\"break_minutes\":30,\"position\":2},"
+                           "{\"position\":0,\"id\":\"b\",\"worker_name\":\"Bo\",\"employee_id\":"
+                           "\"emp-1\","
+                           "\"note\":7},"
+                           "{\"id\":\"c\",\"position\":1,\"note\":null,\"employee_id\":null},"
+                           "{\"id\":\"d\"}]")
                 << e;
         }
         {
             WorkEntry e = entry();
             e.shifts = {shift("a", {}, 0, 990)};
             QTest::newRow("minutes that are no whole number of minutes")
-                << rowWith(R"("entry_shifts":[{"id":"a","start_minutes":"420",)"
-                           R"("end_minutes":990.7,"break_minutes":1e12,"position":"1"}])")
+                << rowWith("\"entry_shifts\":[{\"id\":\"a\",\"start_minutes\":\"420\","
+                           "\"end_minutes\":990.7,\"break_minutes\":1e12,\"position\":\"1\"}]")
                 << e;
         }
         {
             WorkEntry e = entry();
             e.shifts = {shift("r"), shift("q", {}, 5)};
             QTest::newRow("keys written with escapes")
-                << rowWith(R"("entry_shifts":[{"id":"q","position":1,)"
-                           R"("start_minutes":5},{"id":"r","position":0}])")
+                << rowWith("\"entry_shifts\":[{\"id\":\"q\",\"position\":1,"
+                           "\"start_minutes\":5},{\"id\":\"r\",\"position\":0}]")
                 << e;
         }
         {
             WorkEntry e = entry();
             e.shifts = {shift("z")};
             QTest::newRow("the last of repeated shifts counts")
-                << rowWith(R"("entry_shifts":[{"no":"id"}],"entry_shifts":[{"id":"z"}])") << e;
+                << rowWith("\"entry_shifts\":[{\"no\":\"id\"}],\"entry_shifts\":[{\"id\":\"z\"}]")
+                << e;
         }
         {
             WorkEntry e = entry();
@@ -190,12 +194,12 @@ private slots:
                         photo("p-2", kNow), photo("p-3", kNow),
                         photo("p-4", row::parseTimestamp(u"2027-01-04 08:30:00+00"))};
             QTest::newRow("photos with their times, unreadable ones now")
-                << rowWith(R"("updated_at":"2027-01-04T17:00:00.123456+00:00","entry_photos":[)"
-                           R"({"id":"p-1","storage_path":"e-1/p-1.jpg",)"
-                           R"("captured_at":"2027-01-04T09:15:00.000+01:00","caption":"x"},)"
-                           R"({"id":"p-2","storage_path":null,"captured_at":"yesterday"},)"
-                           R"({"id":"p-3","storage_path":5,"captured_at":17},)"
-                           R"({"id":"p-4","captured_at":"2027-01-04 08:30:00+00"}])")
+                << rowWith("\"updated_at\":\"2027-01-04T17:00:00.123456+00:00\",\"entry_photos\":["
+                           "{\"id\":\"p-1\",\"storage_path\":\"e-1/p-1.jpg\","
+                           "\"captured_at\":\"2027-01-04T09:15:00.000+01:00\",\"caption\":\"x\"},"
+                           "{\"id\":\"p-2\",\"storage_path\":null,\"captured_at\":\"yesterday\"},"
+                           "{\"id\":\"p-3\",\"storage_path\":5,\"captured_at\":17},"
+                           "{\"id\":\"p-4\",\"captured_at\":\"2027-01-04 08:30:00+00\"}]")
                 << e;
         }
         {
@@ -204,15 +208,16 @@ private slots:
             e.createdByName = QStringLiteral("Jörg Ärmel");
             e.shifts = {shift("s", QStringLiteral("Ilir Hoxha ë"))};
             QTest::newRow("unicode, escapes and surrogate pairs")
-                << QByteArray(R"({"id":"e-\u00e9","site_id":"s-1","work_date":"2027-01-04",)"
-                              R"("description":"W\u00e4nde \ud83d\udc4d \"gut\"\n\tfertig\/",)"
-                              "\"created_by_name\":\"J\xC3\xB6rg \xC3\x84rmel\","
-                              R"("entry_shifts":[{"id":"s","worker_name":" Ilir Hoxha \u00eb"}]})")
+                << QByteArray(
+                       "{\"id\":\"e-\\u00e9\",\"site_id\":\"s-1\",\"work_date\":\"2027-01-04\","
+                       "\"description\":\"W\\u00e4nde \\ud83d\\udc4d \\\"gut\\\"\\n\\tfertig\\/\","
+                       "\"created_by_name\":\"J\xC3\xB6rg \xC3\x84rmel\","
+                       "\"entry_shifts\":[{\"id\":\"s\",\"worker_name\":\" Ilir Hoxha \\u00eb\"}]}")
                 << e;
         }
         QTest::newRow("the last of a repeated key counts")
-            << QByteArray(R"({"id":5,"id":"e-1","site_id":"s-1","work_date":"x",)"
-                          R"("work_date":"2027-01-04"})")
+            << QByteArray("{\"id\":5,\"id\":\"e-1\",\"site_id\":\"s-1\",\"work_date\":\"x\","
+                          "\"work_date\":\"2027-01-04\"}")
             << entry();
     }
     void rowsBecomeEntries() {
@@ -229,29 +234,30 @@ private slots:
         const auto row = [](const char* name, const QByteArray& rows, const char* failure) {
             QTest::newRow(name) << "[" + rows + "]" << QString::fromUtf8(failure);
         };
-        row("no id", R"({"site_id":"s-1","work_date":"2027-01-04"})", "entries.id: text expected");
-        row("a number as the id", R"({"id":1,"site_id":"s-1","work_date":"2027-01-04"})",
+        row("no id", "{\"site_id\":\"s-1\",\"work_date\":\"2027-01-04\"}",
             "entries.id: text expected");
-        row("a null site", R"({"id":"e-1","site_id":null,"work_date":"2027-01-04"})",
+        row("a number as the id", "{\"id\":1,\"site_id\":\"s-1\",\"work_date\":\"2027-01-04\"}",
+            "entries.id: text expected");
+        row("a null site", "{\"id\":\"e-1\",\"site_id\":null,\"work_date\":\"2027-01-04\"}",
             "entries.site_id: text expected");
-        row("no day", R"({"id":"e-1","site_id":"s-1"})", "entries.work_date: text expected");
-        row("no date as the day", R"({"id":"e-1","site_id":"s-1","work_date":"soon"})",
+        row("no day", "{\"id\":\"e-1\",\"site_id\":\"s-1\"}", "entries.work_date: text expected");
+        row("no date as the day", "{\"id\":\"e-1\",\"site_id\":\"s-1\",\"work_date\":\"soon\"}",
             "entries.work_date: not a date: soon");
         row("a row that is no object", "5", "entries.id: text expected");
-        row("a shift without id", rowWith(R"("entry_shifts":[{"id":"a"},{"position":1}])"),
+        row("a shift without id", rowWith("\"entry_shifts\":[{\"id\":\"a\"},{\"position\":1}]"),
             "entry_shifts.id: text expected");
-        row("a shift that is no object", rowWith(R"("entry_shifts":[3])"),
+        row("a shift that is no object", rowWith("\"entry_shifts\":[3]"),
             "entry_shifts.id: text expected");
-        row("a photo with a number as id", rowWith(R"("entry_photos":[{"id":2}])"),
+        row("a photo with a number as id", rowWith("\"entry_photos\":[{\"id\":2}]"),
             "entry_photos.id: text expected");
         // The entry's own columns first, then the shifts, then the photos, whatever the order
         // of the keys.
         row("the entry before its shifts",
-            R"({"entry_shifts":[{}],"id":"e-1","work_date":"2027-01-04"})",
+            "{\"entry_shifts\":[{}],\"id\":\"e-1\",\"work_date\":\"2027-01-04\"}",
             "entries.site_id: text expected");
-        row("the shifts before the photos", rowWith(R"("entry_photos":[{}],"entry_shifts":[{}])"),
+        row("the shifts before the photos", rowWith("\"entry_photos\":[{}],\"entry_shifts\":[{}]"),
             "entry_shifts.id: text expected");
-        row("the first row that fails", rowWith({}) + "," + R"({"id":"e-2"})" + ",{}",
+        row("the first row that fails", rowWith({}) + "," + "{\"id\":\"e-2\"}" + ",{}",
             "entries.site_id: text expected");
     }
     void unreadableRowsFailNamingTheColumn() {
@@ -260,7 +266,7 @@ private slots:
         try {
             read(answer);
             QFAIL("an unreadable row was read");
-        } catch (const json::Malformed& malformed) {
+        } catch (const rawjson::Malformed& malformed) {
             QFAIL(qPrintable(malformed.message()));
         } catch (const Failure& unreadable) {
             QCOMPARE(unreadable.message(), failure);
@@ -278,14 +284,14 @@ private slots:
     }
     void aMalformedAnswerFailsAsAWhole() {
         QFETCH(QByteArray, answer);
-        QVERIFY_THROWS_EXCEPTION(json::Malformed, read(answer));
+        QVERIFY_THROWS_EXCEPTION(rawjson::Malformed, read(answer));
     }
 
     void photosGetTheLinksOfTheirPaths() {
         QList<WorkEntry> entries =
             read("[" +
-                 rowWith(R"("entry_photos":[{"id":"p-1","storage_path":"a.jpg"},)"
-                         R"({"id":"p-2"},{"id":"p-3","storage_path":"b.jpg"}])") +
+                 rowWith("\"entry_photos\":[{\"id\":\"p-1\",\"storage_path\":\"a.jpg\"},"
+                         "{\"id\":\"p-2\"},{\"id\":\"p-3\",\"storage_path\":\"b.jpg\"}]") +
                  "]");
         QCOMPARE(photoPaths(entries), (QStringList{"a.jpg", "b.jpg"}));
         linkPhotos(entries, {{QStringLiteral("a.jpg"), QStringLiteral("https://x/a")}});
@@ -334,13 +340,13 @@ private slots:
     void anUnreadableStoredEntryIsReported_data() {
         QTest::addColumn<QByteArray>("data");
         QTest::addColumn<QString>("reason");
-        const QByteArray truncated = R"({"id":"e-1","site_id":)";
+        const QByteArray truncated = "{\"id\":\"e-1\",\"site_id\":";
         QJsonParseError error;
         QJsonDocument::fromJson(truncated, &error);
         QTest::newRow("no JSON") << truncated << error.errorString();
         QJsonDocument::fromJson("[]", &error);
         QTest::newRow("no object") << QByteArray("[]") << error.errorString();
-        QTest::newRow("no site") << QByteArray(R"({"id":"e-1","work_date":"2027-01-04"})")
+        QTest::newRow("no site") << QByteArray("{\"id\":\"e-1\",\"work_date\":\"2027-01-04\"}")
                                  << QStringLiteral("entries.site_id: text expected");
     }
     void anUnreadableStoredEntryIsReported() {

@@ -171,14 +171,14 @@ std::pair<QByteArray, qsizetype> answerRows(const QByteArray& body) {
     // Wrapped as jsonBody wraps it, so that the same answers are refused.
     const QByteArray wrapped = QByteArrayLiteral("[") + body + QByteArrayLiteral("]");
     try {
-        json::Reader reader(wrapped);
+        rawjson::Reader reader(wrapped);
         reader.enterArray();
         if (!reader.nextElement())
             return {};
-        const json::Type type = reader.peek();
+        const rawjson::Type type = reader.peek();
         const qsizetype start = reader.position();
         qsizetype count = 0;
-        if (type == json::Type::Array) {
+        if (type == rawjson::Type::Array) {
             reader.enterArray();
             while (reader.nextElement()) {
                 reader.skip();
@@ -186,7 +186,7 @@ std::pair<QByteArray, qsizetype> answerRows(const QByteArray& body) {
             }
         } else {
             reader.skip();
-            count = type == json::Type::Object ? 1 : 0;
+            count = type == rawjson::Type::Object ? 1 : 0;
         }
         const qsizetype end = reader.position();
         while (reader.nextElement())
@@ -194,14 +194,14 @@ std::pair<QByteArray, qsizetype> answerRows(const QByteArray& body) {
         reader.finish();
         if (count == 0)
             return {};
-        if (type == json::Type::Object)
+        if (type == rawjson::Type::Object)
             return {QByteArrayLiteral("[") + wrapped.sliced(start, end - start) +
                         QByteArrayLiteral("]"),
                     1};
         if (start == 1 && end == body.size() + 1)
             return {body, count};
         return {wrapped.sliced(start, end - start), count};
-    } catch (const json::Malformed&) {
+    } catch (const rawjson::Malformed&) {
         throw notJson(body);
     }
 }

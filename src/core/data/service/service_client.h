@@ -63,7 +63,7 @@ public:
     // The same rows as selectAll, paged, refused and retried as it does, as the answers'
     // bytes: one JSON array of rows per page that has rows (an answer of one object is that
     // row), checked to be JSON, for readers that map rows straight from the bytes
-    // (json::Reader).
+    // (rawjson::Reader).
     QCoro::Task<QList<QByteArray>> selectAllRaw(QString table, RestQuery query,
                                                 int pageSize = 1000);
     // Exactly one row, or an error with code PGRST116 (status 406).

@@ -151,9 +151,9 @@ QList<T> loadOrSeed(LocalStore& store, const RecordCodec<T>& codec, QList<T> see
     for (const StoredRecord& record : *records) {
         try {
             rows.append(asBytes ? codec.decodeBytes(record) : codec.decode(record));
-        } catch (const json::Malformed&) {
+        } catch (const rawjson::Malformed&) {
             // Named as QJsonDocument names it, as for the records read as objects.
-            throw store.unreadable(codec.kind, record.key, json::documentError(record.bytes));
+            throw store.unreadable(codec.kind, record.key, rawjson::documentError(record.bytes));
         } catch (const Failure& unreadable) {
             throw store.unreadable(codec.kind, record.key, unreadable.message());
         }

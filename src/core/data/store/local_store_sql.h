@@ -164,13 +164,13 @@ inline StoredRecord parsedRecord(const QString& path, const QString& kind, QStri
 inline StoredRecord checkedRecord(const QString& path, const QString& kind, QString key,
                                   const QByteArray& json) {
     try {
-        json::Reader reader(json);
-        if (reader.peek() != json::Type::Object)
+        rawjson::Reader reader(json);
+        if (reader.peek() != rawjson::Type::Object)
             reader.enterObject(); // fails
         reader.skip();
         reader.finish();
-    } catch (const json::Malformed&) {
-        throw unreadableRecord(path, kind, key, json::documentError(json));
+    } catch (const rawjson::Malformed&) {
+        throw unreadableRecord(path, kind, key, rawjson::documentError(json));
     }
     StoredRecord record;
     record.key = std::move(key);

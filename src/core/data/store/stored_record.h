@@ -34,8 +34,8 @@ template <typename T> struct RecordCodec {
     std::function<StoredRecord(const T&)> encode;
     std::function<T(const StoredRecord&)> decode;
     // Instead of `decode`, where set: reads a record from its stored bytes (StoredRecord::bytes;
-    // json::Reader), so that large kinds are never parsed into a QJsonObject on loading. A
-    // document that is no JSON fails with json::Malformed.
+    // rawjson::Reader), so that large kinds are never parsed into a QJsonObject on loading. A
+    // document that is no JSON fails with rawjson::Malformed.
     std::function<T(const StoredRecord&)> decodeBytes = {};
     // Whether loading leaves the parts' bytes on disk (read when shown), so that a table of
     // many photos does not hold them all in memory.

@@ -56,7 +56,7 @@ QJsonArray shiftRows(const WorkEntry& entry) {
 
 namespace {
 
-using json::Value;
+using rawjson::Value;
 
 bool is(const Value& key, QLatin1StringView name) {
     return key.equals(name);
@@ -78,13 +78,13 @@ struct Scratch {
 };
 
 // A shift of `entry_shifts`, with its `position` in `order`.
-void readShift(json::Reader& reader, Scratch& scratch, std::optional<Failure>& failure) {
+void readShift(rawjson::Reader& reader, Scratch& scratch, std::optional<Failure>& failure) {
     // After a failure the rest is only checked; a row that is no object has no id.
     if (failure) {
         reader.skip();
         return;
     }
-    if (reader.peek() != json::Type::Object) {
+    if (reader.peek() != rawjson::Type::Object) {
         reader.skip();
         failure = Failure(QStringLiteral("entry_shifts.id: text expected"));
         return;
@@ -133,14 +133,15 @@ void readShift(json::Reader& reader, Scratch& scratch, std::optional<Failure>& f
 }
 
 // A photo of `entry_photos`; its caption too when `captions` (the local store keeps them).
-void readPhoto(json::Reader& reader, QVarLengthArray<Attachment, 4>& photos, const QDateTime& now,
-               row::TimestampReader& times, bool captions, std::optional<Failure>& failure) {
+void readPhoto(rawjson::Reader& reader, QVarLengthArray<Attachment, 4>& photos,
+               const QDateTime& now, row::TimestampReader& times, bool captions,
+               std::optional<Failure>& failure) {
     // After a failure the rest is only checked; a row that is no object has no id.
     if (failure) {
         reader.skip();
         return;
     }
-    if (reader.peek() != json::Type::Object) {
+    if (reader.peek() != rawjson::Type::Object) {
         reader.skip();
         failure = Failure(QStringLiteral("entry_photos.id: text expected"));
         return;
@@ -174,11 +175,11 @@ void readPhoto(json::Reader& reader, QVarLengthArray<Attachment, 4>& photos, con
 
 // One row of the embedded select (the reader stands before it). Keys come in any order; the
 // last of a repeated key counts, as in a QJsonObject; unknown keys are skipped.
-ReadRow readEntry(json::Reader& reader, const QDateTime& now, row::TimestampReader& times,
+ReadRow readEntry(rawjson::Reader& reader, const QDateTime& now, row::TimestampReader& times,
                   bool captions, Scratch& scratch) {
     ReadRow out;
     WorkEntry& entry = out.entry;
-    if (reader.peek() != json::Type::Object) {
+    if (reader.peek() != rawjson::Type::Object) {
         reader.skip();
         out.failure = Failure(QStringLiteral("entries.id: text expected"));
         return out;
@@ -196,7 +197,7 @@ ReadRow readEntry(json::Reader& reader, const QDateTime& now, row::TimestampRead
             scratch.shifts.clear();
             scratch.order.clear();
             shiftFailure.reset();
-            if (reader.peek() != json::Type::Array) {
+            if (reader.peek() != rawjson::Type::Array) {
                 reader.skip();
                 continue;
             }
@@ -206,7 +207,7 @@ ReadRow readEntry(json::Reader& reader, const QDateTime& now, row::TimestampRead
         } else if (is(key, QLatin1StringView("entry_photos"))) {
             scratch.photos.clear();
             photoFailure.reset();
-            if (reader.peek() != json::Type::Array) {
+            if (reader.peek() != rawjson::Type::Array) {
                 reader.skip();
                 continue;
             }
@@ -215,7 +216,7 @@ ReadRow readEntry(json::Reader& reader, const QDateTime& now, row::TimestampRead
                 readPhoto(reader, scratch.photos, now, times, captions, photoFailure);
         } else if (is(key, QLatin1StringView("custom_values"))) {
             entry.customValues.clear();
-            if (reader.peek() != json::Type::Object) {
+            if (reader.peek() != rawjson::Type::Object) {
                 reader.skip();
                 continue;
             }
@@ -298,7 +299,7 @@ ReadRow readEntry(json::Reader& reader, const QDateTime& now, row::TimestampRead
 
 QList<WorkEntry> entriesFromJson(QByteArrayView answer, const QDateTime& now,
                                  row::TimestampReader& times) {
-    json::Reader reader(answer);
+    rawjson::Reader reader(answer);
     QList<WorkEntry> entries;
     std::optional<Failure> failure;
     Scratch scratch;
@@ -375,9 +376,9 @@ RecordCodec<WorkEntry> entryRecords() {
     const auto decode = [loaded = QDateTime::currentDateTime(),
                          times = std::make_shared<row::TimestampReader>(),
                          scratch = std::make_shared<Scratch>()](const StoredRecord& record) {
-        json::Reader reader(record.bytes);
+        rawjson::Reader reader(record.bytes);
         // A record is an object; anything else is no record at all.
-        if (reader.peek() != json::Type::Object)
+        if (reader.peek() != rawjson::Type::Object)
             reader.enterObject();
         ReadRow read = readEntry(reader, loaded, *times, true, *scratch);
         reader.finish();
