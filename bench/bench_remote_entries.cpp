@@ -1,12 +1,14 @@
 // The remote site log's two hot paths.
 //
 // 1. Reading a fetch: 2,000 entries with three shifts and two photos each, as the service's
-//    embedded select answers them, from the bytes of the answer to WorkEntry values (with the
-//    signed links looked up per photo). Beside it, in the same run, the yardstick: parsing
-//    the same bytes with QJsonDocument alone.
+//    embedded select answers them, from the bytes of the answer to WorkEntry values: checked
+//    and counted as the service client pages them, read straight from the bytes, then the
+//    signed links looked up per photo. Beside it, in the same run, the yardstick: parsing the
+//    same bytes with QJsonDocument alone (target: within 1.5× of it).
 // 2. A burst of 100 writes while a live list is open: the list must fetch exactly once after
 //    the burst (the counter "fetches" reports it). Beside it: 100 restarts of a bare QTimer,
 //    which is what the debounce costs at the least.
+#include "core/data/service/service_client.h"
 #include "core/data/service/watch_query.h"
 #include "features/entries/data/entry_rows.h"
 
@@ -70,12 +72,15 @@ BENCHMARK(BM_ParseAnswerOnly)->Unit(benchmark::kMillisecond);
 void BM_MapFetchToEntries(benchmark::State& state) {
     const QDateTime now = QDateTime::currentDateTime();
     for (auto _ : state) {
-        const QJsonArray rows = QJsonDocument::fromJson(answer()).array();
+        // The answer checked and counted as the service client pages it, then read.
+        const QByteArray rows = answerRows(answer()).first;
+        row::TimestampReader times;
+        QList<WorkEntry> entries = entriesFromJson(rows, now, times);
         // The signed links as the signing step hands them over: text by path.
         QHash<QString, QString> links;
-        for (const QString& path : photoPaths(rows))
+        for (const QString& path : photoPaths(entries))
             links.insert(path, QStringLiteral("https://x.example/sign/") + path);
-        const QList<WorkEntry> entries = entriesFromRows(rows, links, now);
+        linkPhotos(entries, links);
         benchmark::DoNotOptimize(entries.size());
     }
     state.counters["entries"] = entryCount;

@@ -13,6 +13,7 @@
 #include "core/preferences/preferences_sources.h"
 #include "core/theme/theme.h"
 #include "core/utils/formatting.h"
+#include "features/entries/data/entry_rows.h"
 
 #include <QCoreApplication>
 #include <QFontDatabase>
@@ -87,10 +88,12 @@ Startup::Startup(StartupOptions options) {
             // A long opening (an update of the file, many records) shows its progress.
             OpeningWindow opening(
                 Theme::wantsDark(toName(PreferencesService(preferences).readThemeMode())));
+            // The entries, the bulk of a file, are read from their bytes (never as objects).
             data.store = LocalStore::open(*options.dataFile, LocalStore::migrations(),
                                           [&opening](const LocalStore::OpeningProgress& progress) {
                                               opening.report(progress);
-                                          });
+                                          },
+                                          {entryRecords().kind});
         }
         overrides.push_back(Override::value(localData, std::move(data)));
     }

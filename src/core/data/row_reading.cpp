@@ -4,6 +4,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QVarLengthArray>
 #include <cmath>
 #include <limits>
 
@@ -45,16 +46,20 @@ int requiredInt(const QJsonObject& row, QLatin1StringView column, const char* ta
     return int(number);
 }
 
+namespace {
+QString numberText(double number) {
+    if (std::trunc(number) == number && std::abs(number) < 1e15)
+        return QString::number(qint64(number));
+    return QString::number(number, 'g', 15);
+}
+} // namespace
+
 QString valueText(const QJsonValue& value) {
     switch (value.type()) {
     case QJsonValue::String:
         return value.toString();
-    case QJsonValue::Double: {
-        const double number = value.toDouble();
-        if (std::trunc(number) == number && std::abs(number) < 1e15)
-            return QString::number(qint64(number));
-        return QString::number(number, 'g', 15);
-    }
+    case QJsonValue::Double:
+        return numberText(value.toDouble());
     case QJsonValue::Bool:
         return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     case QJsonValue::Array:
@@ -95,6 +100,51 @@ bool flag(const QJsonObject& row, QLatin1StringView column, bool fallback) {
     if (!value || value->isNull() || value->isUndefined())
         return fallback;
     return value->isBool() && value->toBool();
+}
+
+QString requiredText(const rawjson::Value& value, QLatin1StringView column, const char* table) {
+    if (!value.isString())
+        missing(column, table, "text");
+    return value.text();
+}
+
+QString valueText(const rawjson::Value& value) {
+    switch (value.type) {
+    case rawjson::Type::String:
+        return value.text();
+    case rawjson::Type::Number:
+        return numberText(value.number);
+    case rawjson::Type::Bool:
+        return value.boolean ? QStringLiteral("true") : QStringLiteral("false");
+    case rawjson::Type::Array:
+    case rawjson::Type::Object:
+        // Rare: the compact form QJsonDocument writes, from the value's own text.
+        return QString::fromUtf8(
+            QJsonDocument::fromJson(value.raw.toByteArray()).toJson(QJsonDocument::Compact));
+    default:
+        return QString();
+    }
+}
+
+QString text(const rawjson::Value& value, const QString& fallback) {
+    if (value.isAbsent() || value.isNull())
+        return fallback;
+    return valueText(value);
+}
+
+std::optional<QString> optionalText(const rawjson::Value& value) {
+    if (!value.isString())
+        return std::nullopt;
+    return value.text();
+}
+
+int integer(const rawjson::Value& value, int fallback) {
+    if (value.type != rawjson::Type::Number)
+        return fallback;
+    const double number = value.number;
+    if (!std::isfinite(number) || std::abs(number) > 2147483647.0)
+        return fallback;
+    return int(number);
 }
 
 namespace {
@@ -223,6 +273,24 @@ std::optional<QDateTime> TimestampReader::column(const QJsonObject& row, QLatin1
     if (it == row.constEnd() || !(*it).isString())
         return std::nullopt;
     QDateTime parsed = read((*it).toString());
+    if (!parsed.isValid())
+        return std::nullopt;
+    return parsed;
+}
+
+std::optional<QDateTime> TimestampReader::column(const rawjson::Value& value) {
+    if (!value.isString())
+        return std::nullopt;
+    QDateTime parsed;
+    if (value.isPlainAscii() && value.raw.size() <= 64) {
+        // The service's times are short ASCII: read from a copy on the stack.
+        QVarLengthArray<char16_t, 64> units(value.raw.size());
+        for (qsizetype i = 0; i < value.raw.size(); ++i)
+            units[i] = char16_t(uchar(value.raw[i]));
+        parsed = read(QStringView(units.data(), units.size()));
+    } else {
+        parsed = read(value.text());
+    }
     if (!parsed.isValid())
         return std::nullopt;
     return parsed;

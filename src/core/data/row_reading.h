@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/data/json_reader.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QJsonObject>
@@ -35,6 +37,14 @@ std::optional<QDateTime> timestamp(const QJsonObject& row, QLatin1StringView col
 // QDateTime reads as ISO 8601 is read by it, with the same result.
 QDateTime parseTimestamp(QStringView text);
 
+// The same rules for a column's value read in place from a document's bytes (rawjson::Reader);
+// an absent column is a value of type Absent.
+QString requiredText(const rawjson::Value& value, QLatin1StringView column, const char* table);
+QString text(const rawjson::Value& value, const QString& fallback = {});
+std::optional<QString> optionalText(const rawjson::Value& value);
+int integer(const rawjson::Value& value, int fallback = 0);
+QString valueText(const rawjson::Value& value);
+
 // Reads many points in time, as `parseTimestamp` does, for one list of rows. It keeps the
 // local offset from UTC of the last one with the span around it in which the system's time
 // zone keeps that offset (from one of its transitions to the next, both ends checked against
@@ -48,6 +58,7 @@ public:
     QDateTime read(QStringView text);
     // The column's point in time; nothing when absent, no text or unreadable.
     std::optional<QDateTime> column(const QJsonObject& row, QLatin1StringView column);
+    std::optional<QDateTime> column(const rawjson::Value& value);
 
 private:
     QDateTime local(qint64 utcMSecs);

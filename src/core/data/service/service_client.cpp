@@ -1,5 +1,6 @@
 #include "core/data/service/service_client.h"
 
+#include "core/data/json_reader.h"
 #include "core/data/service/service_error.h"
 
 #include <QJsonDocument>
@@ -25,6 +26,12 @@ QJsonArray arrayOf(const QJsonValue& value) {
     return {};
 }
 
+ServiceError notJson(const QByteArray& body) {
+    return ServiceError(200, QStringLiteral("invalid_json"),
+                        QStringLiteral("The service sent an answer that is not JSON."), {}, {},
+                        body);
+}
+
 } // namespace
 
 QJsonValue jsonBody(const QByteArray& body) {
@@ -35,9 +42,7 @@ QJsonValue jsonBody(const QByteArray& body) {
     const QJsonDocument document =
         QJsonDocument::fromJson(QByteArrayLiteral("[") + body + QByteArrayLiteral("]"), &error);
     if (error.error != QJsonParseError::NoError || !document.isArray())
-        throw ServiceError(200, QStringLiteral("invalid_json"),
-                           QStringLiteral("The service sent an answer that is not JSON."), {}, {},
-                           body);
+        throw notJson(body);
     return document.array().first();
 }
 
@@ -160,20 +165,62 @@ QCoro::Task<QJsonArray> ServiceClient::select(QString table, RestQuery query) {
     co_return arrayOf(jsonBody(response.body));
 }
 
-QCoro::Task<QJsonArray> ServiceClient::selectAll(QString table, RestQuery query, int pageSize) {
-    QJsonArray all;
+std::pair<QByteArray, qsizetype> answerRows(const QByteArray& body) {
+    if (body.trimmed().isEmpty())
+        return {};
+    // Wrapped as jsonBody wraps it, so that the same answers are refused.
+    const QByteArray wrapped = QByteArrayLiteral("[") + body + QByteArrayLiteral("]");
+    try {
+        rawjson::Reader reader(wrapped);
+        reader.enterArray();
+        if (!reader.nextElement())
+            return {};
+        const rawjson::Type type = reader.peek();
+        const qsizetype start = reader.position();
+        qsizetype count = 0;
+        if (type == rawjson::Type::Array) {
+            reader.enterArray();
+            while (reader.nextElement()) {
+                reader.skip();
+                ++count;
+            }
+        } else {
+            reader.skip();
+            count = type == rawjson::Type::Object ? 1 : 0;
+        }
+        const qsizetype end = reader.position();
+        while (reader.nextElement())
+            reader.skip();
+        reader.finish();
+        if (count == 0)
+            return {};
+        if (type == rawjson::Type::Object)
+            return {QByteArrayLiteral("[") + wrapped.sliced(start, end - start) +
+                        QByteArrayLiteral("]"),
+                    1};
+        if (start == 1 && end == body.size() + 1)
+            return {body, count};
+        return {wrapped.sliced(start, end - start), count};
+    } catch (const rawjson::Malformed&) {
+        throw notJson(body);
+    }
+}
+
+QCoro::Task<void> ServiceClient::selectPages(QString table, RestQuery query, int pageSize,
+                                             std::function<qsizetype(const QByteArray&)> take) {
+    qint64 read = 0;
     qint64 total = -1; // unknown until the service counted
     for (;;) {
         RestQuery page = query;
-        page.limit(pageSize).offset(int(all.size()));
+        page.limit(pageSize).offset(int(read));
         HttpRequest get = request("GET", QStringLiteral("/rest/v1/") + table, page.encoded());
         get.addHeader("Accept-Profile", "public");
-        if (all.isEmpty())
+        if (read == 0)
             get.addHeader("Prefer", "count=exact");
         QCoro::Task<HttpResponse> sending = send(std::move(get));
         const HttpResponse response = co_await sending;
-        const QJsonArray rows = arrayOf(jsonBody(response.body));
-        if (all.isEmpty()) {
+        const qsizetype rows = take(response.body);
+        if (read == 0) {
             // "0-999/2500" (or "*/0"): the number after the slash is the count.
             const QByteArray range = response.header("Content-Range");
             bool counted = false;
@@ -181,15 +228,40 @@ QCoro::Task<QJsonArray> ServiceClient::selectAll(QString table, RestQuery query,
             if (range.contains('/') && counted)
                 total = count;
         }
-        for (const QJsonValue& row : rows)
-            all.append(row);
-        if (rows.isEmpty() || (total >= 0 && all.size() >= total))
+        read += rows;
+        if (rows == 0 || (total >= 0 && read >= total))
             break;
         // A service that does not count: a page shorter than asked is the last.
-        if (total < 0 && rows.size() < pageSize)
+        if (total < 0 && rows < pageSize)
             break;
     }
+}
+
+QCoro::Task<QJsonArray> ServiceClient::selectAll(QString table, RestQuery query, int pageSize) {
+    QJsonArray all;
+    QCoro::Task<void> reading =
+        selectPages(std::move(table), std::move(query), pageSize, [&all](const QByteArray& body) {
+            const QJsonArray rows = arrayOf(jsonBody(body));
+            for (const QJsonValue& row : rows)
+                all.append(row);
+            return rows.size();
+        });
+    co_await reading;
     co_return all;
+}
+
+QCoro::Task<QList<QByteArray>> ServiceClient::selectAllRaw(QString table, RestQuery query,
+                                                           int pageSize) {
+    QList<QByteArray> pages;
+    QCoro::Task<void> reading =
+        selectPages(std::move(table), std::move(query), pageSize, [&pages](const QByteArray& body) {
+            auto [rows, count] = answerRows(body);
+            if (count > 0)
+                pages.append(std::move(rows));
+            return count;
+        });
+    co_await reading;
+    co_return pages;
 }
 
 QCoro::Task<QJsonObject> ServiceClient::single(QString table, RestQuery query) {

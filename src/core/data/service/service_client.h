@@ -60,6 +60,12 @@ public:
     // says nothing when it cuts. The query's order must be total (end it with a unique
     // column such as id), or rows may be skipped or doubled between pages.
     QCoro::Task<QJsonArray> selectAll(QString table, RestQuery query, int pageSize = 1000);
+    // The same rows as selectAll, paged, refused and retried as it does, as the answers'
+    // bytes: one JSON array of rows per page that has rows (an answer of one object is that
+    // row), checked to be JSON, for readers that map rows straight from the bytes
+    // (rawjson::Reader).
+    QCoro::Task<QList<QByteArray>> selectAllRaw(QString table, RestQuery query,
+                                                int pageSize = 1000);
     // Exactly one row, or an error with code PGRST116 (status 406).
     QCoro::Task<QJsonObject> single(QString table, RestQuery query);
     // No row (an empty value), one row, or an error when there are several.
@@ -87,6 +93,10 @@ public:
     QCoro::Task<HttpResponse> send(HttpRequest request);
 
 private:
+    // Reads every page of a select: `take` reads one answer's body and says how many rows
+    // it held.
+    QCoro::Task<void> selectPages(QString table, RestQuery query, int pageSize,
+                                  std::function<qsizetype(const QByteArray&)> take);
     // Sends; a refused user token is renewed once and the request repeated. Any status.
     QCoro::Task<HttpResponse> exchange(HttpRequest request);
     ServiceSettings m_settings;
@@ -98,5 +108,9 @@ private:
 
 // Reads a JSON body (empty body: null).
 QJsonValue jsonBody(const QByteArray& body);
+// The rows of one answer, as `select` reads them, the way selectAllRaw hands them out: the
+// bytes of a JSON array of them (null when there are none) and their number. Throws the
+// ServiceError of jsonBody for an answer that is not JSON.
+std::pair<QByteArray, qsizetype> answerRows(const QByteArray& body);
 
 } // namespace ostrelo

@@ -121,16 +121,27 @@ QByteArray LocalStore::readPart(const PartRef& part) {
     return bytes;
 }
 
-std::optional<QList<StoredRecord>> LocalStore::load(const QString& kind, bool partBytes) const {
+std::optional<QList<StoredRecord>> LocalStore::load(const QString& kind, bool partBytes,
+                                                    bool asBytes) const {
     const QSqlDatabase db = database();
     try {
         // Records read while the file was opened are handed out once, then read again.
         if (const auto read = m_prefetched.find(kind); read != m_prefetched.end()) {
             QList<StoredRecord> records = std::move(*read);
             m_prefetched.erase(read);
-            if (partBytes)
-                readPartBytes(db, kind, records);
-            return records;
+            // Kept as parsed while bytes are asked for: read anew below.
+            const bool parsed = !records.isEmpty() && records.first().bytes.isNull();
+            if (!asBytes || !parsed) {
+                if (!asBytes)
+                    for (StoredRecord& record : records)
+                        if (!record.bytes.isNull()) {
+                            record.data = parsedRecord(m_path, kind, record.key, record.bytes).data;
+                            record.bytes = QByteArray();
+                        }
+                if (partBytes)
+                    readPartBytes(db, kind, records);
+                return records;
+            }
         }
         if (!holds(kind))
             return std::nullopt;
@@ -140,8 +151,15 @@ std::optional<QList<StoredRecord>> LocalStore::load(const QString& kind, bool pa
             run(db, QStringLiteral("SELECT key, data FROM records WHERE kind = ? ORDER BY seq"),
                 {kind});
         while (rows.next()) {
-            StoredRecord record =
-                parsedRecord(m_path, kind, rows.value(0).toString(), rows.value(1).toByteArray());
+            StoredRecord record;
+            if (asBytes) {
+                // Checked by the codec as it reads them.
+                record.key = rows.value(0).toString();
+                record.bytes = rows.value(1).toByteArray();
+            } else {
+                record = parsedRecord(m_path, kind, rows.value(0).toString(),
+                                      rows.value(1).toByteArray());
+            }
             if (!partBytes)
                 record.store = m_connection;
             index.insert(record.key, records.size());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/json_reader.h"
 #include "core/data/store/stored_record.h"
 #include "core/reactive/error_info.h"
 
@@ -62,10 +63,13 @@ public:
     // layout is changed, a copy of it is kept beside it (see `backupPath`).
     // With an `observer`, the check, the update and the reading of every record run on a
     // worker thread while this thread's events go on (a window keeps painting); the observer
-    // hears the progress on this thread, and the records read are handed out by `load`.
+    // hears the progress on this thread, and the records read are handed out by `load`; those
+    // of `kindsAsBytes` are kept as their checked bytes (for codecs that read bytes), the
+    // others parsed.
     static std::shared_ptr<LocalStore> open(const QString& path,
                                             QList<StoreMigration> steps = migrations(),
-                                            const OpeningObserver& observer = {});
+                                            const OpeningObserver& observer = {},
+                                            const QStringList& kindsAsBytes = {});
     ~LocalStore();
     LocalStore(const LocalStore&) = delete;
     LocalStore& operator=(const LocalStore&) = delete;
@@ -79,7 +83,9 @@ public:
     // The records of `kind` in the order they were first written; nothing when the kind
     // was never written (a new file, or a kind added since), so the caller can seed it.
     // Without `partBytes`, each part comes with its name only (null bytes; see readPart).
-    std::optional<QList<StoredRecord>> load(const QString& kind, bool partBytes = true) const;
+    // With `asBytes`, each record comes with its stored bytes instead of parsed data.
+    std::optional<QList<StoredRecord>> load(const QString& kind, bool partBytes = true,
+                                            bool asBytes = false) const;
 
     // Names this open store for readPart (unique in this process).
     QString id() const { return m_connection; }
@@ -112,7 +118,8 @@ public:
 
 private:
     LocalStore(QString path, QString connection, std::unique_ptr<QFile> lock);
-    void prepareElsewhere(const QList<StoreMigration>& steps, const OpeningObserver& observer);
+    void prepareElsewhere(const QList<StoreMigration>& steps, const OpeningObserver& observer,
+                          const QStringList& kindsAsBytes);
     void readPartBytes(const QSqlDatabase& db, const QString& kind,
                        QList<StoredRecord>& records) const;
     QSqlDatabase database() const;
@@ -129,7 +136,8 @@ private:
 // stored at once. A record that cannot be decoded fails the load (it is never dropped).
 template <typename T>
 QList<T> loadOrSeed(LocalStore& store, const RecordCodec<T>& codec, QList<T> seed) {
-    const auto records = store.load(codec.kind, !codec.partBytesOnDemand);
+    const bool asBytes = bool(codec.decodeBytes);
+    const auto records = store.load(codec.kind, !codec.partBytesOnDemand, asBytes);
     if (!records) {
         QList<StoredRecord> encoded;
         encoded.reserve(seed.size());
@@ -142,7 +150,10 @@ QList<T> loadOrSeed(LocalStore& store, const RecordCodec<T>& codec, QList<T> see
     rows.reserve(records->size());
     for (const StoredRecord& record : *records) {
         try {
-            rows.append(codec.decode(record));
+            rows.append(asBytes ? codec.decodeBytes(record) : codec.decode(record));
+        } catch (const rawjson::Malformed&) {
+            // Named as QJsonDocument names it, as for the records read as objects.
+            throw store.unreadable(codec.kind, record.key, rawjson::documentError(record.bytes));
         } catch (const Failure& unreadable) {
             throw store.unreadable(codec.kind, record.key, unreadable.message());
         }

@@ -84,7 +84,8 @@ void configureConnection(const QSqlDatabase& db) {
 
 QHash<QString, QList<StoredRecord>> readRecords(const QSqlDatabase& db, const QString& path,
                                                 const QString& storeId,
-                                                const LocalStore::OpeningObserver& report) {
+                                                const LocalStore::OpeningObserver& report,
+                                                const QStringList& kindsAsBytes) {
     using Stage = LocalStore::OpeningProgress::Stage;
     QHash<QString, QList<StoredRecord>> out;
     QSqlQuery kinds = run(db, QStringLiteral("SELECT kind FROM kinds"));
@@ -103,15 +104,19 @@ QHash<QString, QList<StoredRecord>> readRecords(const QSqlDatabase& db, const QS
     QString kind;
     QList<StoredRecord>* records = nullptr;
     QHash<QString, qsizetype>* places = nullptr;
+    bool asBytes = false;
     while (rows.next()) {
         const QString rowKind = rows.value(0).toString();
         if (!records || rowKind != kind) {
             kind = rowKind;
             records = &out[kind];
             places = &index[kind];
+            asBytes = kindsAsBytes.contains(kind);
         }
         StoredRecord record =
-            parsedRecord(path, kind, rows.value(1).toString(), rows.value(2).toByteArray());
+            asBytes
+                ? checkedRecord(path, kind, rows.value(1).toString(), rows.value(2).toByteArray())
+                : parsedRecord(path, kind, rows.value(1).toString(), rows.value(2).toByteArray());
         record.store = storeId;
         places->insert(record.key, records->size());
         records->append(std::move(record));
@@ -232,7 +237,8 @@ QList<StoreMigration> LocalStore::migrations() {
 }
 
 std::shared_ptr<LocalStore> LocalStore::open(const QString& requested, QList<StoreMigration> steps,
-                                             const OpeningObserver& observer) {
+                                             const OpeningObserver& observer,
+                                             const QStringList& kindsAsBytes) {
     using Kind = LocalStoreFailure::Kind;
     const QFileInfo info(requested);
     const QString path = info.absoluteFilePath();
@@ -308,7 +314,7 @@ std::shared_ptr<LocalStore> LocalStore::open(const QString& requested, QList<Sto
         QStringLiteral("ostrelo-store-%1").arg(g_connections.fetch_add(1) + 1);
     std::shared_ptr<LocalStore> store(new LocalStore(path, connection, std::move(lock)));
     if (observer)
-        store->prepareElsewhere(steps, observer);
+        store->prepareElsewhere(steps, observer, kindsAsBytes);
     QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection).setDatabaseName(path);
     QSqlDatabase db = store->database();
     if (!db.open())
@@ -327,7 +333,8 @@ std::shared_ptr<LocalStore> LocalStore::open(const QString& requested, QList<Sto
 }
 
 void LocalStore::prepareElsewhere(const QList<StoreMigration>& steps,
-                                  const OpeningObserver& observer) {
+                                  const OpeningObserver& observer,
+                                  const QStringList& kindsAsBytes) {
     struct Prepared {
         QString backupPath;
         QHash<QString, QList<StoredRecord>> records;
@@ -350,7 +357,7 @@ void LocalStore::prepareElsewhere(const QList<StoreMigration>& steps,
                 if (!db.open())
                     throw SqlError{db.lastError()};
                 prepareLayout(db, path, steps, out.backupPath, report);
-                out.records = readRecords(db, path, id, report);
+                out.records = readRecords(db, path, id, report, kindsAsBytes);
             } catch (const LocalStoreFailure& failure) {
                 out.failure = failure;
             } catch (const SqlError& e) {

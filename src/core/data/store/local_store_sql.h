@@ -160,6 +160,24 @@ inline StoredRecord parsedRecord(const QString& path, const QString& kind, QStri
     return record;
 }
 
+// A record kept as its bytes, checked to be a JSON object as parsedRecord would read it.
+inline StoredRecord checkedRecord(const QString& path, const QString& kind, QString key,
+                                  const QByteArray& json) {
+    try {
+        rawjson::Reader reader(json);
+        if (reader.peek() != rawjson::Type::Object)
+            reader.enterObject(); // fails
+        reader.skip();
+        reader.finish();
+    } catch (const rawjson::Malformed&) {
+        throw unreadableRecord(path, kind, key, rawjson::documentError(json));
+    }
+    StoredRecord record;
+    record.key = std::move(key);
+    record.bytes = json;
+    return record;
+}
+
 // Every record of the file with its parts' names (not their bytes), by kind; a kind that was
 // written but holds nothing is there with an empty list.
 

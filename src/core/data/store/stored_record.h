@@ -15,11 +15,15 @@ namespace ostrelo {
 // A record loaded without its parts' bytes (see RecordCodec::partBytesOnDemand) has each part's
 // name with null bytes, and `store` names the store to read them from (LocalStore::readPart).
 // Written back, a part with null bytes keeps the bytes stored under its name.
+//
+// A record loaded for a codec that reads bytes (RecordCodec::decodeBytes) has its columns as
+// the stored JSON's UTF-8 bytes in `bytes`, and no `data`.
 struct StoredRecord {
     QString key;
     QJsonObject data;
     QHash<QString, QByteArray> blobs;
     QString store = {};
+    QByteArray bytes = {};
 };
 
 // How the rows of one kind become stored records and back. `decode` fails (throws Failure)
@@ -29,6 +33,10 @@ template <typename T> struct RecordCodec {
     std::function<QString(const T&)> key;
     std::function<StoredRecord(const T&)> encode;
     std::function<T(const StoredRecord&)> decode;
+    // Instead of `decode`, where set: reads a record from its stored bytes (StoredRecord::bytes;
+    // rawjson::Reader), so that large kinds are never parsed into a QJsonObject on loading. A
+    // document that is no JSON fails with rawjson::Malformed.
+    std::function<T(const StoredRecord&)> decodeBytes = {};
     // Whether loading leaves the parts' bytes on disk (read when shown), so that a table of
     // many photos does not hold them all in memory.
     bool partBytesOnDemand = false;

@@ -19,19 +19,17 @@ QString entrySelect();
 QJsonObject entryToRow(const WorkEntry& entry, const std::optional<QString>& createdBy);
 // The `entry_shifts` rows of an entry, numbered by their place in the entry from 0.
 QJsonArray shiftRows(const WorkEntry& entry);
-// The storage paths of the photos of every row of an embedded select, in order.
-QStringList photoPaths(const QJsonArray& entryRows);
-// An entry from a row of the embedded select; photos get the signed link of their path (by
-// path, as text), and
-// `now` as their time when the stored one is unreadable. Shifts come in their stored order.
-WorkEntry entryFromRow(const QJsonObject& row, const QHash<QString, QString>& links,
-                       const QDateTime& now);
-// The same, reading the times with `times` (one reader for the rows of one answer).
-WorkEntry entryFromRow(const QJsonObject& row, const QHash<QString, QString>& links,
-                       const QDateTime& now, row::TimestampReader& times);
-// Every row of an answer of the embedded select, in order.
-QList<WorkEntry> entriesFromRows(const QJsonArray& rows, const QHash<QString, QString>& links,
-                                 const QDateTime& now);
+// The entries of an answer of the embedded select, read from its bytes (a JSON array of
+// rows), in order; their photos have no link yet (see linkPhotos), and `now` as their time
+// when the stored one is unreadable. Shifts come in their stored order. A malformed document
+// fails as such, before any row that cannot be read fails naming its column
+// ("entries.site_id: text expected").
+QList<WorkEntry> entriesFromJson(QByteArrayView answer, const QDateTime& now,
+                                 row::TimestampReader& times);
+// The storage paths of the entries' photos, in order.
+QStringList photoPaths(const QList<WorkEntry>& entries);
+// Gives every photo the signed link of its storage path (by path, as text), where there is one.
+void linkPhotos(QList<WorkEntry>& entries, const QHash<QString, QString>& links);
 
 // Entries as the local store keeps them: the entry's row with its shifts and photos embedded
 // as the service's select gives them, the change time, the photos' captions, and each

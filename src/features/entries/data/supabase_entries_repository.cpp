@@ -24,14 +24,20 @@ QCoro::Task<QList<WorkEntry>> fetchEntries(std::shared_ptr<ServiceClient> rest,
     if (siteId)
         query.eq(QStringLiteral("site_id"), *siteId);
     query.order(QStringLiteral("work_date")).order(QStringLiteral("id"), true, std::nullopt);
-    QCoro::Task<QJsonArray> selecting = rest->selectAll(kEntries, query);
-    const QJsonArray rows = co_await selecting;
+    QCoro::Task<QList<QByteArray>> selecting = rest->selectAllRaw(kEntries, query);
+    const QList<QByteArray> pages = co_await selecting;
 
+    // Read straight from the answers' bytes; then the photos get their signed links.
+    QList<WorkEntry> entries;
+    row::TimestampReader times;
+    const QDateTime now = clock->now();
+    for (const QByteArray& page : pages)
+        entries.append(entriesFromJson(page, now, times));
     QCoro::Task<QHash<QString, QString>> signing =
-        signedUrls(SupabaseEntriesRepository::kPhotoBucket, rest, photoPaths(rows));
+        signedUrls(SupabaseEntriesRepository::kPhotoBucket, rest, photoPaths(entries));
     const QHash<QString, QString> links = co_await signing;
-
-    co_return entriesFromRows(rows, links, clock->now());
+    linkPhotos(entries, links);
+    co_return entries;
 }
 } // namespace
 
