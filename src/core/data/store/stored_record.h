@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QByteArray>
-#include <QHash>
+#include <QMap>
 #include <QJsonObject>
 #include <QString>
 #include <functional>
@@ -21,7 +21,9 @@ namespace ostrelo {
 struct StoredRecord {
     QString key;
     QJsonObject data;
-    QHash<QString, QByteArray> blobs;
+    // A map: a record has a part or two, where a hash's smallest table (48 slots, over 2 KiB)
+    // would cost thousands of photographed records megabytes while they load.
+    QMap<QString, QByteArray> blobs;
     QString store = {};
     QByteArray bytes = {};
 };
