@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QByteArray>
-#include <QMap>
 #include <QJsonObject>
+#include <QMap>
 #include <QString>
 #include <functional>
 
