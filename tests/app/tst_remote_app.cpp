@@ -382,8 +382,8 @@ private slots:
         const auto company = second->registry().watch(companyStream);
         QTRY_COMPARE_WITH_TIMEOUT(company.value().valueOrNone().value_or(Company::empty()).name,
                                   QStringLiteral("Rohr Und Co"), 10000);
-        QCOMPARE(company.value().valueOrNone()->industry, QStringLiteral("Plumbing"));
-        QVERIFY(company.value().valueOrNone()->setupDone);
+        QCOMPARE(company.value().requireValue().industry, QStringLiteral("Plumbing"));
+        QVERIFY(company.value().requireValue().setupDone);
         QTRY_VERIFY_WITH_TIMEOUT(
             [&] {
                 for (const QJsonValue& row : service.rows("employees"))

@@ -7,6 +7,32 @@
 
 namespace ostrelo {
 
+// An optional handed out by value. A temporary one gives out no reference into itself:
+// `*temporary()`, `temporary()->member` and `temporary().value()` do not compile, since such a
+// reference outlives the temporary when a range-for or a reference is bound to it. Name the
+// value first, take a copy with value_or(), or move it into a std::optional.
+template <typename T> class OwnedOptional : public std::optional<T> {
+    using Base = std::optional<T>;
+
+public:
+    using Base::Base;
+    OwnedOptional(Base&& other) // NOLINT(google-explicit-constructor): a plain optional's value
+        : Base(std::move(other)) {}
+
+    T& operator*() & { return Base::operator*(); }
+    const T& operator*() const& { return Base::operator*(); }
+    T&& operator*() && = delete;
+    const T&& operator*() const&& = delete;
+    T* operator->() & { return Base::operator->(); }
+    const T* operator->() const& { return Base::operator->(); }
+    T* operator->() && = delete;
+    const T* operator->() const&& = delete;
+    T& value() & { return Base::value(); }
+    const T& value() const& { return Base::value(); }
+    T&& value() && = delete;
+    const T&& value() const&& = delete;
+};
+
 // The state of an asynchronously produced value: loading, data or error. The last data is
 // kept while a newer value loads and after a later error, so screens keep showing it.
 template <typename T> class AsyncValue {
@@ -40,9 +66,9 @@ public:
     bool hasValue() const { return m_value.has_value(); }
 
     // The current or last known data; nothing when none ever arrived.
-    // (On a temporary the value is returned by copy, so no reference outlives it.)
+    // (On a temporary the value is moved out, and no reference into it is handed out.)
     const std::optional<T>& valueOrNone() const& { return m_value; }
-    std::optional<T> valueOrNone() && { return std::move(m_value); }
+    OwnedOptional<T> valueOrNone() && { return std::move(m_value); }
     // The data; rethrows the error when there is none, throws when still loading.
     const T& requireValue() const& {
         checkValue();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/reactive/async_value.h"
 #include "core/reactive/registry.h"
 
 namespace ostrelo {
@@ -17,7 +18,7 @@ public:
         auto node = m_node.lock();
         return node && !node->disposed && node->generation == m_generation;
     }
-    std::optional<V> value() const {
+    OwnedOptional<V> value() const {
         auto node = m_node.lock();
         return node ? node->current() : std::nullopt;
     }

@@ -148,7 +148,7 @@ private slots:
 
         const auto watched = app->registry().watch(ostrelo::customers);
         QTRY_VERIFY(watched.value().hasValue());
-        const QList<Customer> customers = *watched.value().valueOrNone();
+        const QList<Customer> customers = watched.value().requireValue();
         QVERIFY(!customers.isEmpty());
         panel.chooseCustomer(QVariant::fromValue(customers.first()));
         panel.setLinksOpen(true);

@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(app->text("roleMenuItem"), QStringLiteral("Make foreman"));
         QVERIFY(app->click("roleMenuItem"));
         QTRY_COMPARE(app->text("snackbarText"), QStringLiteral("Make foreman"));
-        const auto accounts = app->registry().read(accountsStream).valueOrNone().value();
+        const auto accounts = app->registry().read(accountsStream).requireValue();
         const auto lena = std::find_if(accounts.cbegin(), accounts.cend(),
                                        [](const AppUser& a) { return a.id == "user-worker"; });
         QCOMPARE(lena->role, UserRole::Foreman);

@@ -27,7 +27,7 @@ private slots:
         auto nextMonth = registry->watch(offersForMonth(OfferMonth{today.year() + 1, 1}));
         drainEvents();
 
-        const QList<Invoice> invoiceRows = *invoices.value().valueOrNone();
+        const QList<Invoice> invoiceRows = invoices.value().requireValue();
         QCOMPARE(invoiceRows.size(), 1);
         const Invoice& invoice = invoiceRows.first();
         QCOMPARE(invoice.id, QStringLiteral("invoice-1"));
@@ -40,7 +40,7 @@ private slots:
         QCOMPARE(invoice.positions[0].quantity * invoice.positions[0].unitPrice, 4440.0);
 
         QStringList names;
-        for (const MaterialItem& material : *materialList.value().valueOrNone())
+        for (const MaterialItem& material : materialList.value().requireValue())
             names << material.name;
         QCOMPARE(names.size(), 3);
         QStringList sorted = names;
@@ -50,12 +50,12 @@ private slots:
         QVERIFY(names.contains(invoice.positions[0].description));
         QVERIFY(names.contains(invoice.positions[1].description));
 
-        QCOMPARE(offers.value().valueOrNone()->size(), 1);
-        const Offer offer = offers.value().valueOrNone()->first();
+        QCOMPARE(offers.value().requireValue().size(), 1);
+        const Offer offer = offers.value().requireValue().first();
         QCOMPARE(offer.id, QStringLiteral("offer-1"));
         QCOMPARE(offer.total(), 4850.0);
-        QCOMPARE(month.value().valueOrNone()->size(), 1);
-        QVERIFY(nextMonth.value().valueOrNone()->isEmpty());
+        QCOMPARE(month.value().requireValue().size(), 1);
+        QVERIFY(nextMonth.value().requireValue().isEmpty());
 
         QVERIFY(registry->read(nextInvoiceNumber(today.year()))
                     .endsWith(QStringLiteral("%1-002").arg(today.year())));
@@ -70,7 +70,7 @@ private slots:
         auto list = registry->watch(allInvoices);
         ControllerHandle<InvoicesController> controller(*registry, invoicesController);
         drainEvents();
-        const Invoice demo = list.value().valueOrNone()->first();
+        const Invoice demo = list.value().requireValue().first();
         const auto saved = await(controller->save(demo.withStatus(InvoiceStatus::Draft)));
         QVERIFY(saved);
         const bool sent = await(controller->sendByEmail(
@@ -80,7 +80,7 @@ private slots:
         QVERIFY(controller->hasFailed());
         QVERIFY(controller->errorText().contains(QStringLiteral("hosted service")));
         drainEvents();
-        QCOMPARE(list.value().valueOrNone()->first().status, InvoiceStatus::Draft);
+        QCOMPARE(list.value().requireValue().first().status, InvoiceStatus::Draft);
 
         ControllerHandle<OffersController> offers(*registry, offersController);
         QVERIFY(await(offers->remove(QStringLiteral("offer-1"))));

@@ -296,7 +296,7 @@ private slots:
         for (const Case& c : cases()) {
             const QByteArray xml =
                 ciiInvoiceXml(c.invoice, customer(), company(), c.profile, QStringLiteral("en"));
-            const InvoiceTotals totals = invoiceTotals(c.invoice, VatTotal::OfRates);
+            const InvoiceTotals totals = invoiceTotals(c.invoice);
             // A credit note states the amounts its cancellation invoice takes back.
             const double sign = c.invoice.cancels ? -1 : 1;
             QCOMPARE(valueOf(xml, "GrandTotalAmount"),
@@ -328,16 +328,13 @@ private slots:
     }
 
     // Rounded per rate, two rates can add up to a cent more than the lines' VAT rounded once:
-    // an e-invoice takes the sum of the rates, so that its VAT lines add up to its total.
-    void theVatTotalOfAnEInvoiceIsTheSumOfItsRates() {
+    // the VAT total is the sum of the rates, on the page as in the XML.
+    void theVatTotalIsTheSumOfItsRates() {
         const Invoice apart = invoice({position(1, QStringLiteral("Stk"), 0.25, 10),
                                        position(1, QStringLiteral("Stk"), 1.50, 13)});
-        const InvoiceTotals printed = invoiceTotals(apart);
-        const InvoiceTotals electronic = invoiceTotals(apart, VatTotal::OfRates);
-        QCOMPARE(printed.vatTotal, 0.22);
-        QCOMPARE(electronic.vatTotal, 0.23);
-        QCOMPARE(electronic.gross, 1.98);
-        QCOMPARE(printed.vatByRate, electronic.vatByRate);
+        const InvoiceTotals totals = invoiceTotals(apart);
+        QCOMPARE(totals.vatTotal, 0.23);
+        QCOMPARE(totals.gross, 1.98);
         const QByteArray xml = ciiInvoiceXml(apart, customer(), company(), EInvoiceProfile::En16931,
                                              QStringLiteral("de"));
         QCOMPARE(valueOf(xml, "TaxTotalAmount"), QStringLiteral("0.23"));

@@ -88,8 +88,6 @@ private slots:
         const Invoice cancellation = cancellationOf(invoice, QStringLiteral("RE-2027-0012"),
                                                     QDate(2027, 3, 20), QStringLiteral("en"));
         compareNegated(invoiceTotals(cancellation), invoiceTotals(invoice));
-        compareNegated(invoiceTotals(cancellation, VatTotal::OfRates),
-                       invoiceTotals(invoice, VatTotal::OfRates));
     }
 
     // Seeded random invoices: the same, a thousand times.

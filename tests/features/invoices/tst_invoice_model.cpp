@@ -144,15 +144,31 @@ private slots:
             << totalsOf({line(1, 1000), line(1, -200)}, 10)
             << "subtotal 800.00 | discount 80.00 | net 720.00 | vat 144.00 {20:144.00} | gross "
                "864.00";
-        // Three contributions of 0.005: their sum rounds to 0.02, the per-rate amount, rounded
-        // at every step, to 0.03; both are kept as computed.
-        QTest::newRow("per-rate amounts round at every step")
+        // The VAT of a rate is rounded once, on the rate's net: 0.15 × 10 % = 0.015 → 0.02
+        // (three lines' 0.005 each would make 0.03 when rounded one by one).
+        QTest::newRow("VAT rounds once per rate")
             << totalsOf({line(1, 0.05, 10), line(1, 0.05, 10), line(1, 0.05, 10)})
-            << "subtotal 0.15 | discount 0.00 | net 0.15 | vat 0.02 {10:0.03} | gross 0.17";
+            << "subtotal 0.15 | discount 0.00 | net 0.15 | vat 0.02 {10:0.02} | gross 0.17";
+        // Two lines of 10.03 at 20 %: 20.06 net, 4.012 VAT → 4.01, 24.07 gross; the VAT lines
+        // and the net always add up to the total.
+        QTest::newRow("VAT of a rate on its net")
+            << totalsOf({line(1, 10.03, 20), line(1, 10.03, 20)})
+            << "subtotal 20.06 | discount 0.00 | net 20.06 | vat 4.01 {20:4.01} | gross 24.07";
+        QTest::newRow("two rates: the VAT total is the sum of the rates")
+            << totalsOf({line(1, 0.25, 10), line(1, 1.50, 13)})
+            << "subtotal 1.75 | discount 0.00 | net 1.75 | vat 0.23 {10:0.03 13:0.20} | gross 1.98";
+        // 33.33 % of 100.00 is 33.33; shared 2:1 between the rates that is 22.22 and 11.11.
+        QTest::newRow("invoice discount shared out between the rates in whole cents")
+            << totalsOf({line(1, 66.67, 20), line(1, 33.33, 10)}, 33.33)
+            << "subtotal 100.00 | discount 33.33 | net 66.67 | vat 11.11 {20:8.89 10:2.22} | "
+               "gross 77.78";
         QTest::newRow("line discount rounds half away from zero")
             << lineNet(line(3, 33.33, 20, 10)) << "99.99 - 10.00 = 89.99";
-        QTest::newRow("binary doubles: 1.005 rounds down")
-            << lineNet(line(1, 1.005)) << "1.00 - 0.00 = 1.00";
+        // 1.005 is stored as a binary fraction just below it; it still counts as typed.
+        QTest::newRow("a typed half cent rounds up, as on paper")
+            << lineNet(line(1, 1.005)) << "1.01 - 0.00 = 1.01";
+        QTest::newRow("a decimal quantity times a price, exactly")
+            << lineNet(line(0.1, 0.15)) << "0.02 - 0.00 = 0.02";
         QTest::newRow("negative half rounds away from zero")
             << lineNet(line(1, -0.125)) << "-0.13 - 0.00 = -0.13";
 
@@ -253,8 +269,12 @@ private slots:
                 QVERIFY2(wholeCents(value) && rate > 0 && rate <= 100, where);
             for (const InvoicePosition& position : invoice.positions)
                 QVERIFY2(wholeCents(positionAmounts(position).net), where);
-            QVERIFY2(t.gross == boundedCents(t.net + t.vatTotal), where);
-            QVERIFY2(t.net == boundedCents(t.subtotal - t.discount), where);
+            QVERIFY2(t.gross == cents(t.net + t.vatTotal), where);
+            QVERIFY2(t.net == cents(t.subtotal - t.discount), where);
+            Cents ofRates = 0;
+            for (const auto& [rate, value] : t.vatByRate)
+                ofRates += toCents(value);
+            QVERIFY2(toCents(t.vatTotal) == ofRates, where);
             if (std::abs(t.net + t.vatTotal) < maxAmount)
                 QVERIFY2(t.gross == cents(t.net + t.vatTotal), where);
             if (std::abs(t.subtotal - t.discount) < maxAmount)

@@ -8,6 +8,7 @@
 #include "support/csv_reader.h"
 
 #include <QTest>
+#include <cmath>
 
 using namespace ostrelo;
 
@@ -44,6 +45,9 @@ private slots:
         QTest::newRow("20 % of the demo receipt") << 184.9 << 20.0 << 30.82;
         QTest::newRow("13 %") << 113.0 << 13.0 << 13.0;
         QTest::newRow("10 %, a half cent rounds up") << 0.55 << 10.0 << 0.05;
+        // 0.87 × 20 ÷ 120 is 0.145 exactly; in binary doubles it falls just below the half.
+        QTest::newRow("20 %, an exact half cent rounds up") << 0.87 << 20.0 << 0.15;
+        QTest::newRow("10 %, 1.65 holds 0.15") << 1.65 << 10.0 << 0.15;
         QTest::newRow("0 %") << 99.99 << 0.0 << 0.0;
         QTest::newRow("no amount") << 0.0 << 20.0 << 0.0;
         QTest::newRow("a stored odd rate") << 107.5 << 7.5 << 7.5;
@@ -55,6 +59,13 @@ private slots:
         QFETCH(double, rate);
         QFETCH(double, vat);
         QCOMPARE(ostrelo::vatPart(gross, rate), vat);
+    }
+
+    // An expense of nothing shows as 0,00 €, not −0,00 €.
+    void anExpenseOfNothingIsNoNegativeAmount() {
+        const Receipt nothing = receipt(QDate(2027, 3, 1), ReceiptKind::Expense, 0.0, 20);
+        QVERIFY(!std::signbit(nothing.signedGross()));
+        QCOMPARE(receipt(QDate(2027, 3, 1), ReceiptKind::Expense, 2.5, 20).signedGross(), -2.5);
     }
 
     // A month of mixed rates and kinds: each sum is exact to the cent, and so is the VAT.

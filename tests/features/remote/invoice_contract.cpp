@@ -452,7 +452,9 @@ private slots:
     // issue of the same format keeps the first, another format is kept beside it.
     void theKeptDocumentComesBackByteForByte() {
         auto backend = m_factory();
-        const QByteArray first("%PDF-1.4 first\n\x01\xff", 22);
+        // Binary bytes on purpose: a zero, a high byte and line ends must come back as they were.
+        static constexpr char firstBytes[] = "%PDF-1.4 first\n\x01\xff\x00\x80\r\n";
+        const QByteArray first(firstBytes, sizeof firstBytes - 1);
         const auto issued = issuedInvoice(*backend, QStringLiteral("RE-2027-090"), first);
         QVERIFY(issued);
         QCOMPARE(issued->issuedDocuments.size(), 1);

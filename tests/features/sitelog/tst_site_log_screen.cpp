@@ -207,7 +207,7 @@ private slots:
         QVERIFY(siteEntryIds(*app).isEmpty());
         auto all = app->registry().watch(allSites);
         QTRY_VERIFY(all.value().hasValue());
-        const QList<Site> sites = *all.value().valueOrNone();
+        const QList<Site> sites = all.value().requireValue();
         QVERIFY(!sites.isEmpty()); // the other demo site is still there
         QVERIFY(std::none_of(sites.cbegin(), sites.cend(),
                              [](const Site& s) { return s.id == "site-1"; }));

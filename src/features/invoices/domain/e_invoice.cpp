@@ -56,50 +56,17 @@ double taxRate(const Invoice& invoice, const InvoicePosition& position) {
     return invoice.isSmallBusiness ? 0 : boundedPercent(position.vatRate);
 }
 
-// One VAT category of the invoice: its rate, the net of its lines, its share of the invoice
-// discount and its tax.
+// One VAT category of the invoice: a group of the totals with its category code.
 struct TaxGroup {
     QString category;
-    double rate = 0;
-    double lines = 0;     // Σ line nets
-    double allowance = 0; // its share of the invoice discount, in cents
-    double tax = 0;
-    double basis() const { return cents(lines - allowance); }
+    VatGroup amounts;
 };
 
-// The invoice's VAT categories in the order they first occur. The invoice discount is shared
-// out in proportion to the categories' nets, in whole cents that add up to the discount
-// (the remainder goes to the largest share); the tax per category is the printed one.
+// The invoice's VAT categories, one for each group of its totals and in their order.
 QList<TaxGroup> taxGroups(const Invoice& invoice, const InvoiceTotals& totals) {
     QList<TaxGroup> groups;
-    for (const InvoicePosition& position : invoice.positions) {
-        const double rate = taxRate(invoice, position);
-        const QString category = taxCategory(invoice, rate);
-        auto it = std::find_if(groups.begin(), groups.end(), [&](const TaxGroup& g) {
-            return g.category == category && g.rate == rate;
-        });
-        if (it == groups.end()) {
-            groups.append(TaxGroup{category, rate, 0, 0, 0});
-            it = groups.end() - 1;
-        }
-        it->lines = cents(it->lines + positionAmounts(position).net);
-    }
-    if (totals.discount != 0 && totals.subtotal != 0) {
-        double shared = 0;
-        qsizetype largest = 0;
-        for (qsizetype i = 0; i < groups.size(); ++i) {
-            groups[i].allowance = cents(totals.discount * groups[i].lines / totals.subtotal);
-            shared = cents(shared + groups[i].allowance);
-            if (std::abs(groups[i].lines) > std::abs(groups[largest].lines))
-                largest = i;
-        }
-        if (!groups.isEmpty())
-            groups[largest].allowance = cents(groups[largest].allowance + totals.discount - shared);
-    }
-    for (TaxGroup& group : groups)
-        for (const auto& [rate, vat] : totals.vatByRate)
-            if (group.category == QLatin1String("S") && rate == group.rate)
-                group.tax = vat;
+    for (const VatGroup& group : totals.groups)
+        groups.append(TaxGroup{taxCategory(invoice, group.rate), group});
     return groups;
 }
 
@@ -112,7 +79,7 @@ public:
         , m_company(company)
         , m_profile(profile)
         , m_language(language)
-        , m_totals(invoiceTotals(invoice, VatTotal::OfRates))
+        , m_totals(invoiceTotals(invoice))
         , m_groups(taxGroups(invoice, m_totals)) {}
 
     QByteArray write() {
@@ -352,13 +319,13 @@ private:
         }
         for (const TaxGroup& group : m_groups) {
             open("ApplicableTradeTax");
-            money("CalculatedAmount", group.tax);
+            money("CalculatedAmount", group.amounts.vat);
             text("TypeCode", QStringLiteral("VAT"));
             if (group.category == QLatin1String("E"))
                 text("ExemptionReason", t(PrintedText::SmallBusinessNote));
-            money("BasisAmount", group.basis());
+            money("BasisAmount", group.amounts.basis);
             text("CategoryCode", group.category);
-            text("RateApplicablePercent", decimal(group.rate, 0));
+            text("RateApplicablePercent", decimal(group.amounts.rate, 0));
             close();
         }
         if (m_invoice.serviceFrom && m_invoice.serviceFrom->isValid()) {
@@ -369,16 +336,16 @@ private:
             close();
         }
         for (const TaxGroup& group : m_groups) {
-            if (group.allowance == 0)
+            if (group.amounts.allowance == 0)
                 continue;
             open("SpecifiedTradeAllowanceCharge");
             indicator(false);
-            money("ActualAmount", group.allowance);
+            money("ActualAmount", group.amounts.allowance);
             text("Reason", t(PrintedText::Discount));
             open("CategoryTradeTax");
             text("TypeCode", QStringLiteral("VAT"));
             text("CategoryCode", group.category);
-            text("RateApplicablePercent", decimal(group.rate, 0));
+            text("RateApplicablePercent", decimal(group.amounts.rate, 0));
             close();
             close();
         }

@@ -14,8 +14,8 @@ namespace ostrelo {
 
 // Electronic invoices after EN 16931 in the UN/CEFACT Cross Industry Invoice syntax (CII), as
 // Factur-X / ZUGFeRD carry them inside a PDF and as XRechnung sends them alone. An addition to
-// the printed invoice: its figures are those of `invoiceTotals(invoice, VatTotal::OfRates)`,
-// the totals an invoice printed as an e-invoice shows too.
+// the printed invoice: its figures are those of `invoiceTotals(invoice)`, as on the screen and
+// the printed page.
 
 enum class EInvoiceProfile {
     En16931,   // Factur-X / ZUGFeRD, profile EN 16931 (COMFORT)

@@ -48,7 +48,8 @@ QDate Invoice::effectiveDueDate() const {
 }
 
 bool Invoice::isOverdue(const QDateTime& now) const {
-    if (status != InvoiceStatus::Sent)
+    // A cancellation invoice asks for no payment.
+    if (status != InvoiceStatus::Sent || cancels)
         return false;
     const QDate due = effectiveDueDate();
     return due.isValid() && QDateTime(due, QTime(0, 0)) < now;

@@ -96,7 +96,8 @@ struct Invoice {
     // The due date: the explicit one, else the invoice date plus the payment term in
     // calendar days.
     QDate effectiveDueDate() const;
-    // Sent and due before `now` (a due date counts from its local midnight).
+    // Sent and due before `now` (a due date counts from its local midnight); never a
+    // cancellation invoice.
     bool isOverdue(const QDateTime& now) const;
 
     // Copies with one field changed (id, note and author always stay).

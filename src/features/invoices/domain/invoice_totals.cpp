@@ -1,59 +1,87 @@
 #include "features/invoices/domain/invoice_totals.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cstdlib>
 
 namespace ostrelo {
 
-PositionAmounts positionAmounts(const InvoicePosition& position) {
-    PositionAmounts amounts;
-    amounts.amount =
-        boundedCents(boundedQuantity(position.quantity) * boundedUnitPrice(position.unitPrice));
-    amounts.discount =
-        boundedCents(amounts.amount * boundedPercent(position.discountPercent) / 100.0);
-    amounts.net = boundedCents(amounts.amount - amounts.discount);
+namespace {
+
+struct ExactAmounts {
+    Cents amount = 0;
+    Cents discount = 0;
+    Cents net = 0;
+};
+
+ExactAmounts exactAmounts(const InvoicePosition& position) {
+    ExactAmounts amounts;
+    amounts.amount = lineAmount(position.quantity, position.unitPrice);
+    amounts.discount = percentOf(amounts.amount, position.discountPercent);
+    amounts.net = boundedAmount(amounts.amount - amounts.discount);
     return amounts;
 }
 
-InvoiceTotals invoiceTotals(const Invoice& invoice, VatTotal rule) {
-    InvoiceTotals totals;
-    QList<double> nets;
-    nets.reserve(invoice.positions.size());
-    double sum = 0;
-    for (const InvoicePosition& position : invoice.positions) {
-        nets.append(positionAmounts(position).net);
-        sum += nets.last();
-    }
-    totals.subtotal = boundedCents(sum);
-    totals.discount =
-        boundedCents(totals.subtotal * boundedPercent(invoice.discountPercent) / 100.0);
-    totals.net = boundedCents(totals.subtotal - totals.discount);
+struct ExactGroup {
+    double rate = 0;
+    Cents lines = 0;
+    Cents allowance = 0;
+};
 
-    if (!invoice.isSmallBusiness) {
-        double vatSum = 0;
-        for (qsizetype i = 0; i < invoice.positions.size(); ++i) {
-            const double rate = boundedPercent(invoice.positions[i].vatRate);
-            const double share = totals.subtotal == 0 ? 0.0 : nets[i] / totals.subtotal;
-            const double contribution = (nets[i] - totals.discount * share) * rate / 100.0;
-            vatSum += contribution;
-            if (rate == 0)
-                continue;
-            auto it = std::find_if(totals.vatByRate.begin(), totals.vatByRate.end(),
-                                   [rate](const auto& entry) { return entry.first == rate; });
-            if (it == totals.vatByRate.end())
-                totals.vatByRate.append({rate, boundedCents(contribution)});
-            else
-                it->second = boundedCents(it->second + contribution);
+} // namespace
+
+PositionAmounts positionAmounts(const InvoicePosition& position) {
+    const ExactAmounts amounts = exactAmounts(position);
+    return PositionAmounts{fromCents(amounts.amount), fromCents(amounts.discount),
+                           fromCents(amounts.net)};
+}
+
+InvoiceTotals invoiceTotals(const Invoice& invoice) {
+    QList<ExactGroup> groups;
+    Cents subtotal = 0;
+    for (const InvoicePosition& position : invoice.positions) {
+        const Cents net = exactAmounts(position).net;
+        subtotal = boundedAmount(subtotal + net);
+        const double rate = invoice.isSmallBusiness ? 0.0 : boundedPercent(position.vatRate);
+        auto it = std::find_if(groups.begin(), groups.end(),
+                               [rate](const ExactGroup& group) { return group.rate == rate; });
+        if (it == groups.end()) {
+            groups.append(ExactGroup{rate, 0, 0});
+            it = groups.end() - 1;
         }
-        totals.vatTotal = boundedCents(vatSum);
-        if (rule == VatTotal::OfRates) {
-            double ofRates = 0;
-            for (const auto& [rate, vat] : totals.vatByRate)
-                ofRates = boundedCents(ofRates + vat);
-            totals.vatTotal = ofRates;
-        }
+        it->lines = boundedAmount(it->lines + net);
     }
-    totals.gross = boundedCents(totals.net + totals.vatTotal);
+    const Cents discount = percentOf(subtotal, invoice.discountPercent);
+    const Cents net = boundedAmount(subtotal - discount);
+
+    if (discount != 0 && !groups.isEmpty()) {
+        Cents shared = 0;
+        qsizetype largest = 0;
+        for (qsizetype i = 0; i < groups.size(); ++i) {
+            groups[i].allowance = shareOf(discount, groups[i].lines, subtotal);
+            shared += groups[i].allowance;
+            if (std::abs(groups[i].lines) > std::abs(groups[largest].lines))
+                largest = i;
+        }
+        groups[largest].allowance += discount - shared;
+    }
+
+    InvoiceTotals totals;
+    totals.subtotal = fromCents(subtotal);
+    totals.discount = fromCents(discount);
+    totals.net = fromCents(net);
+    Cents vatTotal = 0;
+    for (const ExactGroup& group : groups) {
+        const Cents basis = boundedAmount(group.lines - group.allowance);
+        const Cents vat = percentOf(basis, group.rate);
+        vatTotal = boundedAmount(vatTotal + vat);
+        totals.groups.append(VatGroup{group.rate, fromCents(group.lines),
+                                      fromCents(group.allowance), fromCents(basis),
+                                      fromCents(vat)});
+        if (group.rate != 0)
+            totals.vatByRate.append({group.rate, fromCents(vat)});
+    }
+    totals.vatTotal = fromCents(vatTotal);
+    totals.gross = fromCents(boundedAmount(net + vatTotal));
     return totals;
 }
 

@@ -8,31 +8,43 @@
 
 namespace ostrelo {
 
-// The totals of an invoice, with the money arithmetic of business documents
-// (`features/documents/domain/document_money.h`) at exactly the steps named below.
+// The totals of an invoice, with the exact money arithmetic of business documents
+// (`features/documents/domain/document_money.h`): each amount below is rounded to cents once,
+// at the step named. The screen, the list sums, the printed invoice and its e-invoice all take
+// their figures from here (the rule of EN 16931).
 struct PositionAmounts {
-    double amount = 0;   // cents(quantity × unit price)
-    double discount = 0; // cents(amount × line discount ÷ 100)
-    double net = 0;      // cents(amount − discount)
+    double amount = 0;   // quantity × unit price
+    double discount = 0; // amount × line discount ÷ 100
+    double net = 0;      // amount − discount
 };
 PositionAmounts positionAmounts(const InvoicePosition& position);
 
+// The lines of one VAT rate (all lines of a small business form one group at rate 0).
+struct VatGroup {
+    double rate = 0;
+    double lines = 0;     // Σ line nets
+    double allowance = 0; // its share of the invoice discount
+    double basis = 0;     // lines − allowance
+    double vat = 0;       // basis × rate ÷ 100
+
+    friend bool operator==(const VatGroup&, const VatGroup&) = default;
+};
+
 struct InvoiceTotals {
-    double subtotal = 0; // cents(sum of the line nets)
-    double discount = 0; // the invoice discount: cents(subtotal × discount ÷ 100)
-    double net = 0;      // cents(subtotal − discount)
-    double vatTotal = 0; // 0 for a small business
-    // VAT per rate in the order the rates first occur; rate 0 and small businesses add none.
+    double subtotal = 0; // Σ line nets
+    double discount = 0; // the invoice discount: subtotal × discount ÷ 100
+    double net = 0;      // subtotal − discount
+    // The rates in the order they first occur. The invoice discount is shared out in
+    // proportion to their lines, in whole cents that add up to it (the remainder goes to the
+    // group with the largest lines).
+    QList<VatGroup> groups;
+    // VAT per rate above 0, in the order of the groups; none for a small business.
     QList<std::pair<double, double>> vatByRate;
-    double gross = 0; // cents(net + vatTotal)
+    double vatTotal = 0; // Σ VAT of the rates
+    double gross = 0;    // net + vatTotal
 
     friend bool operator==(const InvoiceTotals&, const InvoiceTotals&) = default;
 };
-// How the VAT total is formed. `OfLines`: cents(sum of all lines' contributions), as the
-// printed invoice has it, where the amounts per rate can add up to a cent more or less.
-// `OfRates`: the sum of the amounts per rate, so that the VAT lines add up to the total, as
-// EN 16931 requires of an electronic invoice (rule BR-CO-14).
-enum class VatTotal { OfLines, OfRates };
-InvoiceTotals invoiceTotals(const Invoice& invoice, VatTotal rule = VatTotal::OfLines);
+InvoiceTotals invoiceTotals(const Invoice& invoice);
 
 } // namespace ostrelo

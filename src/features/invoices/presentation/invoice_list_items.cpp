@@ -32,17 +32,20 @@ QList<Invoice> shownInvoices(const QList<Invoice>& invoices, const InvoiceFilter
 }
 
 InvoiceSums invoiceSums(const QList<Invoice>& invoices) {
-    InvoiceSums sums;
+    // Summed in whole cents. A cancelled invoice and the cancellation invoice that reverses it
+    // net to zero, so neither counts; nothing is owed on a cancellation.
+    Cents open = 0, paid = 0, total = 0;
     for (const Invoice& invoice : invoices) {
-        const double gross = invoiceTotals(invoice).gross;
+        if (invoice.cancels || invoice.status == InvoiceStatus::Cancelled)
+            continue;
+        const Cents gross = toCents(invoiceTotals(invoice).gross);
         if (invoice.status == InvoiceStatus::Sent)
-            sums.open += gross;
+            open += gross;
         if (invoice.status == InvoiceStatus::Paid)
-            sums.paid += gross;
-        if (invoice.status != InvoiceStatus::Cancelled)
-            sums.total += gross;
+            paid += gross;
+        total += gross;
     }
-    return sums;
+    return InvoiceSums{fromCents(open), fromCents(paid), fromCents(total)};
 }
 
 InvoiceRow invoiceRow(const Invoice& invoice, const QDateTime& now) {

@@ -18,17 +18,17 @@ OfferPosition OfferPosition::empty() {
 }
 
 double OfferPosition::amount() const {
-    return boundedCents(boundedQuantity(quantity) * boundedUnitPrice(unitPrice));
+    return fromCents(lineAmount(quantity, unitPrice));
 }
 
 double Offer::total() const {
-    double sum = 0;
+    Cents sum = 0;
     for (const OfferPosition& position : positions)
-        sum += position.amount();
+        sum = boundedAmount(sum + lineAmount(position.quantity, position.unitPrice));
     if (sum > 0)
-        return sum;
+        return fromCents(sum);
     // A stored price that cannot be meant is no price.
-    return std::isfinite(price) ? std::clamp(price, -maxAmount, maxAmount) : 0.0;
+    return cents(price);
 }
 
 namespace {

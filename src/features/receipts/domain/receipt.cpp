@@ -50,11 +50,13 @@ double Receipt::vat() const {
 }
 
 double Receipt::net() const {
-    return cents(cents(gross) - vat());
+    return fromCents(toCents(gross) - toCents(vat()));
 }
 
 double Receipt::signedGross() const {
-    return kind == ReceiptKind::Income ? gross : -gross;
+    // An expense of 0 is 0, not −0 (which would print as "−0,00 €").
+    const Cents amount = toCents(gross);
+    return fromCents(kind == ReceiptKind::Income ? amount : -amount);
 }
 
 const QList<double>& receiptVatRates() {
@@ -65,7 +67,7 @@ const QList<double>& receiptVatRates() {
 double vatPart(double gross, double ratePercent) {
     if (!std::isfinite(gross) || !std::isfinite(ratePercent) || ratePercent <= 0)
         return 0;
-    return cents(gross * ratePercent / (100.0 + ratePercent));
+    return fromCents(vatContained(toCents(gross), ratePercent));
 }
 
 Receipt newReceipt(QDate today) {
@@ -90,15 +92,13 @@ double parseGrossAmount(const QString& text) {
 }
 
 double ReceiptSums::balance() const {
-    return cents(income - expenses);
+    return fromCents(toCents(income) - toCents(expenses));
 }
 
 ReceiptSums receiptSums(const QList<Receipt>& receipts) {
     // Summed in whole cents, so that many receipts add up exactly.
     qint64 expenses = 0, income = 0, expenseVat = 0, incomeVat = 0;
-    const auto inCents = [](double amount) {
-        return std::isfinite(amount) ? qint64(std::llround(amount * 100.0)) : qint64(0);
-    };
+    const auto inCents = [](double amount) { return toCents(amount); };
     for (const Receipt& receipt : receipts) {
         if (receipt.kind == ReceiptKind::Income) {
             income += inCents(receipt.gross);

@@ -2,6 +2,7 @@
 
 #include "core/l10n/texts.h"
 #include "core/utils/csv.h"
+#include "features/documents/domain/document_money.h"
 
 #include <cmath>
 
@@ -30,7 +31,7 @@ QByteArray receiptsCsv(const QList<Receipt>& receipts, const QString& language) 
                        CsvCell::of(receipt.kind == ReceiptKind::Income ? income : expense),
                        CsvCell::of(receipt.title.trimmed()),
                        CsvCell::of(receipt.supplier.trimmed()),
-                       CsvCell::numeric(dialect.number(receipt.gross)),
+                       CsvCell::numeric(dialect.number(cents(receipt.gross))),
                        CsvCell::numeric(dialect.number(rate, rateDecimals)),
                        CsvCell::numeric(dialect.number(receipt.vat())),
                        CsvCell::numeric(dialect.number(receipt.net())),

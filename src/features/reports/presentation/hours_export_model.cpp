@@ -33,8 +33,8 @@ bool HoursExportModel::ready() const {
 void HoursExportModel::exportCsv() {
     if (!ready())
         return;
-    const QList<WorkEntry> entries = *m_entries.value().valueOrNone();
-    const QList<Site> sites = *m_sites.value().valueOrNone();
+    const QList<WorkEntry> entries = m_entries.value().requireValue();
+    const QList<Site> sites = m_sites.value().requireValue();
     int year = m_year, month = m_month;
     QString subject;
     HoursFilter filter;
