@@ -106,9 +106,29 @@ private slots:
         QFETCH(QString, taken);
         QFETCH(QString, free);
         QCOMPARE(nextFreeInvoiceNumber(numbers, taken), free);
-        QVERIFY(!sameInvoiceNumber(QStringLiteral(" "), QStringLiteral("")));
-        QVERIFY(sameInvoiceNumber(QStringLiteral(" A1"), QStringLiteral("A1 ")));
-        QVERIFY(!sameInvoiceNumber(QStringLiteral("a1"), QStringLiteral("A1")));
+    }
+
+    // One number, however it is typed: letter case, blanks of any kind and invisible format
+    // characters make no other number; other characters do.
+    void sameInvoiceNumbers_data() {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("surrounding blanks") << " A1" << "A1 " << true;
+        QTest::newRow("letter case") << "re-2027-001" << "RE-2027-001" << true;
+        QTest::newRow("a no-break space after it") << QStringLiteral("I-1\u00A0") << "I-1" << true;
+        QTest::newRow("a zero-width space inside") << QStringLiteral("I-\u200B1") << "I-1" << true;
+        QTest::newRow("a byte order mark before it") << QStringLiteral("\uFEFFI-1") << "I-1" << true;
+        QTest::newRow("another digit") << "I-1" << "I-11" << false;
+        QTest::newRow("blank is nobody's number") << " " << "" << false;
+        QTest::newRow("only invisible characters") << QStringLiteral("\u200B") << "" << false;
+    }
+    void sameInvoiceNumbers() {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(bool, same);
+        QCOMPARE(sameInvoiceNumber(a, b), same);
+        QCOMPARE(sameInvoiceNumber(b, a), same);
     }
 
     void documentFileNamesHoldNoPathCharacters() {

@@ -70,9 +70,12 @@ BusinessDocument invoiceDocument(const QString& language, const Invoice& invoice
              amount, false});
     document.totals.append({t(PrintedText::Total), totals.gross, true});
 
-    document.notes.append(t(PrintedText::PaymentNote)
-                              .replace(QStringLiteral("{n}"), QString::number(invoice.paymentDays))
-                              .replace(QStringLiteral("{date}"), date(due)));
+    // A cancellation invoice asks for no payment.
+    if (!invoice.cancels)
+        document.notes.append(
+            t(PrintedText::PaymentNote)
+                .replace(QStringLiteral("{n}"), QString::number(invoice.paymentDays))
+                .replace(QStringLiteral("{date}"), date(due)));
     if (invoice.isSmallBusiness)
         document.notes.append(t(PrintedText::SmallBusinessNote));
     if (const QString footer = invoice.footerText.trimmed(); !footer.isEmpty())

@@ -54,9 +54,23 @@ Invoice issuedWith(const Invoice& invoice, const IssuedDocument& document) {
     return issued;
 }
 
+bool statusMayBecome(const Invoice& invoice, InvoiceStatus status) {
+    if (status == InvoiceStatus::Paid && invoice.cancels)
+        return false;
+    if (!invoice.isIssued())
+        return true;
+    if (invoice.status == InvoiceStatus::Cancelled)
+        return status == InvoiceStatus::Cancelled;
+    return status != InvoiceStatus::Draft && status != InvoiceStatus::Cancelled;
+}
+
 bool changesIssuedInvoice(const Invoice& stored, const Invoice& next) {
     if (!stored.isIssued())
         return false;
+    if (next.status != stored.status &&
+        ((stored.status == InvoiceStatus::Cancelled) ||
+         (next.status == InvoiceStatus::Paid && stored.cancels)))
+        return true;
     // Each kept document stays, in its place; new formats come after them.
     if (next.issuedDocuments.size() < stored.issuedDocuments.size())
         return true;

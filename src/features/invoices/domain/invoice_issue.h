@@ -29,9 +29,15 @@ QString issuedDocumentPath(const QString& invoiceId, IssuedFormat format, const 
 // already keeps a document of that format stays as it is (each format's first issue is kept).
 Invoice issuedWith(const Invoice& invoice, const IssuedDocument& document);
 
+// Whether `invoice` may be given `status` by hand: an issued invoice never goes back to a
+// draft and is cancelled only by its cancellation invoice; a cancelled issued invoice stays
+// cancelled; a cancellation invoice asks for no payment and is never paid.
+bool statusMayBecome(const Invoice& invoice, InvoiceStatus status);
+
 // Whether saving `next` over the stored `stored` changes what an issued invoice may no
-// longer change: everything but its status (never back to a draft), payment date, note and
-// author; documents of further formats may be added, none removed.
+// longer change: everything but its status (never back to a draft, never out of
+// "cancelled", never "paid" for a cancellation invoice), payment date, note and author;
+// documents of further formats may be added, none removed.
 bool changesIssuedInvoice(const Invoice& stored, const Invoice& next);
 
 // The cancellation invoice of an issued invoice: a new draft under `number`, dated `today`,

@@ -7,9 +7,18 @@
 
 namespace ostrelo {
 
+QString invoiceNumberKey(const QString& number) {
+    QString key;
+    key.reserve(number.size());
+    for (const QChar c : number)
+        if (!c.isSpace() && c.category() != QChar::Other_Format)
+            key.append(c);
+    return key.toCaseFolded();
+}
+
 bool sameInvoiceNumber(const QString& a, const QString& b) {
-    const QString left = a.trimmed();
-    return !left.isEmpty() && left == b.trimmed();
+    const QString left = invoiceNumberKey(a);
+    return !left.isEmpty() && left == invoiceNumberKey(b);
 }
 
 QString nextFreeInvoiceNumber(const QStringList& numbers, const QString& taken) {

@@ -5,8 +5,13 @@
 
 namespace ostrelo {
 
-// Whether two invoice numbers are the same number: equal once trimmed (letters as typed).
-// An empty number is nobody's number and never the same as another.
+// An invoice number as it is compared: every blank (any Unicode space, a no-break space
+// too) and every invisible format character (a zero-width space, a byte order mark) left
+// out, letters case-folded. "re-2026-1", " RE-2026-1\u00A0" and "RE-2026-1" are one number.
+QString invoiceNumberKey(const QString& number);
+
+// Whether two invoice numbers are the same number: equal keys. An empty number is nobody's
+// number and never the same as another.
 bool sameInvoiceNumber(const QString& a, const QString& b);
 
 // The number to offer in place of `taken`, which another invoice of the company already has:

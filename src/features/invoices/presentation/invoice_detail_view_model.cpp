@@ -91,7 +91,8 @@ bool InvoiceDetailViewModel::overdue() const {
 
 bool InvoiceDetailViewModel::canMarkPaid() const {
     return m_invoice && m_invoice->status != InvoiceStatus::Paid &&
-           !(m_invoice->isIssued() && m_invoice->status == InvoiceStatus::Cancelled);
+           m_invoice->status != InvoiceStatus::Cancelled &&
+           statusMayBecome(*m_invoice, InvoiceStatus::Paid);
 }
 
 QString InvoiceDetailViewModel::issuedText() const {
@@ -157,9 +158,7 @@ void InvoiceDetailViewModel::setStatus(int status) {
     if (!m_invoice || !m_controller || busy() || status < 0 ||
         status > int(InvoiceStatus::Cancelled))
         return;
-    // An invoice that has left is no draft again; it is withdrawn by a cancellation invoice.
-    if (m_invoice->isIssued() &&
-        (status == int(InvoiceStatus::Draft) || status == int(InvoiceStatus::Cancelled)))
+    if (!statusMayBecome(*m_invoice, InvoiceStatus(status)))
         return;
     m_controller->updateStatus(*m_invoice, InvoiceStatus(status));
 }
