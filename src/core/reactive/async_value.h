@@ -16,8 +16,11 @@ template <typename T> class OwnedOptional : public std::optional<T> {
 
 public:
     using Base::Base;
-    OwnedOptional(Base&& other) // NOLINT(google-explicit-constructor): a plain optional's value
+    // A plain optional's value, taken over or copied.
+    OwnedOptional(Base&& other) // NOLINT(google-explicit-constructor)
         : Base(std::move(other)) {}
+    OwnedOptional(const Base& other) // NOLINT(google-explicit-constructor)
+        : Base(other) {}
 
     T& operator*() & { return Base::operator*(); }
     const T& operator*() const& { return Base::operator*(); }

@@ -239,6 +239,39 @@ private slots:
         QVERIFY(changesIssuedInvoice(other, once));
         QVERIFY(!changesIssuedInvoice(invoice, invoice.withNumber("anything")));
     }
+
+    // A cancellation invoice reverses a debt: nothing is owed on it, so it is never overdue,
+    // never paid and its page names no payment term; the invoice it cancels stays cancelled.
+    void aCancellationAsksForNoPayment() {
+        const Invoice cancelled = original({line(1, 100)}).withStatus(InvoiceStatus::Cancelled);
+        Invoice cancellation = cancellationOf(original({line(1, 100)}), "RE-2027-0012",
+                                              QDate(2027, 3, 20), QStringLiteral("de"));
+        cancellation = issuedWith(cancellation, {IssuedFormat::Pdf, "c/pdf-1.pdf",
+                                                 QDateTime(QDate(2027, 3, 20), QTime(9, 0), Qt::UTC),
+                                                 "%PDF"});
+        const QDateTime firstDay(QDate(2027, 3, 20), QTime(12, 0));
+        QCOMPARE(cancellation.status, InvoiceStatus::Sent);
+        QVERIFY(!cancellation.isOverdue(firstDay));
+        QVERIFY(!cancellation.isOverdue(firstDay.addDays(60)));
+
+        QVERIFY(!statusMayBecome(cancellation, InvoiceStatus::Paid));
+        QVERIFY(changesIssuedInvoice(cancellation, cancellation.withStatus(InvoiceStatus::Paid)));
+        QVERIFY(statusMayBecome(original({line(1, 1)}), InvoiceStatus::Paid));
+        for (InvoiceStatus status : {InvoiceStatus::Draft, InvoiceStatus::Sent, InvoiceStatus::Paid}) {
+            QVERIFY(!statusMayBecome(cancelled, status));
+            QVERIFY(changesIssuedInvoice(cancelled, cancelled.withStatus(status)));
+        }
+        QVERIFY(!changesIssuedInvoice(original({line(1, 1)}),
+                                      original({line(1, 1)}).withStatus(InvoiceStatus::Cancelled)));
+
+        const BusinessDocument page = invoiceDocument(QStringLiteral("de"), cancellation, {});
+        const QString notes = page.notes.join(QLatin1Char('\n'));
+        QVERIFY2(!notes.contains(QStringLiteral("0 Tag")), qPrintable(notes));
+        QVERIFY2(!notes.contains(QStringLiteral("zahlbar"), Qt::CaseInsensitive), qPrintable(notes));
+        const BusinessDocument invoicePage =
+            invoiceDocument(QStringLiteral("de"), original({line(1, 1)}), {});
+        QCOMPARE(invoicePage.notes.size(), page.notes.size() + 1);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestInvoiceIssue)

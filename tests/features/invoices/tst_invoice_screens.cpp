@@ -11,6 +11,8 @@
 #include "support/app_harness.h"
 
 #include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -104,6 +106,22 @@ private slots:
             invoice("d", InvoiceStatus::Draft, QDate(2027, 3, 1), 1000),
         };
         QCOMPARE(invoiceSums(invoices), (InvoiceSums{100, 200, 1300}));
+    }
+
+    // An invoice and the cancellation invoice that reverses it net to zero: neither makes the
+    // month's open amount negative nor changes its total. Sums are exact to the cent.
+    void aCancellationAndItsInvoiceCountNowhere() {
+        Invoice cancellation = invoice("e", InvoiceStatus::Sent, QDate(2027, 3, 12), -400);
+        cancellation.cancels = CancelledInvoice{"c", "RE-c", QDate(2027, 3, 1)};
+        const QList<Invoice> invoices{
+            invoice("a", InvoiceStatus::Sent, QDate(2027, 3, 6), 0.1),
+            invoice("b", InvoiceStatus::Paid, QDate(2027, 3, 10), 0.2),
+            invoice("c", InvoiceStatus::Cancelled, QDate(2027, 3, 1), 400),
+            cancellation,
+            invoice("f", InvoiceStatus::Sent, QDate(2027, 3, 6), 0.2),
+        };
+        const InvoiceSums sums = invoiceSums(invoices);
+        QCOMPARE(sums, (InvoiceSums{0.3, 0.2, 0.5}));
     }
 
     void anOverdueSentInvoiceShowsDanger() {
@@ -242,6 +260,42 @@ private slots:
             QCOMPARE(pdf.contains("factur-x.xml"), eInvoices);
             QTRY_VERIFY(app->text("snackbarText").contains(path));
         }
+    }
+
+    // Printing a draft prints a proof marked as no invoice and changes nothing; the invoice
+    // leaves only when it is issued, after the question, and is then locked and kept.
+    void aDraftLeavesOnlyWhenIssued() {
+        QTemporaryDir printed;
+        auto printer = std::make_shared<PdfFilePrintService>(printed.path(), a4Format());
+        auto app = at("/invoices/invoice-1", {1440, 900},
+                      {Override::value(printService, std::shared_ptr<PrintService>(printer))});
+        const auto invoices = app->registry().watch(allInvoices);
+        QTRY_VERIFY(app->visibleItem("invoicePrint"));
+        const Invoice before = *stored(invoices, "invoice-1");
+        QVERIFY(!before.isIssued());
+        QTRY_VERIFY(app->visibleItem("invoicePrint")->isEnabled());
+        QVERIFY(app->click("invoicePrint"));
+        const QString proof = printer->filePath(QStringLiteral("entwurf-") + before.number);
+        QTRY_VERIFY(QFile::exists(proof));
+        if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+            QProcess text;
+            text.start(QStringLiteral("pdftotext"), {proof, QStringLiteral("-")});
+            QVERIFY(text.waitForFinished());
+            const QString words = QString::fromUtf8(text.readAllStandardOutput());
+            QVERIFY2(words.count(QStringLiteral("DRAFT — not an invoice")) >= 2, qPrintable(words));
+        }
+        app->settle();
+        QCOMPARE(*stored(invoices, "invoice-1"), before);
+        QVERIFY(app->visibleItem("invoiceEdit"));
+
+        QVERIFY(app->click("invoiceIssue"));
+        QTRY_VERIFY(app->visibleItem("issueConfirmOk"));
+        QVERIFY(app->click("issueConfirmOk"));
+        QTRY_VERIFY(stored(invoices, "invoice-1")->isIssued());
+        QCOMPARE(stored(invoices, "invoice-1")->status, InvoiceStatus::Sent);
+        QCOMPARE(stored(invoices, "invoice-1")->issuedDocuments.size(), 1);
+        QTRY_VERIFY(!app->visibleItem("invoiceEdit"));
+        QVERIFY(!app->visibleItem("invoiceIssue"));
     }
 
     // An invoice saved as PDF has left the company: its page offers no "Edit" but "Cancel

@@ -56,6 +56,9 @@ struct BusinessDocument {
     QStringList notes;
     bool showVatColumn = true;
     QString recipientName; // printed when no customer record is given
+    // Printed above the title and in every page's footer of a proof (a draft printed to be
+    // checked, which is no document that has left); empty on the real document.
+    QString proofMark;
 };
 
 // The column headings in `language` (de, en or sq; German for anything else). Each feature

@@ -19,6 +19,11 @@ QColor accentOf(const DocumentDesign& design) {
     return QColor::fromRgba(design.accent);
 }
 
+// The proof mark's red, which no company colour makes look like a real document.
+QColor proofColor() {
+    return QColor(0xB0, 0x1E, 0x1E);
+}
+
 class Composer {
 public:
     Composer(const DocumentPdf& pdf, const DocumentStyle& style)
@@ -33,6 +38,9 @@ public:
         blocks << letterhead() << spaceBlock(s.afterLetterhead);
         blocks << rowBlock({recipient().withParts(5), facts().withParts(4)}, s.recipientGap);
         blocks << spaceBlock(s.afterRecipient);
+        if (!d.proofMark.isEmpty())
+            blocks << textBlock(d.proofMark, text(s.titleSize).withBold().withColor(proofColor()))
+                   << spaceBlock(s.introAbove);
         blocks << textBlock(d.title, text(s.titleSize).withBold().withColor(accentOf(d.design)));
         if (!d.intro.trimmed().isEmpty())
             blocks << spaceBlock(s.introAbove) << textBlock(d.intro.trimmed(), text(s.introSize));
@@ -59,16 +67,20 @@ public:
             nonEmpty(
                 {prefixed("UID: ", c.vatId), prefixed("StNr.: ", c.taxNumber), c.invoiceFooter}),
         };
+        QList<Block> mark;
+        if (!d.proofMark.isEmpty())
+            mark = {textBlock(d.proofMark, text(s.footerSize).withBold().withColor(proofColor())),
+                    spaceBlock(s.footerBelowRule)};
         if (s.footerLeftOutWhenEmpty && columns[1].isEmpty() && columns[2].isEmpty() &&
             columns[3].isEmpty())
-            return {};
+            return mark;
         QList<Block> cells;
         const TextStyle small =
             text(s.footerSize).withColor(s.grey).withLineHeight(s.footerLineHeight);
         for (const QStringList& lines : columns)
             cells << lineStack(lines, small).withParts(1);
-        return {ruleBlock(s.footerRule, s.hairline), spaceBlock(s.footerBelowRule),
-                rowBlock(cells, s.footerColumnGap)};
+        return mark + QList<Block>{ruleBlock(s.footerRule, s.hairline),
+                                   spaceBlock(s.footerBelowRule), rowBlock(cells, s.footerColumnGap)};
     }
 
 private:

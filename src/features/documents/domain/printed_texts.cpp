@@ -51,6 +51,8 @@ constexpr Wording wordings[] = {
      "Cancellation of invoice {number} of {date}. Its amounts are reversed in full.",
      "Storno der Rechnung {number} vom {date}. Ihre Beträge werden vollständig aufgehoben.",
      "Anulim i faturës {number} të datës {date}. Shumat e saj anulohen plotësisht."},
+    {PrintedText::ProofMark, "DRAFT — not an invoice", "ENTWURF — keine Rechnung",
+     "PROJEKT — nuk është faturë"},
 };
 
 } // namespace

@@ -36,6 +36,7 @@ enum class PrintedText {
     CancellationTitle,
     CancelledInvoice,
     CancellationNote, // {number}, {date}
+    ProofMark,        // on a draft printed to be checked
 };
 
 QString printedText(PrintedText text, const QString& language);

@@ -6,6 +6,15 @@
 
 namespace ostrelo {
 
+namespace {
+// An invoice leaves the company only under a number.
+void requireNumber(const Invoice& invoice) {
+    if (invoice.number.trimmed().isEmpty())
+        throw Failure(Texts::current().text(
+            QT_TRANSLATE_NOOP("Texts", "An invoice without a number cannot be issued.")));
+}
+} // namespace
+
 InvoicesController::InvoicesController(std::shared_ptr<InvoicesRepository> repository,
                                        std::shared_ptr<const Clock> clock,
                                        std::shared_ptr<ServiceClient> mail, Context context)
@@ -95,9 +104,23 @@ QCoro::Task<bool> InvoicesController::sendByEmail(Invoice invoice, QString messa
     DocumentMail mail{to, subject, message,
                       documentFileName(QStringLiteral("rechnung"), invoice.number)};
     QCoro::Task<bool> task = run([repository = m_repository, client = m_mail, mail, document,
-                                  invoice, format, clock = m_clock]() -> QCoro::Task<void> {
+                                  invoice, format, clock = m_clock,
+                                  pending = m_mailedNotKept]() -> QCoro::Task<void> {
         // An invoice that left before goes out again exactly as it left.
         const std::optional<IssuedDocument> kept = issuedDocument(invoice, format);
+        if (!kept)
+            requireNumber(invoice);
+        // A mail that went out before its invoice could be kept is not sent twice: this
+        // attempt only keeps what was mailed.
+        if (const auto mailed = pending->constFind(invoice.id);
+            !kept && mailed != pending->cend() && mailed->format == format) {
+            const IssuedDocument sent = *mailed;
+            QCoro::Task<Invoice> issuing =
+                repository->issue(invoice, format, sent.bytes, sent.issuedAt);
+            co_await std::move(issuing);
+            pending->remove(invoice.id);
+            co_return;
+        }
         QByteArray pdf;
         if (kept) {
             QCoro::Task<QByteArray> reading = repository->keptDocument(invoice, *kept);
@@ -109,8 +132,11 @@ QCoro::Task<bool> InvoicesController::sendByEmail(Invoice invoice, QString messa
         QCoro::Task<void> sending = sendDocument(client, mail, same);
         co_await std::move(sending);
         if (!kept) {
-            QCoro::Task<Invoice> issuing = repository->issue(invoice, format, pdf, clock->now());
+            const QDateTime sentAt = clock->now();
+            pending->insert(invoice.id, IssuedDocument{format, QString(), sentAt, pdf});
+            QCoro::Task<Invoice> issuing = repository->issue(invoice, format, pdf, sentAt);
             co_await std::move(issuing);
+            pending->remove(invoice.id);
         }
     });
     const bool ok = co_await std::move(task);
@@ -128,6 +154,7 @@ InvoicesController::issue(Invoice invoice, IssuedFormat format,
             *bytes = co_await std::move(reading);
             co_return;
         }
+        requireNumber(invoice);
         *bytes = render();
         if (bytes->isEmpty())
             throw Failure(

@@ -50,12 +50,14 @@ public:
     // Sends the invoice's PDF to its customer's e-mail address: the PDF kept in `format` when
     // the invoice keeps one, else the one `document` draws, which is then kept and the invoice
     // issued (a draft becomes `sent`). False, without any change of state, when the customer
-    // has no address or the company is not loaded.
+    // has no address or the company is not loaded. When the mail went out but keeping it
+    // failed, the next send of that invoice keeps the mailed document without mailing again.
     QCoro::Task<bool> sendByEmail(Invoice invoice, QString message, DocumentRenderer document,
                                   QString subject, IssuedFormat format = IssuedFormat::Pdf);
     // The invoice's document in `format` as it leaves the company now: the kept one when the
     // invoice keeps one (byte for byte), else the bytes `render` makes, kept with the invoice,
-    // which is issued. Nothing when that failed (see the state).
+    // which is issued. Nothing when that failed (see the state), and an invoice without a
+    // number is not issued.
     QCoro::Task<std::optional<QByteArray>> issue(Invoice invoice, IssuedFormat format,
                                                  std::function<QByteArray()> render);
     // Cancels an issued invoice: saves its cancellation invoice (cancellationOf) under
@@ -81,6 +83,9 @@ private:
     std::shared_ptr<ServiceClient> m_mail;
     Context m_context;
     QString m_suggestedNumber;
+    // Documents mailed whose invoice could not be issued yet, by invoice id.
+    std::shared_ptr<QHash<QString, IssuedDocument>> m_mailedNotKept =
+        std::make_shared<QHash<QString, IssuedDocument>>();
 };
 
 } // namespace ostrelo

@@ -70,6 +70,16 @@ PageBody {
                 text: qsTr("Edit")
                 onClicked: Navigator.open("invoiceEdit", { invoiceId: vm.routeParams.invoiceId })
             }
+            // A draft leaves the company only by a clear act: issuing it (or sending, saving or
+            // exporting it, which say that they issue it). Printing a draft prints a proof.
+            AppButton {
+                objectName: "invoiceIssue"
+                visible: !vm.issued
+                iconName: "done_all"
+                text: qsTr("Issue invoice")
+                enabled: !vm.busy && vm.companyLoaded
+                onClicked: issueConfirm.open()
+            }
             AppButton {
                 objectName: "invoiceCancel"
                 visible: vm.canCancel
@@ -83,7 +93,7 @@ PageBody {
                 objectName: "invoiceSend"
                 kind: "outlined"
                 iconName: "mail"
-                text: qsTr("Send by email")
+                text: vm.issued ? qsTr("Send by email") : qsTr("Issue and send by email")
                 enabled: vm.canSend
                 onClicked: {
                     if (vm.recipient.length === 0)
@@ -96,7 +106,7 @@ PageBody {
                 objectName: "invoicePrint"
                 kind: "outlined"
                 iconName: "print"
-                text: qsTr("Print")
+                text: vm.issued ? qsTr("Print") : qsTr("Print proof")
                 enabled: vm.companyLoaded && !root.printJob && !vm.busy
                 onClicked: vm.print()
             }
@@ -135,7 +145,14 @@ PageBody {
                         text: qsTr("Draft")
                         onTriggered: vm.setStatus(0)
                     }
-                    AppMenuItem { objectName: "setSent"; text: qsTr("Sent"); onTriggered: vm.setStatus(1) }
+                    // A draft becomes "sent" only by being issued.
+                    AppMenuItem {
+                        objectName: "setSent"
+                        visible: vm.issued || vm.status !== "draft"
+                        height: visible ? implicitHeight : 0
+                        text: qsTr("Sent")
+                        onTriggered: vm.setStatus(1)
+                    }
                     AppMenuItem {
                         objectName: "setCancelled"
                         visible: !vm.issued
@@ -145,12 +162,12 @@ PageBody {
                     }
                     AppMenuItem {
                         objectName: "invoiceSavePdf"
-                        text: qsTr("Save as PDF")
+                        text: vm.issued ? qsTr("Save as PDF") : qsTr("Issue and save as PDF")
                         onTriggered: vm.savePdf()
                     }
                     AppMenuItem {
                         objectName: "exportXRechnung"
-                        text: qsTr("Export XRechnung")
+                        text: vm.issued ? qsTr("Export XRechnung") : qsTr("Issue and export XRechnung")
                         onTriggered: vm.exportXRechnung()
                     }
                 }
@@ -239,6 +256,45 @@ PageBody {
                 Layout.alignment: Qt.AlignRight
                 text: qsTr("OK")
                 onClicked: exportRefusal.close()
+            }
+        }
+    }
+
+    // Issuing locks the invoice for good: asked first.
+    AppDialog {
+        id: issueConfirm
+        objectName: "issueConfirm"
+        contentItem: ColumnLayout {
+            spacing: Theme.space16
+            AppText {
+                Layout.fillWidth: true
+                text: qsTr("Issue invoice %1?").arg(vm.number)
+                font: Theme.titleMedium
+                wrapMode: Text.Wrap
+            }
+            AppText {
+                Layout.fillWidth: true
+                text: qsTr("Its PDF is kept as it is now and the invoice is marked sent. It can no longer be changed; a correction takes a cancellation invoice.")
+                wrapMode: Text.Wrap
+            }
+            Flow {
+                Layout.fillWidth: true
+                layoutDirection: Qt.RightToLeft
+                spacing: Theme.space8
+                AppButton {
+                    objectName: "issueConfirmOk"
+                    iconName: "done_all"
+                    text: qsTr("Issue invoice")
+                    onClicked: {
+                        issueConfirm.close()
+                        vm.issueInvoice()
+                    }
+                }
+                AppButton {
+                    kind: "text"
+                    text: qsTr("Keep as draft")
+                    onClicked: issueConfirm.close()
+                }
             }
         }
     }

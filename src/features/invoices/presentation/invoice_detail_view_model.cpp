@@ -270,6 +270,13 @@ std::optional<std::function<QByteArray()>> InvoiceDetailViewModel::drawing(const
 void InvoiceDetailViewModel::print() {
     if (!m_invoice || !m_company || !m_registry || !m_controller || busy())
         return;
+    if (!m_invoice->isIssued()) {
+        const DocumentPdf proof =
+            invoiceProofPdf(currentLanguage(), *m_invoice, m_customer, *m_company);
+        doPrint(*m_invoice, IssuedFormat::Pdf, proof.fileName,
+                [proof] { return proof.build(a4Format()); }, false);
+        return;
+    }
     // Paper carries no XML: a PDF kept of either kind prints as it is.
     IssuedFormat format = pdfFormat();
     if (!issuedDocument(*m_invoice, format)) {
@@ -293,11 +300,47 @@ void InvoiceDetailViewModel::print() {
         }
     }
     doPrint(*m_invoice, format, documentFileName(QStringLiteral("rechnung"), m_invoice->number),
-            draw.value_or(std::function<QByteArray()>()));
+            draw.value_or(std::function<QByteArray()>()), true);
+}
+
+void InvoiceDetailViewModel::issueInvoice() {
+    if (!m_invoice || m_invoice->isIssued() || !m_company || !m_controller || busy())
+        return;
+    const IssuedFormat format = pdfFormat();
+    QString refusal;
+    const std::optional<std::function<QByteArray()>> draw = drawing(*m_invoice, format, &refusal);
+    if (!draw) {
+        emit exportFinished(false, refusal);
+        return;
+    }
+    doIssue(*m_invoice, format, *draw);
+}
+
+QCoro::Task<void> InvoiceDetailViewModel::doIssue(Invoice invoice, IssuedFormat format,
+                                                  std::function<QByteArray()> draw) {
+    QPointer<InvoiceDetailViewModel> self(this);
+    auto controller = m_controller.shared();
+    // Drawn off the user interface's thread, then kept.
+    QFuture<QByteArray> drawing = QtConcurrent::run(draw);
+    const QByteArray pdf = co_await drawing;
+    if (!self)
+        co_return;
+    QCoro::Task<std::optional<QByteArray>> issuing =
+        controller->issue(invoice, format, [pdf] { return pdf; });
+    const std::optional<QByteArray> kept = co_await std::move(issuing);
+    if (!self)
+        co_return;
+    if (!kept) {
+        self->failed(controller->errorText());
+        co_return;
+    }
+    emit self->sendFinished(
+        true, Texts::current().text(QT_TRANSLATE_NOOP("Texts", "Invoice %1 issued")).arg(invoice.number));
 }
 
 QCoro::Task<void> InvoiceDetailViewModel::doPrint(Invoice invoice, IssuedFormat format,
-                                                  QString name, std::function<QByteArray()> draw) {
+                                                  QString name, std::function<QByteArray()> draw,
+                                                  bool keep) {
     QPointer<InvoiceDetailViewModel> self(this);
     auto controller = m_controller.shared();
     const std::shared_ptr<PrintService> printer = m_registry->read(printService);
@@ -322,7 +365,7 @@ QCoro::Task<void> InvoiceDetailViewModel::doPrint(Invoice invoice, IssuedFormat 
     // The job belongs to this model, so that the screen's reference stays valid.
     RenderJob* job = printer->printPdf(name, pdf, self);
     emit self->printing(job);
-    if (!job || issuedDocument(invoice, format))
+    if (!job || !keep || issuedDocument(invoice, format))
         co_return;
     // Printed as final: the invoice has left as these bytes.
     QCoro::Task<std::optional<QByteArray>> issuing =

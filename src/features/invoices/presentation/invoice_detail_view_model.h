@@ -85,10 +85,15 @@ public:
     Q_INVOKABLE void duplicate();
     // Sends the invoice to the customer's address; `sendFinished` says how it went.
     Q_INVOKABLE void send();
-    // Prints through the platform's print dialog the PDF the invoice leaves as (kept the
-    // first time, printed as kept afterwards); `printing` hands over the job, which shows
-    // progress and can be cancelled.
+    // Prints through the platform's print dialog: an issued invoice as the PDF it left as
+    // (kept the first time, printed as kept afterwards), a draft as a proof marked as no
+    // invoice, which changes nothing. `printing` hands over the job, which shows progress and
+    // can be cancelled.
     Q_INVOKABLE void print();
+    // Issues the draft: its PDF (with the e-invoice inside for a company that sends them) is
+    // kept as it leaves and the invoice is sent and locked. `sendFinished` says how it went;
+    // an e-invoice that lacks data comes as `exportFinished(false, …)`.
+    Q_INVOKABLE void issueInvoice();
     // Cancels the issued invoice with a cancellation invoice under the next number;
     // `cancelledWith` names it, a failure comes as `sendFinished(false, …)`.
     Q_INVOKABLE void cancelInvoice();
@@ -124,6 +129,8 @@ private:
     QCoro::Task<void> doExport(Invoice invoice, IssuedFormat format, QString name,
                                std::function<QByteArray()> draw);
     QCoro::Task<void> doPrint(Invoice invoice, IssuedFormat format, QString name,
+                              std::function<QByteArray()> draw, bool keep);
+    QCoro::Task<void> doIssue(Invoice invoice, IssuedFormat format,
                               std::function<QByteArray()> draw);
     QCoro::Task<void> doCancel(Invoice original, Invoice cancellation, IssuedFormat format);
     void failed(const QString& detail);

@@ -13,4 +13,9 @@ namespace ostrelo {
 DocumentPdf invoicePdf(const QString& language, const Invoice& invoice,
                        const std::optional<Customer>& customer, const Company& company);
 
+// A draft printed to be checked: the invoice marked on every page as no invoice, as
+// "entwurf-<number>.pdf". Printing it changes nothing.
+DocumentPdf invoiceProofPdf(const QString& language, const Invoice& invoice,
+                            const std::optional<Customer>& customer, const Company& company);
+
 } // namespace ostrelo
