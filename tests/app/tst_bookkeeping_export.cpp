@@ -109,26 +109,33 @@ private slots:
         const auto siteRows = readCsvWithPython(contents(bySite), QLatin1Char(';'));
         const auto personRows = readCsvWithPython(contents(byEmployee), QLatin1Char(';'));
         QVERIFY(siteRows && personRows);
-        QCOMPARE(siteRows->first(), (QStringList{"Datum", "Person", "Baustelle", "Beginn", "Ende",
-                                                 "Pause (Min.)", "Arbeitsstunden"}));
-        QVERIFY2(siteRows->size() > 1, "the demonstration month has worked shifts");
+        QCOMPARE(siteRows->first(),
+                 (QStringList{"Datum", "Person", "Baustelle", "Beginn", "Ende", "Pause (Min.)",
+                              "Gearbeitet (Min.)", "Arbeitsstunden"}));
+        QVERIFY2(siteRows->size() > 2, "the demonstration month has worked shifts");
         QCOMPARE(siteRows->size(), personRows->size());
-        double siteHours = 0, personHours = 0;
-        for (qsizetype i = 1; i < siteRows->size(); ++i) {
+        // Each file ends on its total: the minutes of its rows, and the hours made of them.
+        int siteMinutes = 0, personMinutes = 0;
+        for (qsizetype i = 1; i + 1 < siteRows->size(); ++i) {
             const QStringList row = siteRows->at(i);
-            QCOMPARE(row.size(), 7);
+            QCOMPARE(row.size(), 8);
             QVERIFY(row.at(0).startsWith(thisMonth()));
             QVERIFY(
                 QRegularExpression(QStringLiteral("^\\d{2}:\\d{2}$")).match(row.at(3)).hasMatch());
-            siteHours += QString(row.at(6)).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
-            personHours += QString(personRows->at(i).at(6))
-                               .replace(QLatin1Char(','), QLatin1Char('.'))
-                               .toDouble();
+            siteMinutes += row.at(6).toInt();
+            personMinutes += personRows->at(i).at(6).toInt();
         }
-        QVERIFY(siteHours > 0);
-        QCOMPARE(qRound(siteHours * 100), qRound(personHours * 100));
+        QVERIFY(siteMinutes > 0);
+        QCOMPARE(siteMinutes, personMinutes);
+        for (const auto& rows : {*siteRows, *personRows}) {
+            QCOMPARE(rows.last().first(), QStringLiteral("Gesamt"));
+            QCOMPARE(rows.last().at(6).toInt(), siteMinutes);
+            QCOMPARE(rows.last().at(7),
+                     QString::number(siteMinutes / 60.0, 'f', 2).replace(QLatin1Char('.'),
+                                                                         QLatin1Char(',')));
+        }
         // By employee: the persons come in order.
-        for (qsizetype i = 2; i < personRows->size(); ++i)
+        for (qsizetype i = 2; i + 1 < personRows->size(); ++i)
             QVERIFY(personRows->at(i - 1).at(1).toLower().localeAwareCompare(
                         personRows->at(i).at(1).toLower()) <= 0);
     }

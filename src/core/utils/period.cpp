@@ -27,6 +27,25 @@ bool periodContains(Period period, QDate date, QDate today) {
     return true;
 }
 
+std::pair<QDate, QDate> periodBounds(Period period, QDate today) {
+    const QDate month(today.year(), today.month(), 1);
+    switch (period) {
+    case Period::ThisMonth:
+        return {month, month.addMonths(1).addDays(-1)};
+    case Period::LastMonth:
+        return {month.addMonths(-1), month.addDays(-1)};
+    case Period::ThisQuarter: {
+        const QDate first(today.year(), (today.month() - 1) / 3 * 3 + 1, 1);
+        return {first, first.addMonths(3).addDays(-1)};
+    }
+    case Period::ThisYear:
+        return {QDate(today.year(), 1, 1), QDate(today.year(), 12, 31)};
+    case Period::All:
+        break;
+    }
+    return {QDate(), QDate()};
+}
+
 QString periodLabel(Period period, QDate today, const QString& language) {
     switch (period) {
     case Period::ThisMonth:

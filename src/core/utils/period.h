@@ -5,6 +5,7 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
+#include <utility>
 
 class QQmlEngine;
 class QJSEngine;
@@ -16,6 +17,8 @@ enum class Period { ThisMonth, LastMonth, ThisQuarter, ThisYear, All };
 
 // Whether `date` lies in `period` as seen on `today`.
 bool periodContains(Period period, QDate date, QDate today);
+// The first and last day of `period` as seen on `today`; both invalid for `All`.
+std::pair<QDate, QDate> periodBounds(Period period, QDate today);
 // The chip text: the month in words, "Quarter", the year, or "All" (in `language`).
 QString periodLabel(Period period, QDate today, const QString& language);
 

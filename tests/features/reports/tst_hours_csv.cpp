@@ -1,5 +1,6 @@
 // The hours export: which shifts a site's or an employee's month takes, their order, and the
 // file read back by Python's csv module.
+#include "core/utils/period.h"
 #include "features/reports/domain/hours_csv.h"
 #include "support/csv_reader.h"
 
@@ -84,19 +85,59 @@ private slots:
         QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
         const auto read = test::readCsvWithPython(bytes, QLatin1Char(';'));
         QVERIFY(read);
-        QCOMPARE(read->size(), 4);
+        QCOMPARE(read->size(), 5);
         // The site's name that looks like a formula is neutralised and, holding no
         // separator, left unquoted.
         QCOMPARE(read->at(1), (QStringList{"2027-03-01", "anna berger", "'=cmd|' /C calc'!A0",
-                                           "09:00", "10:15", "0", "1,25"}));
-        QCOMPARE(read->at(3).at(6), QStringLiteral("8,50"));
-        QVERIFY(bytes.contains("\r\n2027-03-02;Ben;Villa Sonnenhang;07:00;12:00;0;5,00\r\n"));
+                                           "09:00", "10:15", "0", "75", "1,25"}));
+        QCOMPARE(read->at(3).at(6), QStringLiteral("510"));
+        QCOMPARE(read->at(3).at(7), QStringLiteral("8,50"));
+        QCOMPARE(read->at(4).mid(6), (QStringList{"885", "14,75"}));
+        QVERIFY(bytes.contains("\r\n2027-03-02;Ben;Villa Sonnenhang;07:00;12:00;0;300;5,00\r\n"));
         QCOMPARE(hoursCsvFileName(2027, 3, HoursOrder::ByEmployee, "Anna Berger"),
                  QStringLiteral("hours-2027-03-anna-berger.csv"));
         QCOMPARE(hoursCsvFileName(2027, 3, HoursOrder::BySite),
                  QStringLiteral("hours-2027-03-by-site.csv"));
         const QByteArray en = hoursCsv(rows, QStringLiteral("en"));
-        QVERIFY(en.contains("2027-03-02,Ben,Villa Sonnenhang,07:00,12:00,0,5.00\r\n"));
+        QVERIFY(en.contains("2027-03-02,Ben,Villa Sonnenhang,07:00,12:00,0,300,5.00\r\n"));
+        QVERIFY(en.endsWith("\r\nTotal,,,,,,885,14.75\r\n"));
+    }
+
+    // The total hours come from the total minutes: three shifts of 20 minutes show 0.33 hours
+    // each, and 1.00 in all, as the reports say.
+    void theTotalAddsUpToTheReports() {
+        const QList<WorkEntry> short_{
+            entry("s1", QDate(2027, 3, 1),
+                  {shift("Ben", 8 * 60, 8 * 60 + 20, 0), shift("Ben", 9 * 60, 9 * 60 + 20, 0),
+                   shift("Ben", 10 * 60, 10 * 60 + 20, 0)})};
+        const QByteArray en = hoursCsv(
+            monthHours(short_, sites, 2027, 3, HoursFilter{}, HoursOrder::BySite), "en");
+        QCOMPARE(en.count(",20,0.33\r\n"), 3);
+        QVERIFY2(en.endsWith("\r\nTotal,,,,,,60,1.00\r\n"), en.constData());
+    }
+
+    // An export of a quarter, a year or a chosen span takes the shifts of those days, named
+    // after the span; a whole month keeps the month's name.
+    void aSpanTakesItsDays() {
+        const auto between = [](QDate first, QDate last) {
+            return people(hoursBetween(entries, sites, first, last, HoursFilter{},
+                                       HoursOrder::ByEmployee));
+        };
+        QCOMPARE(between(QDate(2027, 3, 2), QDate(2027, 4, 30)),
+                 (QStringList{"Anna Berger@Villa", "Anna Berger@Villa", "Ben@Villa"}));
+        QCOMPARE(between(QDate(), QDate()).size(), 4);
+        QCOMPARE(between(QDate(2027, 4, 1), QDate(2027, 4, 1)),
+                 (QStringList{"Anna Berger@Villa"}));
+        QCOMPARE(hoursCsvFileName(QDate(2027, 1, 1), QDate(2027, 3, 31), HoursOrder::ByEmployee,
+                                  "Anna Berger"),
+                 QStringLiteral("hours-2027-01-01-2027-03-31-anna-berger.csv"));
+        QCOMPARE(hoursCsvFileName(QDate(2027, 2, 1), QDate(2027, 2, 28), HoursOrder::BySite),
+                 QStringLiteral("hours-2027-02-by-site.csv"));
+        QCOMPARE(hoursCsvFileName(QDate(), QDate(), HoursOrder::BySite),
+                 QStringLiteral("hours-all-by-site.csv"));
+        const auto [first, last] = periodBounds(Period::ThisQuarter, QDate(2027, 5, 17));
+        QCOMPARE(first, QDate(2027, 4, 1));
+        QCOMPARE(last, QDate(2027, 6, 30));
     }
 };
 

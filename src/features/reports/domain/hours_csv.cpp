@@ -30,12 +30,18 @@ int compareText(const QString& a, const QString& b) {
 
 QList<HoursRow> monthHours(const QList<WorkEntry>& entries, const QList<Site>& sites, int year,
                            int month, const HoursFilter& filter, HoursOrder order) {
+    const QDate first(year, month, 1);
+    return hoursBetween(entries, sites, first, first.addMonths(1).addDays(-1), filter, order);
+}
+
+QList<HoursRow> hoursBetween(const QList<WorkEntry>& entries, const QList<Site>& sites,
+                             QDate first, QDate last, const HoursFilter& filter, HoursOrder order) {
     QHash<QString, QString> siteNames;
     for (const Site& site : sites)
         siteNames.insert(site.id, site.name);
     QList<HoursRow> rows;
     for (const WorkEntry& entry : entries) {
-        if (entry.date.year() != year || entry.date.month() != month)
+        if ((first.isValid() && entry.date < first) || (last.isValid() && entry.date > last))
             continue;
         if (filter.siteId && entry.siteId != *filter.siteId)
             continue;
@@ -89,19 +95,34 @@ QByteArray hoursCsv(const QList<HoursRow>& rows, const QString& language) {
                     header(QT_TRANSLATE_NOOP("Texts", "Start")),
                     header(QT_TRANSLATE_NOOP("Texts", "End")),
                     header(QT_TRANSLATE_NOOP("Texts", "Break (min)")),
+                    header(QT_TRANSLATE_NOOP("Texts", "Worked (min)")),
                     header(QT_TRANSLATE_NOOP("Texts", "Worked hours"))};
-    for (const HoursRow& row : rows)
+    qint64 total = 0;
+    for (const HoursRow& row : rows) {
+        total += row.minutes;
         table << CsvRow{CsvCell::numeric(row.date.toString(Qt::ISODate)),
                         CsvCell::of(row.person),
                         CsvCell::of(row.site),
                         CsvCell::numeric(asClockTime(row.startMinutes)),
                         CsvCell::numeric(asClockTime(row.endMinutes)),
                         CsvCell::numeric(QString::number(row.breakMinutes)),
+                        CsvCell::numeric(QString::number(row.minutes)),
                         CsvCell::numeric(dialect.number(row.minutes / 60.0))};
+    }
+    table << CsvRow{header(QT_TRANSLATE_NOOP("Texts", "Total")),
+                    CsvCell::of({}),
+                    CsvCell::of({}),
+                    CsvCell::of({}),
+                    CsvCell::of({}),
+                    CsvCell::of({}),
+                    CsvCell::numeric(QString::number(total)),
+                    CsvCell::numeric(dialect.number(double(total) / 60.0))};
     return csvDocument(table, dialect);
 }
 
-QString hoursCsvFileName(int year, int month, HoursOrder order, const QString& subject) {
+namespace {
+// What names the file after the span: the subject in file-safe form, else the order.
+QString fileTail(HoursOrder order, const QString& subject) {
     QString tail;
     if (!subject.trimmed().isEmpty()) {
         static const QRegularExpression unsafe(QStringLiteral("[^\\w]+"),
@@ -115,10 +136,26 @@ QString hoursCsvFileName(int year, int month, HoursOrder order, const QString& s
     if (tail.isEmpty())
         tail =
             order == HoursOrder::BySite ? QStringLiteral("by-site") : QStringLiteral("by-employee");
+    return tail;
+}
+} // namespace
+
+QString hoursCsvFileName(int year, int month, HoursOrder order, const QString& subject) {
     return QStringLiteral("hours-%1-%2-%3.csv")
         .arg(year, 4, 10, QLatin1Char('0'))
         .arg(month, 2, 10, QLatin1Char('0'))
-        .arg(tail);
+        .arg(fileTail(order, subject));
+}
+
+QString hoursCsvFileName(QDate first, QDate last, HoursOrder order, const QString& subject) {
+    if (first.isValid() && last.isValid() && first.day() == 1 &&
+        last == first.addMonths(1).addDays(-1))
+        return hoursCsvFileName(first.year(), first.month(), order, subject);
+    const QString span = first.isValid() && last.isValid()
+                             ? first.toString(Qt::ISODate) + QLatin1Char('-') +
+                                   last.toString(Qt::ISODate)
+                             : QStringLiteral("all");
+    return QStringLiteral("hours-%1-%2.csv").arg(span, fileTail(order, subject));
 }
 
 } // namespace ostrelo

@@ -35,18 +35,26 @@ struct HoursFilter {
 
 enum class HoursOrder { BySite, ByEmployee };
 
-// Every shift of the entries dated in the month that passes the filter, sorted by site (its
-// name, then date, start and person) or by employee (person, then date, start and site).
+// Every shift of the entries dated from `first` to `last` (both included; an invalid date
+// bounds nothing) that passes the filter, sorted by site (its name, then date, start and
+// person) or by employee (person, then date, start and site).
+QList<HoursRow> hoursBetween(const QList<WorkEntry>& entries, const QList<Site>& sites,
+                             QDate first, QDate last, const HoursFilter& filter, HoursOrder order);
+// The shifts of one month.
 QList<HoursRow> monthHours(const QList<WorkEntry>& entries, const QList<Site>& sites, int year,
                            int month, const HoursFilter& filter, HoursOrder order);
 
 // The rows as a CSV file in the dialect of `language` (see CsvDialect): a header row, then
-// date (ISO 8601), person, site, start and end ("07:30"), break in minutes and worked hours
-// with two decimals.
+// date (ISO 8601), person, site, start and end ("07:30"), break and worked time in minutes
+// and worked hours with two decimals; a last row with the total minutes and the total hours
+// worked out from them (not summed from the rounded rows), so the file adds up to the reports.
 QByteArray hoursCsv(const QList<HoursRow>& rows, const QString& language);
 
 // "hours-2026-11-by-site.csv" / "hours-2026-11-by-employee.csv"; with a `subject` (a site or
 // person) its name in file-safe form instead of the order ("hours-2026-11-anna-berger.csv").
 QString hoursCsvFileName(int year, int month, HoursOrder order, const QString& subject = {});
+// The same for any span: a whole month as above, else "hours-2026-10-01-2026-12-31-…", and
+// "hours-all-…" without bounds.
+QString hoursCsvFileName(QDate first, QDate last, HoursOrder order, const QString& subject = {});
 
 } // namespace ostrelo

@@ -23,7 +23,9 @@ PageBody {
         id: hoursExport
         employeeId: root.routeParams.employeeId || ""
         employeeName: vm.title
-        monthsBack: vm.period === 1 && !vm.hasSpan ? 1 : 0
+        period: vm.period
+        spanStart: vm.spanStart
+        spanEnd: vm.spanEnd
         onFinished: (ok, message) => snackbar.show(message)
     }
 

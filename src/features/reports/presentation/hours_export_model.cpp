@@ -5,11 +5,14 @@
 #include "core/l10n/texts.h"
 #include "core/reactive/error_info.h"
 #include "core/utils/clock.h"
+#include "core/utils/period.h"
 #include "features/entries/data/entries_sources.h"
 #include "features/reports/domain/hours_csv.h"
 #include "features/sites/data/sites_sources.h"
 
 #include <QPointer>
+#include <algorithm>
+#include <tuple>
 
 namespace ostrelo {
 
@@ -54,14 +57,23 @@ void HoursExportModel::exportCsv() {
         filter.employeeName = m_employeeName;
         subject = m_employeeName;
     }
+    const QDate today = m_registry->read(appClock)->today();
     if (year == 0 || month < 1 || month > 12) {
-        const QDate first = m_registry->read(appClock)->today().addMonths(-m_monthsBack);
+        const QDate first = today.addMonths(-m_monthsBack);
         year = first.year();
         month = first.month();
     }
+    QDate first(year, month, 1);
+    QDate last = first.addMonths(1).addDays(-1);
+    const QDate spanStart = QDate::fromString(m_spanStart, Qt::ISODate);
+    const QDate spanEnd = QDate::fromString(m_spanEnd, Qt::ISODate);
+    if (spanStart.isValid() && spanEnd.isValid())
+        std::tie(first, last) = std::minmax(spanStart, spanEnd);
+    else if (m_period >= 0 && m_period <= int(Period::All))
+        std::tie(first, last) = periodBounds(Period(m_period), today);
     const HoursOrder order = filter.employeeId ? HoursOrder::ByEmployee : HoursOrder::BySite;
-    const QList<HoursRow> rows = monthHours(entries, sites, year, month, filter, order);
-    runExport(hoursCsvFileName(year, month, order, subject), hoursCsv(rows, currentLanguage()));
+    const QList<HoursRow> rows = hoursBetween(entries, sites, first, last, filter, order);
+    runExport(hoursCsvFileName(first, last, order, subject), hoursCsv(rows, currentLanguage()));
 }
 
 QCoro::Task<void> HoursExportModel::runExport(QString name, QByteArray bytes) {

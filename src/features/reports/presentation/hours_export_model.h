@@ -10,9 +10,10 @@
 
 namespace ostrelo {
 
-// Saves the worked hours of one month as CSV where the user chooses: of one site (`siteId`)
-// or of one employee (`employeeId`, with `employeeName` for shifts not linked to him), in
-// the interface's language. `finished` tells the outcome (nothing when the user cancelled).
+// Saves the worked hours of one month, or of a period or span, as CSV where the user
+// chooses: of one site (`siteId`) or of one employee (`employeeId`, with `employeeName` for
+// shifts not linked to him), in the interface's language. `finished` tells the outcome
+// (nothing when the user cancelled).
 class HoursExportModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
@@ -24,6 +25,11 @@ class HoursExportModel : public ViewModel {
     Q_PROPERTY(int year MEMBER m_year NOTIFY settingsChanged)
     Q_PROPERTY(int month MEMBER m_month NOTIFY settingsChanged)
     Q_PROPERTY(int monthsBack MEMBER m_monthsBack NOTIFY settingsChanged)
+    // A period of the period picker (0 this month … 4 all) in place of the month, or -1; a
+    // span (ISO dates, both set) wins over both.
+    Q_PROPERTY(int period MEMBER m_period NOTIFY settingsChanged)
+    Q_PROPERTY(QString spanStart MEMBER m_spanStart NOTIFY settingsChanged)
+    Q_PROPERTY(QString spanEnd MEMBER m_spanEnd NOTIFY settingsChanged)
     // Whether the entries and sites are known (and no export is running).
     Q_PROPERTY(bool ready READ ready NOTIFY readyChanged)
 public:
@@ -50,6 +56,9 @@ private:
     int m_year = 0;
     int m_month = 0;
     int m_monthsBack = 0;
+    int m_period = -1;
+    QString m_spanStart;
+    QString m_spanEnd;
     bool m_running = false;
 };
 
