@@ -192,6 +192,10 @@ private slots:
         QCOMPARE(copy->number, next);
         QCOMPARE(copy->status, InvoiceStatus::Draft);
         QCOMPARE(copy->positions.size(), stored(invoices, "invoice-1")->positions.size());
+        // The editor opens the copy itself, filled in, not an empty invoice.
+        QTRY_VERIFY(app->visibleItem("invoiceNumber"));
+        QCOMPARE(app->text("invoiceNumber"), next);
+        QCOMPARE(app->text("pageTitle"), QStringLiteral("Edit invoice"));
     }
 
     // The XRechnung needs the invoice's reference (Leitweg-ID): without it the export says

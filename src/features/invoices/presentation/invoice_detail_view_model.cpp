@@ -17,6 +17,7 @@
 
 #include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
+#include <utility>
 #include <qcorofuture.h>
 
 namespace ostrelo {
@@ -55,9 +56,17 @@ void InvoiceDetailViewModel::refresh() {
         return;
     const QString id = m_routeParams.value(QStringLiteral("invoiceId")).toString();
     m_invoice.reset();
-    for (const Invoice& invoice : m_invoices.value().valueOrNone().value_or(QList<Invoice>{}))
+    bool copyListed = false;
+    for (const Invoice& invoice : m_invoices.value().valueOrNone().value_or(QList<Invoice>{})) {
         if (invoice.id == id)
             m_invoice = invoice;
+        copyListed = copyListed || (!m_copyToOpen.isEmpty() && invoice.id == m_copyToOpen);
+    }
+    // A copy is opened once the invoices list it, so that its editor finds it filled in.
+    if (copyListed)
+        QMetaObject::invokeMethod(
+            this, [this, copy = std::exchange(m_copyToOpen, QString())] { emit duplicated(copy); },
+            Qt::QueuedConnection);
     m_company = m_companySource.value().valueOrNone();
     // The customer follows the invoice's customer id.
     const QString customerId = m_invoice ? m_invoice->customerId.value_or(QString()) : QString();
@@ -175,8 +184,10 @@ QCoro::Task<void> InvoiceDetailViewModel::doDuplicate(Invoice invoice, QString n
     auto controller = m_controller.shared();
     QCoro::Task<std::optional<Invoice>> task = controller->duplicate(invoice, number);
     const std::optional<Invoice> copy = co_await std::move(task);
-    if (self && copy)
-        emit self->duplicated(copy->id);
+    if (self && copy) {
+        self->m_copyToOpen = copy->id;
+        self->refresh();
+    }
 }
 
 void InvoiceDetailViewModel::send() {

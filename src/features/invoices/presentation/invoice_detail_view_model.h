@@ -141,6 +141,8 @@ private:
 
     Registry* m_registry = nullptr;
     QVariantMap m_routeParams;
+    // The id of a copy just saved, opened as soon as the invoices list it.
+    QString m_copyToOpen;
     SourceHandle<AsyncValue<QList<Invoice>>> m_invoices;
     SourceHandle<AsyncValue<Company>> m_companySource;
     SourceHandle<std::optional<Customer>> m_customerSource;
