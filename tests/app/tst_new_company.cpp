@@ -1,4 +1,5 @@
 #include "features/auth/data/auth_sources.h"
+#include "features/auth/domain/auth_failure.h"
 #include "features/company/data/company_sources.h"
 #include "features/employees/data/employees_sources.h"
 #include "support/app_harness.h"
@@ -177,6 +178,32 @@ private slots:
         QTRY_COMPARE(app.text("wizardError"), QStringLiteral("This email is already registered"));
         QCOMPARE(app.router().location().section('?', 0, 0), QStringLiteral("/sign-up"));
         QVERIFY(!app.registry().read(currentUser));
+    }
+
+    // On a machine whose company has its owner, a worker who signs up with another address
+    // is told to be added instead, and gets no account: nobody becomes owner that way.
+    void signingUpAgainMakesNobodyOwner() {
+        AppHarness app("/sign-up?email=other@ostrelo.example", {390, 844}, {{"locale", "en"}});
+        QTRY_VERIFY(app.visibleItem("signUpEmail"));
+        for (int step = 0; step < 3; ++step)
+            QVERIFY(next(app));
+        QTRY_VERIFY(app.visibleItem("signUpFullName"));
+        QVERIFY(app.type("signUpFullName", "Someone Else"));
+        QVERIFY(next(app));
+        QTRY_VERIFY(app.visibleItem("signUpPassword"));
+        QVERIFY(app.type("signUpPassword", "secret1"));
+        QVERIFY(next(app));
+        QTRY_COMPARE(app.text("wizardError"),
+                     QStringLiteral("This company already has its owner. Ask the owner or a "
+                                    "foreman to add your account."));
+        QVERIFY(!app.registry().read(currentUser));
+        bool signedIn = true;
+        try {
+            await(app.auth->signIn("other@ostrelo.example", "secret1"));
+        } catch (const AuthException&) {
+            signedIn = false;
+        }
+        QVERIFY(!signedIn);
     }
 
     // "Do this later" on the first step still finishes the setup, with the stored name; the

@@ -18,8 +18,12 @@ const QString ownerEmail = QStringLiteral("vorarbeiter@ostrelo.example");
 const QString workerEmail = QStringLiteral("worker@ostrelo.example");
 
 struct Fixture {
+    // With the demonstration accounts, or (`demo` false) a machine without any account.
+    explicit Fixture(bool demo = true)
+        : repository(clock, demoPassword, std::chrono::milliseconds(0), LocalData{nullptr, demo}) {}
+
     std::shared_ptr<FixedClock> clock = std::make_shared<FixedClock>(test::pinnedNow());
-    LocalAuthRepository repository{clock, demoPassword, std::chrono::milliseconds(0)};
+    LocalAuthRepository repository;
 
     void signInAs(const QString& email) {
         if (!email.isEmpty())
@@ -110,7 +114,9 @@ private slots:
             {"createAccount", "neu@ostrelo.example", "Neu", "secret1", "worker"}, "notAllowed");
         row("sign-up with a used address", none, {"signUp", workerEmail, "X", "secret1"},
             "emailAlreadyUsed");
-        row("sign-up", none, {"signUp", "chefin@firma.example", "Chefin", "secret1"}, "ok");
+        // The company of this machine has its owner: nobody signs up into it.
+        row("sign-up where the company has its owner", none,
+            {"signUp", "chefin@firma.example", "Chefin", "secret1"}, "signUpClosed");
         row("owner changes a role", ownerEmail, {"updateRole", "user-worker", "foreman"}, "ok");
         row("nobody becomes admin", adminEmail, {"updateRole", "user-worker", "admin"},
             "notAllowed");
@@ -226,7 +232,7 @@ private slots:
     }
 
     void signUpMakesAnActiveOwnerAndSignsIn() {
-        Fixture f;
+        Fixture f(false);
         const auto user = await(
             f.repository.signUp(" Chefin@Firma.example", "Chefin", "secret1", UserRole::Worker));
         QVERIFY(user);
@@ -240,7 +246,7 @@ private slots:
     // The account and its ownership are written together: nobody ever sees the new account
     // as a plain foreman, and a store that stops in between holds no such account.
     void signUpWritesTheOwnerInOneStep() {
-        Fixture f;
+        Fixture f(false);
         QList<QList<AppUser>> seen;
         auto sub = f.repository.watchAccounts().listen([&](const auto& all) { seen << all; });
         drainEvents();
@@ -253,6 +259,22 @@ private slots:
             if (user.email == "neu@firma.example")
                 owners += user.isCompanyOwner ? 1 : 0;
         QCOMPARE(owners, 1);
+    }
+
+    // A company has one owner: after the first sign-up (or on a machine whose company has its
+    // owner) a worker who signs out and signs up with another address gets no account at all,
+    // let alone the owner's rights.
+    void nobodyBecomesOwnerBySigningUpAgain() {
+        Fixture f(false);
+        QVERIFY(await(f.repository.signUp("chefin@firma.example", "Chefin", "secret1",
+                                          UserRole::Foreman)));
+        await(f.repository.signOut());
+        QCOMPARE(outcome(f.repository, {"signUp", "zweite@firma.example", "Zweite", "secret1"}),
+                 "signUpClosed");
+        QCOMPARE(outcome(f.repository, {"signIn", "zweite@firma.example", "secret1"}),
+                 "invalidCredentials");
+        QCOMPARE(f.accounts().size(), 1);
+        QVERIFY(!f.session());
     }
 
     void blockingTheSignedInAccountEmitsAtOnce() {

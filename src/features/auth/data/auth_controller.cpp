@@ -62,6 +62,10 @@ QString authErrorMessage(const ErrorInfo& error, const Texts& texts) {
             QT_TRANSLATE_NOOP("Texts", "The code could not be sent. Please try again later."));
     case AuthFailure::NotAllowed:
         return texts.text(QT_TRANSLATE_NOOP("Texts", "You cannot change your own account"));
+    case AuthFailure::SignUpClosed:
+        return texts.text(QT_TRANSLATE_NOOP(
+            "Texts", "This company already has its owner. Ask the owner or a foreman to add "
+                     "your account."));
     case AuthFailure::Offline:
         return texts.text(QT_TRANSLATE_NOOP(
             "Texts", "No connection to the server. Check your internet and try again."));

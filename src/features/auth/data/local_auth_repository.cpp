@@ -261,6 +261,13 @@ QCoro::Task<std::optional<AppUser>> LocalAuthRepository::signUp(QString email, Q
                                                                 QString password, UserRole) {
     QCoro::Task<void> network = simulateNetwork();
     co_await std::move(network);
+    // The one company of this machine has one owner: once it has him, nobody signs up into
+    // it (a worker who signed up again would hold its bank details, roles and invoices);
+    // further accounts are added by the owner or a foreman.
+    if (findByEmail(normalizeEmail(email)))
+        fail(AuthFailure::EmailAlreadyUsed);
+    if (m_accounts.find([](const Account& a) { return a.user.isCompanyOwner; }))
+        fail(AuthFailure::SignUpClosed);
     // The account and its ownership are one record, written once.
     const AppUser created = insertAccount(email, fullName, password, UserRole::Foreman, true);
     co_return startSession(created);

@@ -20,6 +20,8 @@ QString toName(AuthFailure failure) {
         return QStringLiteral("codeDeliveryFailed");
     case AuthFailure::NotAllowed:
         return QStringLiteral("notAllowed");
+    case AuthFailure::SignUpClosed:
+        return QStringLiteral("signUpClosed");
     case AuthFailure::Offline:
         return QStringLiteral("offline");
     case AuthFailure::Unknown:

@@ -16,6 +16,9 @@ enum class AuthFailure {
     CodeDeliveryBlocked,
     CodeDeliveryFailed,
     NotAllowed,
+    // A sign-up where the one company of this machine already has its owner: accounts join
+    // it only when its owner or a foreman adds them.
+    SignUpClosed,
     Offline,
     Unknown,
 };
