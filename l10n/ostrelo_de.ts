@@ -1343,6 +1343,38 @@
             <source>Open cancellation invoice</source>
             <translation>Stornorechnung öffnen</translation>
         </message>
+        <message>
+            <source>Issue invoice</source>
+            <translation>Rechnung ausstellen</translation>
+        </message>
+        <message>
+            <source>Issue and send by email</source>
+            <translation>Ausstellen und per E-Mail senden</translation>
+        </message>
+        <message>
+            <source>Print proof</source>
+            <translation>Probedruck</translation>
+        </message>
+        <message>
+            <source>Issue and save as PDF</source>
+            <translation>Ausstellen und als PDF speichern</translation>
+        </message>
+        <message>
+            <source>Issue and export XRechnung</source>
+            <translation>Ausstellen und XRechnung exportieren</translation>
+        </message>
+        <message>
+            <source>Issue invoice %1?</source>
+            <translation>Rechnung %1 ausstellen?</translation>
+        </message>
+        <message>
+            <source>Its PDF is kept as it is now and the invoice is marked sent. It can no longer be changed; a correction takes a cancellation invoice.</source>
+            <translation>Ihr PDF wird so aufbewahrt, wie es jetzt ist, und die Rechnung gilt als versendet. Sie lässt sich danach nicht mehr ändern; eine Korrektur braucht eine Stornorechnung.</translation>
+        </message>
+        <message>
+            <source>Keep as draft</source>
+            <translation>Als Entwurf behalten</translation>
+        </message>
     </context>
     <context>
         <name>InvoiceEditorForm</name>
@@ -3859,6 +3891,22 @@ anbei erhalten Sie unser Angebot %1. Für Fragen stehen wir gerne zur Verfügung
         <message>
             <source>Left the company on %1 and is kept as it left: only its status changes. A correction is a cancellation and a new invoice.</source>
             <translation>Hat das Unternehmen am %1 verlassen und bleibt so erhalten, wie sie hinausging: Nur ihr Status ändert sich. Korrigiert wird mit einer Stornorechnung und einer neuen Rechnung.</translation>
+        </message>
+        <message>
+            <source>This company already has its owner. Ask the owner or a foreman to add your account.</source>
+            <translation>Diese Firma hat bereits ihren Inhaber. Bitten Sie den Inhaber oder einen Vorarbeiter, Ihr Konto anzulegen.</translation>
+        </message>
+        <message>
+            <source>An invoice without a number cannot be issued.</source>
+            <translation>Eine Rechnung ohne Nummer kann nicht ausgestellt werden.</translation>
+        </message>
+        <message>
+            <source>Invoice %1 issued</source>
+            <translation>Rechnung %1 ausgestellt</translation>
+        </message>
+        <message>
+            <source>Worked (min)</source>
+            <translation>Gearbeitet (Min.)</translation>
         </message>
     </context>
     <context>

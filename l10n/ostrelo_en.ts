@@ -1343,6 +1343,38 @@
             <source>Open cancellation invoice</source>
             <translation>Open cancellation invoice</translation>
         </message>
+        <message>
+            <source>Issue invoice</source>
+            <translation>Issue invoice</translation>
+        </message>
+        <message>
+            <source>Issue and send by email</source>
+            <translation>Issue and send by email</translation>
+        </message>
+        <message>
+            <source>Print proof</source>
+            <translation>Print proof</translation>
+        </message>
+        <message>
+            <source>Issue and save as PDF</source>
+            <translation>Issue and save as PDF</translation>
+        </message>
+        <message>
+            <source>Issue and export XRechnung</source>
+            <translation>Issue and export XRechnung</translation>
+        </message>
+        <message>
+            <source>Issue invoice %1?</source>
+            <translation>Issue invoice %1?</translation>
+        </message>
+        <message>
+            <source>Its PDF is kept as it is now and the invoice is marked sent. It can no longer be changed; a correction takes a cancellation invoice.</source>
+            <translation>Its PDF is kept as it is now and the invoice is marked sent. It can no longer be changed; a correction takes a cancellation invoice.</translation>
+        </message>
+        <message>
+            <source>Keep as draft</source>
+            <translation>Keep as draft</translation>
+        </message>
     </context>
     <context>
         <name>InvoiceEditorForm</name>
@@ -3859,6 +3891,22 @@ please find our quote %1 attached. We are happy to answer any questions.</transl
         <message>
             <source>Left the company on %1 and is kept as it left: only its status changes. A correction is a cancellation and a new invoice.</source>
             <translation>Left the company on %1 and is kept as it left: only its status changes. A correction is a cancellation and a new invoice.</translation>
+        </message>
+        <message>
+            <source>This company already has its owner. Ask the owner or a foreman to add your account.</source>
+            <translation>This company already has its owner. Ask the owner or a foreman to add your account.</translation>
+        </message>
+        <message>
+            <source>An invoice without a number cannot be issued.</source>
+            <translation>An invoice without a number cannot be issued.</translation>
+        </message>
+        <message>
+            <source>Invoice %1 issued</source>
+            <translation>Invoice %1 issued</translation>
+        </message>
+        <message>
+            <source>Worked (min)</source>
+            <translation>Worked (min)</translation>
         </message>
     </context>
     <context>

@@ -1343,6 +1343,38 @@
             <source>Open cancellation invoice</source>
             <translation>Hap faturën e anulimit</translation>
         </message>
+        <message>
+            <source>Issue invoice</source>
+            <translation>Lësho faturën</translation>
+        </message>
+        <message>
+            <source>Issue and send by email</source>
+            <translation>Lësho dhe dërgo me email</translation>
+        </message>
+        <message>
+            <source>Print proof</source>
+            <translation>Printo provën</translation>
+        </message>
+        <message>
+            <source>Issue and save as PDF</source>
+            <translation>Lësho dhe ruaj si PDF</translation>
+        </message>
+        <message>
+            <source>Issue and export XRechnung</source>
+            <translation>Lësho dhe eksporto XRechnung</translation>
+        </message>
+        <message>
+            <source>Issue invoice %1?</source>
+            <translation>Të lëshohet fatura %1?</translation>
+        </message>
+        <message>
+            <source>Its PDF is kept as it is now and the invoice is marked sent. It can no longer be changed; a correction takes a cancellation invoice.</source>
+            <translation>PDF-ja e saj ruhet ashtu siç është tani dhe fatura shënohet si e dërguar. Ajo nuk mund të ndryshohet më; një korrigjim kërkon një faturë anulimi.</translation>
+        </message>
+        <message>
+            <source>Keep as draft</source>
+            <translation>Mbaje si draft</translation>
+        </message>
     </context>
     <context>
         <name>InvoiceEditorForm</name>
@@ -3859,6 +3891,22 @@ bashkëngjitur gjeni ofertën tonë %1. Jemi të gatshëm t’u përgjigjemi pye
         <message>
             <source>Left the company on %1 and is kept as it left: only its status changes. A correction is a cancellation and a new invoice.</source>
             <translation>Doli nga kompania më %1 dhe ruhet ashtu siç doli: ndryshon vetëm statusi i saj. Korrigjimi bëhet me një faturë anulimi dhe një faturë të re.</translation>
+        </message>
+        <message>
+            <source>This company already has its owner. Ask the owner or a foreman to add your account.</source>
+            <translation>Kjo firmë e ka tashmë pronarin e saj. Kërkojini pronarit ose një kryepunëtori të shtojë llogarinë tuaj.</translation>
+        </message>
+        <message>
+            <source>An invoice without a number cannot be issued.</source>
+            <translation>Një faturë pa numër nuk mund të lëshohet.</translation>
+        </message>
+        <message>
+            <source>Invoice %1 issued</source>
+            <translation>Fatura %1 u lëshua</translation>
+        </message>
+        <message>
+            <source>Worked (min)</source>
+            <translation>Punuar (min)</translation>
         </message>
     </context>
     <context>
