@@ -500,7 +500,8 @@ private slots:
         QVERIFY(app->visibleItem("printInvoice"));
     }
 
-    // "Print" on the preview page hands the working copy's pages to the printing.
+    // "Print proof" on the preview page hands the working copy's pages to the printing, as
+    // a proof: the working copy is no invoice that has left.
     void previewPagePrintsTheWorkingCopy() {
         auto printer = std::make_shared<RecordingPrintService>();
         test::AppHarness app(
@@ -515,7 +516,9 @@ private slots:
         QTRY_VERIFY(app.visibleItem("printInvoice"));
         QVERIFY(app.click("printInvoice"));
         QCOMPARE(printer->names.size(), 1);
-        QVERIFY2(printer->names.first().contains("X-7"), qPrintable(printer->names.first()));
+        QVERIFY2(printer->names.first().startsWith("entwurf-") &&
+                     printer->names.first().contains("X-7"),
+                 qPrintable(printer->names.first()));
         QVERIFY(printer->composed);
         QVERIFY(!printer->composed(a4Format()).body.isEmpty());
     }

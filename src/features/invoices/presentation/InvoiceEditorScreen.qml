@@ -250,7 +250,7 @@ PageBody {
             AppButton {
                 objectName: "printInvoice"
                 iconName: "print"
-                text: qsTr("Print")
+                text: qsTr("Print proof")
                 enabled: editorModel.companyLoaded
                 onClicked: editorModel.print()
             }

@@ -421,7 +421,8 @@ void InvoiceEditorViewModel::print() {
     const std::shared_ptr<PrintService> service = m_registry->read(printService);
     if (!service)
         return;
-    const DocumentPdf pdf = invoicePdf(m_language, *m_invoice, m_customer, *m_company);
+    // The working copy is no invoice that has left: it prints as a marked proof.
+    const DocumentPdf pdf = invoiceProofPdf(m_language, *m_invoice, m_customer, *m_company);
     pdf.printIt(*service);
 }
 

@@ -147,7 +147,8 @@ public:
     // Saves the working copy; `saved(invoiceId)` or `failed(message)` follows.
     Q_INVOKABLE void save();
     bool locked() const { return m_locked; }
-    // Prints the working copy (nothing while the company is not loaded).
+    // Prints the working copy as a proof marked as no invoice (nothing while the company is
+    // not loaded).
     Q_INVOKABLE void print();
     // Asks for a photo source, takes the image and stores it as the company's logo.
     Q_INVOKABLE void uploadLogo();
