@@ -95,6 +95,43 @@ private slots:
             QCOMPARE(rows[i], QStringLiteral("Row %1").arg(i + 1, 4, 10, QChar('0')));
     }
 
+    // A row taller than a page (a position of 3,000 characters, a kept block of many lines)
+    // starts where it is and continues on the next pages, cut between its lines: nothing
+    // runs into the footer, every line is there once and in order, and a continued table
+    // opens with its header again.
+    void aRowTallerThanAPageContinues() {
+        PageDocument document = tableDocument(3);
+        TableSpec spec = *document.body.last().table;
+        QStringList words;
+        for (int i = 0; i < 600; ++i)
+            words << QStringLiteral("w%1").arg(i, 3, 10, QChar('0'));
+        spec.rows.insert(1, {QStringLiteral("2a"), words.join(u' '), QStringLiteral("99")});
+        document.body.last() = tableBlock(spec);
+        QStringList manyLines;
+        for (int i = 0; i < 90; ++i)
+            manyLines << QStringLiteral("Kept line %1").arg(i, 2, 10, QChar('0'));
+        document.body << textBlock(manyLines.join(u'\n'), TextStyle{}).kept();
+        const LaidOutDocument laidOut = layOut(document);
+        QVERIFY(laidOut.pages.size() >= 3);
+        QString flowed;
+        QStringList kept;
+        for (const LaidOutPage& page : laidOut.pages) {
+            const double footerTop = lowestBottom(page, QStringLiteral("Page {page} / {pages}")) - 10;
+            for (const PlacedItem& item : page.items)
+                if (!item.text.startsWith(QStringLiteral("Page ")) && item.kind != PlacedItem::Kind::Fill)
+                    QVERIFY2(item.rect.bottom() < footerTop, qPrintable(item.text));
+            for (const QString& text : textsOf(page)) {
+                if (text.startsWith(QStringLiteral("w")))
+                    flowed += (flowed.isEmpty() ? QString() : QStringLiteral(" ")) + text;
+                if (text.startsWith(QStringLiteral("Kept line")))
+                    kept << text;
+            }
+        }
+        QCOMPARE(flowed.split(u' ', Qt::SkipEmptyParts), words);
+        QCOMPARE(kept, manyLines);
+        QCOMPARE(textsOf(laidOut.pages[1]).first(), QStringLiteral("NO."));
+    }
+
     // A column that fits its content keeps every number on one line, however narrow its
     // share; the other columns give up the width.
     void aFittingColumnNeverWrapsItsCells() {

@@ -7,8 +7,10 @@
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfDocument>
+#include <QPdfDocumentRenderOptions>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <algorithm>
 #include <memory>
 
 namespace ostrelo {
@@ -83,9 +85,22 @@ RenderJob* DialogPrintService::printPdf(const QString& documentName, QByteArray 
                            throw std::runtime_error("the printer stopped");
                        if (page == 0 && !painter.begin(printer.get()))
                            throw std::runtime_error("the printer cannot be used");
+                       // Drawn in bands, so that a page at the printer's resolution (an A4
+                       // page at 1200 dpi is half a gigabyte as one image) takes a few
+                       // megabytes at a time.
                        const QRect target = painter.viewport();
-                       const QImage image = document.render(page, target.size());
-                       painter.drawImage(target, image);
+                       constexpr int bandRows = 256;
+                       for (int top = 0; top < target.height(); top += bandRows) {
+                           if (control.cancelled())
+                               return std::nullopt;
+                           const QRect band(0, top, target.width(),
+                                            std::min(bandRows, target.height() - top));
+                           QPdfDocumentRenderOptions options;
+                           options.setScaledSize(target.size());
+                           options.setScaledClipRect(band);
+                           const QImage image = document.render(page, band.size(), options);
+                           painter.drawImage(target.topLeft() + band.topLeft(), image);
+                       }
                    }
                    return QByteArray();
                });

@@ -489,12 +489,89 @@ private:
     void placeOne(Slice& slice) {
         if (slice.space && m_empty && pages.size() > 1)
             return; // no space at the top of a continued page
+        const double fresh = m_bottom - m_top - headerHeight(slice);
+        // A strip taller than a whole page (a table row with a very long text) starts where it
+        // is and continues on the next pages, cut between its lines.
+        if (slice.height > fresh + 1e-6 && !slice.space) {
+            placeAcrossPages(slice);
+            return;
+        }
         if (!m_empty && m_y + slice.height > m_bottom + 1e-6)
             startPageFor(slice);
         if (slice.space && m_empty && pages.size() > 1)
             return;
         Slice moved = std::move(slice);
         put(moved);
+    }
+
+    void placeAcrossPages(Slice& slice) {
+        Slice rest = std::move(slice);
+        for (;;) {
+            const double room = m_bottom - m_y;
+            const double cut = cutWithin(rest, room);
+            if (cut <= 1e-6 && !m_empty) {
+                startPageFor(rest);
+                continue;
+            }
+            if (rest.height <= room + 1e-6 || cut >= rest.height - 1e-6) {
+                put(rest);
+                return;
+            }
+            Slice first = splitOff(rest, cut);
+            put(first);
+            startPageFor(rest);
+        }
+    }
+
+    // The lowest place at or above `room` that cuts through no line of text; `room` itself
+    // when a single line is taller than that (it is then cut as it stands).
+    static double cutWithin(const Slice& slice, double room) {
+        if (room <= 0)
+            return 0;
+        const auto straddled = [&slice](double y) {
+            return std::any_of(slice.items.cbegin(), slice.items.cend(), [y](const PlacedItem& i) {
+                return i.kind != PlacedItem::Kind::Fill && i.rect.top() < y - 1e-6 &&
+                       i.rect.bottom() > y + 1e-6;
+            });
+        };
+        double best = 0;
+        for (const PlacedItem& item : slice.items) {
+            const double y = item.rect.bottom();
+            if (item.kind != PlacedItem::Kind::Fill && y <= room + 1e-6 && y > best &&
+                !straddled(y))
+                best = y;
+        }
+        return best > 0 ? best : room;
+    }
+
+    // The part of `slice` above `cut`; `slice` keeps the rest, moved up to its new top. Text
+    // and images go with the part their top lies in; fills (rules, cell borders) are cut in
+    // two.
+    static Slice splitOff(Slice& slice, double cut) {
+        Slice first = slice;
+        first.items.clear();
+        first.height = cut;
+        QList<PlacedItem> rest;
+        for (PlacedItem& item : slice.items) {
+            if (item.kind == PlacedItem::Kind::Fill && item.rect.top() < cut &&
+                item.rect.bottom() > cut) {
+                PlacedItem lower = item;
+                item.rect.setBottom(cut);
+                lower.rect.setTop(cut);
+                lower.rect.translate(0, -cut);
+                first.items << std::move(item);
+                rest << std::move(lower);
+            } else if (item.rect.top() < cut - 1e-6) {
+                first.items << std::move(item);
+            } else {
+                item.rect.translate(0, -cut);
+                rest << std::move(item);
+            }
+        }
+        slice.items = std::move(rest);
+        slice.height -= cut;
+        slice.keepWithPrevious = false;
+        return first;
     }
 
     // Puts the slice's items on the current page (moving them out of a slice placed once).

@@ -282,10 +282,11 @@ void InvoiceDetailViewModel::print() {
     if (!m_invoice || !m_company || !m_registry || !m_controller || busy())
         return;
     if (!m_invoice->isIssued()) {
-        const DocumentPdf proof =
-            invoiceProofPdf(currentLanguage(), *m_invoice, m_customer, *m_company);
-        doPrint(*m_invoice, IssuedFormat::Pdf, proof.fileName,
-                [proof] { return proof.build(a4Format()); }, false);
+        // A draft prints as a proof, laid out for the chosen printer as vector pages; nothing
+        // is kept and the invoice stays a draft.
+        const Printable proof =
+            invoiceProofPdf(currentLanguage(), *m_invoice, m_customer, *m_company).printable();
+        emit printing(m_registry->read(printService)->print(proof.name, proof.compose, this));
         return;
     }
     // Paper carries no XML: a PDF kept of either kind prints as it is.
@@ -311,7 +312,7 @@ void InvoiceDetailViewModel::print() {
         }
     }
     doPrint(*m_invoice, format, documentFileName(QStringLiteral("rechnung"), m_invoice->number),
-            draw.value_or(std::function<QByteArray()>()), true);
+            draw.value_or(std::function<QByteArray()>()));
 }
 
 void InvoiceDetailViewModel::issueInvoice() {
@@ -350,8 +351,7 @@ QCoro::Task<void> InvoiceDetailViewModel::doIssue(Invoice invoice, IssuedFormat 
 }
 
 QCoro::Task<void> InvoiceDetailViewModel::doPrint(Invoice invoice, IssuedFormat format,
-                                                  QString name, std::function<QByteArray()> draw,
-                                                  bool keep) {
+                                                  QString name, std::function<QByteArray()> draw) {
     QPointer<InvoiceDetailViewModel> self(this);
     auto controller = m_controller.shared();
     const std::shared_ptr<PrintService> printer = m_registry->read(printService);
@@ -376,7 +376,7 @@ QCoro::Task<void> InvoiceDetailViewModel::doPrint(Invoice invoice, IssuedFormat 
     // The job belongs to this model, so that the screen's reference stays valid.
     RenderJob* job = printer->printPdf(name, pdf, self);
     emit self->printing(job);
-    if (!job || !keep || issuedDocument(invoice, format))
+    if (!job || issuedDocument(invoice, format))
         co_return;
     // Printed as final: the invoice has left as these bytes.
     QCoro::Task<std::optional<QByteArray>> issuing =

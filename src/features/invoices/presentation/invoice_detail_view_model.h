@@ -129,7 +129,7 @@ private:
     QCoro::Task<void> doExport(Invoice invoice, IssuedFormat format, QString name,
                                std::function<QByteArray()> draw);
     QCoro::Task<void> doPrint(Invoice invoice, IssuedFormat format, QString name,
-                              std::function<QByteArray()> draw, bool keep);
+                              std::function<QByteArray()> draw);
     QCoro::Task<void> doIssue(Invoice invoice, IssuedFormat format,
                               std::function<QByteArray()> draw);
     QCoro::Task<void> doCancel(Invoice original, Invoice cancellation, IssuedFormat format);
