@@ -1380,6 +1380,73 @@ class Suite:
                       f"begin; delete from public.companies where id = '{self.company['a']}'; "
                       f"select count(*) from public.invoices where id = '{issued}'; rollback;", 0)
 
+    def test_invoice_rules(self):
+        """Invoice numbers are one number however they are typed; a cancellation reverses an
+        issued invoice of its company, once, under that invoice's number and date; a
+        cancelled invoice stays so while its cancellation stands; a deleted draft's documents
+        go to the removal queue."""
+        k = lambda key: K("a", key)  # noqa: E731
+        original, other, draft = ID("ir.original"), ID("ir.other"), ID("ir.draft")
+
+        def row(invoice_id, number, **changes):
+            return dict({"id": invoice_id, "number": number, "customer_id": k("customer"),
+                         "status": "sent", "invoice_date": "2027-03-01", "payment_days": 14,
+                         "discount_percent": 0, "is_small_business": False,
+                         "issued_at": "2027-03-01T10:00:00.000Z", "issued_documents": [],
+                         "cancels_invoice_id": None, "cancels_number": None,
+                         "cancels_date": None}, **changes)
+
+        def save(invoice):
+            return (f"select save_invoice({sql_text(json.dumps(invoice))}::jsonb, "
+                    "'[]'::jsonb);")
+
+        self.as_user("owner_a", save(row(original, "IR-1")) + save(row(other, "IR-2")) +
+                     save(row(draft, "IR-3", status="draft", issued_at=None)), commit=True)
+        cancellation = row(ID("ir.storno"), "IR-9", cancels_invoice_id=original,
+                           cancels_number="FALSCH", cancels_date="2020-01-01")
+        cancels = (f"select cancels_number, cancels_date::text from invoices "
+                   f"where id = '{ID('ir.storno')}';")
+        taken, refused, unknown = "E23505", "EP0001", "E23503"
+        cases = [
+            ("a number with a no-break space is the same number", "owner_a",
+             save(row(ID("ir.x"), "IR-1\u00a0", issued_at=None)), taken),
+            ("a number in other letters is the same number", "owner_a",
+             save(row(ID("ir.x"), "ir-1", issued_at=None)), taken),
+            ("a number with a zero-width space is the same number", "owner_a",
+             save(row(ID("ir.x"), "IR-\u200b1", issued_at=None)), taken),
+            ("another company may use the number", "owner_b",
+             save(row(ID("ir.b"), "IR-1", customer_id=None, issued_at=None)) +
+             f"select count(*) from invoices where id = '{ID('ir.b')}';", 1),
+            ("a number with a control character is refused", "owner_a",
+             save(row(ID("ir.x"), "IR-\u00077", issued_at=None)), "E23514"),
+            ("a cancellation takes its invoice's number and date", "owner_a",
+             save(cancellation) + cancels, [["IR-1", "2027-03-01"]]),
+            ("a cancellation of a draft is refused", "owner_a",
+             save(dict(cancellation, cancels_invoice_id=draft)), unknown),
+            ("a cancellation of another company's invoice is refused", "owner_b",
+             save(dict(cancellation, customer_id=None)), unknown),
+            ("a cancellation of a cancellation is refused", "owner_a",
+             save(cancellation) + save(row(ID("ir.storno2"), "IR-10",
+                                           cancels_invoice_id=ID("ir.storno"))), unknown),
+            ("an invoice has one issued cancellation", "owner_a",
+             save(cancellation) + save(dict(cancellation, id=ID("ir.storno2"), number="IR-10")),
+             taken),
+            ("a cancelled invoice stays cancelled while its cancellation stands", "owner_a",
+             save(cancellation) + f"update invoices set status = 'cancelled' where id = "
+             f"'{original}'; update invoices set status = 'sent' where id = '{original}';",
+             refused),
+            ("an issued invoice keeps its id", "owner_a",
+             f"update invoices set id = '{ID('ir.moved')}' where id = '{other}';", refused),
+            ("a deleted draft's documents go to the removal queue", "owner_a",
+             "reset role; insert into storage.objects (bucket_id, name) values "
+             f"('invoice-documents', '{draft}/pdf-1.pdf'); set local role authenticated; "
+             f"delete from invoices where id = '{draft}'; reset role; "
+             "select count(*) from private.storage_trash where bucket_id = 'invoice-documents' "
+             f"and name = '{draft}/pdf-1.pdf';", 1),
+        ]
+        for name, who, sql, expect in cases:
+            self.check(name, who, sql, expect)
+
     def test_bad_input(self):
         """Characters with a meaning elsewhere change no path, query or decision."""
         k = lambda key: K("a", key)  # noqa: E731
@@ -1626,6 +1693,7 @@ def main():
                      suite.test_schema, suite.test_authors, suite.test_links,
                      suite.test_privileges, suite.test_employee_email, suite.test_save_entry,
                      suite.test_save_documents, suite.test_issued_invoices,
+                     suite.test_invoice_rules,
                      suite.test_save_measure_sheet,
                      suite.test_bad_input, suite.test_removed_rows_take_their_files):
             before = len(suite.failures)
