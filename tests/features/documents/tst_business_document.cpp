@@ -259,7 +259,9 @@ private slots:
                  (QStringList{"Angebotsnummer=AN-2027-003",
                               "Angebotsdatum=" + formatShortDateFor("de", QDate(2027, 3, 4)),
                               "Gültig bis=" + valid, "Kundennummer=K-9"}));
-        QCOMPARE(labels(document.totals), QStringList{"Gesamt=100.00!"});
+        // Net, VAT and gross, as on the invoice made from it.
+        QCOMPARE(labels(document.totals),
+                 (QStringList{"Netto=100.00", "MwSt. 20 %=20.00", "Gesamt=120.00!"}));
         QCOMPARE(document.notes, (QStringList{"Dieses Angebot ist gültig bis " + valid +
                                                   ". Wir freuen uns auf Ihren Auftrag.",
                                               "Mit freundlichen Grüßen"}));
@@ -272,7 +274,12 @@ private slots:
         const BusinessDocument document = offerDocument("sq", offer, std::nullopt, "");
         QCOMPARE(document.title, QString("Ofertë"));
         QCOMPARE(factTexts(document.facts).size(), 3);
-        QCOMPARE(labels(document.totals), QStringList{"Gjithsej=4850.00!"});
+        QCOMPARE(labels(document.totals),
+                 (QStringList{"Neto=4850.00", "TVSH 20 %=970.00", "Gjithsej=5820.00!"}));
+        // A small business asks for no VAT and says why.
+        const BusinessDocument small = offerDocument("sq", offer, std::nullopt, "", true);
+        QCOMPARE(labels(small.totals), QStringList{"Gjithsej=4850.00!"});
+        QCOMPARE(small.notes.size(), 2);
         QCOMPARE(document.notes, QStringList{"Kjo ofertë vlen deri më " +
                                              formatShortDateFor("sq", QDate(2027, 4, 3)) +
                                              ". Presim porosinë tuaj."});

@@ -4,8 +4,10 @@
 #include "features/invoices/domain/invoice_from_offer.h"
 #include "features/invoices/domain/invoice_totals.h"
 #include "features/offers/data/offers_sources.h"
+#include "features/offers/domain/offer_document.h"
 #include "support/app_harness.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 using namespace ostrelo;
@@ -50,7 +52,8 @@ Invoice blankInvoice() {
 class TestInvoiceFromQuote : public QObject {
     Q_OBJECT
 private slots:
-    // Every line, the customer and the title as the reference; the rest is the new invoice's.
+    // Every line, the customer and the quote's number as the reference; the rest is the new
+    // invoice's.
     void everyLineTheCustomerAndTheReference() {
         const Offer quote = pricedQuote();
         const Offer before = quote;
@@ -65,7 +68,7 @@ private slots:
         QCOMPARE(invoice.footerText, QStringLiteral("Zahlbar in 14 Tagen."));
         QCOMPARE(invoice.customerId, std::optional<QString>("customer-1"));
         QCOMPARE(invoice.customerName, QStringLiteral("Hausverwaltung Berger GmbH"));
-        QCOMPARE(invoice.reference, QStringLiteral("Villa Sonnenhang"));
+        QCOMPARE(invoice.reference, QStringLiteral("AN-2027-007"));
         QCOMPARE(invoice.positions.size(), 3);
         const QStringList descriptions{"Fassade streichen\nzweifach, weiß", "Gerüst",
                                        "Fensterläden\nschleifen\nlackieren"};
@@ -126,6 +129,34 @@ private slots:
         }
     }
 
+    // The quote asks for what its invoice will: net, VAT and gross agree to the cent, with
+    // the standard rate or, for a small business, without VAT.
+    void theQuoteAndItsInvoiceAgree() {
+        QRandomGenerator random(20261218);
+        for (int round = 0; round < 500; ++round) {
+            Offer quote = pricedQuote();
+            quote.price = random.bounded(100000) / 100.0;
+            quote.positions.clear();
+            const int lines = random.bounded(5);
+            for (int i = 0; i < lines; ++i)
+                quote.positions << line(QString::number(i), "Arbeit", "", random.bounded(5000) / 100.0,
+                                        "m", random.bounded(2) ? random.bounded(100000) / 100.0 : 0.0);
+            const bool small = random.bounded(4) == 0;
+            const OfferTotals asked = offerTotals(quote, small);
+            const InvoiceTotals invoiced = invoiceTotals(
+                invoiceFromOffer(quote, blankInvoice().withSmallBusiness(small)));
+            const QByteArray where = QByteArray::number(round);
+            QVERIFY2(asked.net == invoiced.net, where);
+            QVERIFY2(asked.vat == invoiced.vatTotal, where);
+            QVERIFY2(asked.gross == invoiced.gross, where);
+        }
+        const BusinessDocument printed = offerDocument("de", pricedQuote(), std::nullopt, {}, false);
+        QCOMPARE(printed.totals.size(), 3);
+        QCOMPARE(printed.totals.last().amount, invoiceTotals(invoiceFromOffer(pricedQuote(),
+                                                                              blankInvoice()))
+                                                   .gross);
+    }
+
     // From the quote's page: "Create invoice" opens a new invoice drafted from the quote;
     // saved, it carries every line, the customer and the reference, and the quote stays.
     void fromTheQuotePageToTheSavedInvoice() {
@@ -149,7 +180,7 @@ private slots:
         QTRY_COMPARE(app.router().routeName(), QStringLiteral("invoiceNew"));
         QTRY_VERIFY(app.visibleItem("invoiceReference"));
         QCOMPARE(app.visibleItem("invoiceReference")->property("text").toString(),
-                 QStringLiteral("Villa Sonnenhang"));
+                 QStringLiteral("AN-2027-007"));
         QTRY_VERIFY(app.visibleItem("saveInvoice") && app.visibleItem("saveInvoice")->isEnabled());
         QVERIFY(app.click("saveInvoice"));
         QTRY_COMPARE(app.router().routeName(), QStringLiteral("invoiceDetail"));
@@ -161,7 +192,7 @@ private slots:
                 saved = i;
         QVERIFY(saved);
         QCOMPARE(saved->customerId, std::optional<QString>("customer-1"));
-        QCOMPARE(saved->reference, QStringLiteral("Villa Sonnenhang"));
+        QCOMPARE(saved->reference, QStringLiteral("AN-2027-007"));
         QCOMPARE(saved->status, InvoiceStatus::Draft);
         QCOMPARE(saved->number, nextNumber);
         QCOMPARE(saved->positions.size(), quote.positions.size());

@@ -24,6 +24,9 @@ namespace ostrelo {
 // An amount in whole cents.
 using Cents = qint64;
 
+// The VAT rate of lines that come without one (a quote's lines carry none).
+inline constexpr double standardVatRate = 20;
+
 inline constexpr double maxQuantity = 1e9;
 inline constexpr double maxUnitPrice = 1e9;
 inline constexpr double maxAmount = 1e12;

@@ -36,7 +36,7 @@ Invoice invoiceFromOffer(const Offer& offer, const Invoice& blank) {
         lumpSum.vatRate = standardVatRate;
         lines.append(lumpSum);
     }
-    Invoice invoice = blank.withPositions(lines).withReference(offer.title.trimmed());
+    Invoice invoice = blank.withPositions(lines).withReference(offer.number.trimmed());
     if (offer.customerId)
         invoice = invoice.withCustomer(*offer.customerId, offer.customerName);
     else

@@ -31,6 +31,13 @@ double Offer::total() const {
     return cents(price);
 }
 
+OfferTotals offerTotals(const Offer& offer, bool smallBusiness) {
+    const Cents net = toCents(offer.total());
+    const double rate = smallBusiness ? 0.0 : standardVatRate;
+    const Cents vat = percentOf(net, rate);
+    return OfferTotals{fromCents(net), rate, fromCents(vat), fromCents(boundedAmount(net + vat))};
+}
+
 namespace {
 template <typename F> Offer changed(const Offer& offer, F change) {
     Offer copy = offer;

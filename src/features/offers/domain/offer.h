@@ -46,7 +46,7 @@ struct Offer {
     std::optional<QString> customerId;
     QString customerName; // the customer's display name; never written back
 
-    // The sum of the line amounts when it is above 0, else the stored price.
+    // The sum of the line amounts when it is above 0, else the stored price: the net.
     double total() const;
 
     Offer withCustomer(std::optional<QString> id, QString name) const;
@@ -58,6 +58,16 @@ struct Offer {
 
     friend bool operator==(const Offer&, const Offer&) = default;
 };
+
+// What a quote asks for, as the invoice made from it will: the net (`Offer::total`), the VAT
+// at the standard rate on it, rounded once (none for a small business), and the gross.
+struct OfferTotals {
+    double net = 0;
+    double vatRate = 0; // 0 for a small business
+    double vat = 0;
+    double gross = 0;
+};
+OfferTotals offerTotals(const Offer& offer, bool smallBusiness);
 
 // A new offer filed under `year`/`month`: dated `today` when that is the filing month, else
 // the first day of that month; the given number and author; no title, price, customer or

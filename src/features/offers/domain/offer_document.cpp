@@ -8,7 +8,7 @@ namespace ostrelo {
 
 BusinessDocument offerDocument(const QString& language, const Offer& offer,
                                const std::optional<Customer>& customer,
-                               const QString& closingText) {
+                               const QString& closingText, bool smallBusiness) {
     const auto t = [&language](PrintedText text) { return printedText(text, language); };
     const auto date = [&language](QDate d) { return formatShortDateFor(language, d); };
     // Calendar days, like the due date of an invoice.
@@ -44,10 +44,20 @@ BusinessDocument offerDocument(const QString& language, const Offer& offer,
         document.lines.append(line);
     }
 
-    document.totals.append({t(PrintedText::Total), offer.total(), true});
+    // Net, VAT and gross, as on the invoice made from it.
+    const OfferTotals totals = offerTotals(offer, smallBusiness);
+    if (totals.vatRate > 0) {
+        document.totals.append({t(PrintedText::Net), totals.net, false});
+        document.totals.append({t(PrintedText::Vat) + QLatin1Char(' ') +
+                                    printedPercent(totals.vatRate) + QStringLiteral(" %"),
+                                totals.vat, false});
+    }
+    document.totals.append({t(PrintedText::Total), totals.gross, true});
 
     document.notes.append(
         t(PrintedText::OfferValidityNote).replace(QStringLiteral("{date}"), date(validUntil)));
+    if (smallBusiness)
+        document.notes.append(t(PrintedText::SmallBusinessNote));
     if (const QString closing = closingText.trimmed(); !closing.isEmpty())
         document.notes.append(closing);
     return document;

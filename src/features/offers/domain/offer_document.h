@@ -12,6 +12,7 @@ namespace ostrelo {
 // The quote as it is printed, worded in `language` (de, en or sq; German for anything else).
 // `closingText` is the company's invoice footer.
 BusinessDocument offerDocument(const QString& language, const Offer& offer,
-                               const std::optional<Customer>& customer, const QString& closingText);
+                               const std::optional<Customer>& customer, const QString& closingText,
+                               bool smallBusiness = false);
 
 } // namespace ostrelo

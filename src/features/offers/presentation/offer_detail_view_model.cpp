@@ -80,7 +80,8 @@ QVariant OfferDetailViewModel::document() const {
     if (!m_offer)
         return {};
     return QVariant::fromValue(offerDocument(language(), *m_offer, m_customer,
-                                             m_company ? m_company->invoiceFooter : QString()));
+                                             m_company ? m_company->invoiceFooter : QString(),
+                                             m_company && m_company->isSmallBusiness));
 }
 
 QVariant OfferDetailViewModel::company() const {
