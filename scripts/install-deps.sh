@@ -34,6 +34,8 @@ packages=(
   # electronic invoices: the XML inside the PDF (libqpdf); checked offline against the schema
   # (xmllint), the business rules (Saxon-HE), the PDF structure (qpdf) and PDF/A (PDFBox)
   libqpdf-dev qpdf libxml2-utils libsaxonhe-java default-jre-headless
+  # the exports as typed spreadsheets (.xlsx)
+  libxlsxwriter-dev
   libpdfbox2-java libactivation-java libjaxb-api-java
 )
 

@@ -23,6 +23,13 @@ QDir madeFolder(const QString& path) {
     return QDir(path);
 }
 
+// "<name>.xlsx" beside "<name>.csv".
+QString spreadsheetPath(const QString& csvPath) {
+    QString path = csvPath;
+    path.chop(int(QStringLiteral(".csv").size()));
+    return path + QStringLiteral(".xlsx");
+}
+
 } // namespace
 
 bool parseExportMonth(const QString& option, const QString& month, BookkeepingExport& into,
@@ -49,18 +56,20 @@ QStringList exportHours(Registry& registry, const BookkeepingExport& request) {
             monthHours(entries, sites, request.year, request.month, HoursFilter{}, order);
         const QString path = folder.filePath(hoursCsvFileName(request.year, request.month, order));
         writeFileAtomically(path, hoursCsv(rows, request.language));
-        written << path;
+        writeFileAtomically(spreadsheetPath(path), hoursXlsx(rows, request.language));
+        written << path << spreadsheetPath(path);
     }
     return written;
 }
 
-QString exportReceipts(Registry& registry, const BookkeepingExport& request) {
+QStringList exportReceipts(Registry& registry, const BookkeepingExport& request) {
     const QList<Receipt> receipts = waitForFirst(registry.read(receiptsRepository)->watchAll());
     const QDir folder = madeFolder(request.folder);
     const QString path = folder.filePath(receiptsCsvFileName(request.year, request.month));
-    writeFileAtomically(path, receiptsCsv(receiptsOfMonth(receipts, request.year, request.month),
-                                          request.language));
-    return path;
+    const QList<Receipt> month = receiptsOfMonth(receipts, request.year, request.month);
+    writeFileAtomically(path, receiptsCsv(month, request.language));
+    writeFileAtomically(spreadsheetPath(path), receiptsXlsx(month, request.language));
+    return {path, spreadsheetPath(path)};
 }
 
 } // namespace ostrelo

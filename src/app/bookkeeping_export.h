@@ -20,13 +20,14 @@ bool parseExportMonth(const QString& option, const QString& month, BookkeepingEx
                       QString& error);
 
 // Writes the hours of the month twice, by site and by employee
-// ("hours-2026-11-by-site.csv", "hours-2026-11-by-employee.csv"), into the folder (made
-// when missing); gives the paths written. Throws Failure when the data cannot be read or the
-// folder not written.
+// ("hours-2026-11-by-site.csv", "hours-2026-11-by-employee.csv"), each also as a spreadsheet
+// (".xlsx" beside it), into the folder (made when missing); gives the paths written. Throws
+// Failure when the data cannot be read or the folder not written.
 QStringList exportHours(Registry& registry, const BookkeepingExport& request);
 
-// Writes the receipts of the month, oldest first, as "receipts-2026-11.csv" into the folder
-// (made when missing); gives the path written. Throws Failure as `exportHours` does.
-QString exportReceipts(Registry& registry, const BookkeepingExport& request);
+// Writes the receipts of the month, oldest first, as "receipts-2026-11.csv" and
+// "receipts-2026-11.xlsx" into the folder (made when missing); gives the paths written.
+// Throws Failure as `exportHours` does.
+QStringList exportReceipts(Registry& registry, const BookkeepingExport& request);
 
 } // namespace ostrelo

@@ -57,4 +57,38 @@ QByteArray csvDocument(const QList<CsvRow>& rows, const CsvDialect& dialect) {
     return QByteArray("\xEF\xBB\xBF") + out.toUtf8();
 }
 
+QByteArray csvDocument(const QList<SheetRow>& rows, const CsvDialect& dialect) {
+    QList<CsvRow> table;
+    table.reserve(rows.size());
+    for (const SheetRow& row : rows) {
+        CsvRow cells;
+        cells.reserve(row.size());
+        for (const SheetCell& cell : row) {
+            switch (cell.kind) {
+            case SheetCell::Kind::Empty:
+                cells << CsvCell::of({});
+                break;
+            case SheetCell::Kind::Text:
+                cells << CsvCell::of(cell.text);
+                break;
+            case SheetCell::Kind::Number:
+                cells << CsvCell::numeric(dialect.number(cell.number, cell.decimals));
+                break;
+            case SheetCell::Kind::Date:
+                cells << CsvCell::numeric(cell.date.toString(Qt::ISODate));
+                break;
+            case SheetCell::Kind::Time: {
+                const int minutes = ((cell.minutes % 1440) + 1440) % 1440;
+                cells << CsvCell::numeric(QStringLiteral("%1:%2")
+                                              .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+                                              .arg(minutes % 60, 2, 10, QLatin1Char('0')));
+                break;
+            }
+            }
+        }
+        table << std::move(cells);
+    }
+    return csvDocument(table, dialect);
+}
+
 } // namespace ostrelo

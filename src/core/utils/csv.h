@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/utils/sheet.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -37,5 +39,8 @@ QString neutralisedCell(const CsvCell& cell);
 // The table as a CSV file: UTF-8 with a byte-order mark, rows ended by CR LF, a cell quoted
 // (its quotes doubled) when it holds the separator, a quote or a line break.
 QByteArray csvDocument(const QList<CsvRow>& rows, const CsvDialect& dialect);
+// A typed table as CSV: texts as text cells; numbers with their decimals and dates (ISO 8601)
+// and times of day ("07:30") as number cells.
+QByteArray csvDocument(const QList<SheetRow>& rows, const CsvDialect& dialect);
 
 } // namespace ostrelo

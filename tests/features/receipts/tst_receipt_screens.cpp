@@ -6,6 +6,7 @@
 #include "features/receipts/presentation/receipts_view_model.h"
 #include "support/app_harness.h"
 #include "support/csv_reader.h"
+#include "support/xlsx_reader.h"
 
 #include <QDir>
 #include <QFile>
@@ -190,6 +191,22 @@ private slots:
         QCOMPARE(rows->size(), 2);
         QCOMPARE(rows->at(1).at(0), QStringLiteral("2027-03-03"));
         QCOMPARE(rows->at(1).at(4), QStringLiteral("184.90"));
+
+        // The same as a spreadsheet, its cells typed.
+        QTRY_VERIFY(app->visibleItem("exportReceiptsXlsx") &&
+                    app->visibleItem("exportReceiptsXlsx")->isEnabled());
+        QVERIFY(app->click("exportReceiptsXlsx"));
+        const QString sheet = QDir(dir.path()).filePath("receipts-2027-03.xlsx");
+        QTRY_VERIFY(QFile::exists(sheet));
+        QFile sheetFile(sheet);
+        QVERIFY(sheetFile.open(QIODevice::ReadOnly));
+        const auto cells = test::readXlsxWithPython(sheetFile.readAll());
+        QVERIFY(cells);
+        QCOMPARE(cells->size(), 2);
+        QCOMPARE(cells->at(1).at(0).format, QStringLiteral("yyyy-mm-dd"));
+        QCOMPARE(cells->at(1).at(4).type, QStringLiteral("n"));
+        QCOMPARE(cells->at(1).at(4).value.toDouble(), 184.9);
+        QCOMPARE(cells->at(1).at(6).value.toDouble(), 30.82);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "core/utils/period.h"
 #include "features/reports/domain/hours_csv.h"
 #include "support/csv_reader.h"
+#include "support/xlsx_reader.h"
 
 #include <QTest>
 
@@ -101,6 +102,41 @@ private slots:
         const QByteArray en = hoursCsv(rows, QStringLiteral("en"));
         QVERIFY(en.contains("2027-03-02,Ben,Villa Sonnenhang,07:00,12:00,0,300,5.00\r\n"));
         QVERIFY(en.endsWith("\r\nTotal,,,,,,885,14.75\r\n"));
+    }
+
+    // The spreadsheet keeps each cell's type in any locale: dates as dates, start and end as
+    // times, minutes and hours as numbers, and a name a spreadsheet would take for a number or
+    // a date ("0815", "1/2", "12.3") as text.
+    void theSpreadsheetKeepsItsTypes() {
+        const QList<Site> named{Site{"s1", "0815", 2027, 3}};
+        const QList<WorkEntry> worked{entry("s1", QDate(2027, 3, 2),
+                                            {shift("1/2", 7 * 60 + 30, 12 * 60, 15),
+                                             shift("12.3", 8 * 60, 9 * 60, 0)})};
+        const QList<HoursRow> rows =
+            monthHours(worked, named, 2027, 3, HoursFilter{}, HoursOrder::BySite);
+        const auto read = test::readXlsxWithPython(hoursXlsx(rows, QStringLiteral("de")));
+        QVERIFY(read);
+        QCOMPARE(read->size(), 4);
+        QCOMPARE(read->at(0).at(0).value, QStringLiteral("Datum"));
+        const auto& first = read->at(1);
+        QCOMPARE(first.size(), 8);
+        QCOMPARE(first[0].type, QStringLiteral("n")); // 2027-03-02 as a day number
+        QCOMPARE(first[0].value, QStringLiteral("46448"));
+        QCOMPARE(first[0].format, QStringLiteral("yyyy-mm-dd"));
+        QCOMPARE(first[1].type, QStringLiteral("s"));
+        QCOMPARE(first[1].value, QStringLiteral("1/2"));
+        QCOMPARE(first[2].type, QStringLiteral("s"));
+        QCOMPARE(first[2].value, QStringLiteral("0815"));
+        QCOMPARE(first[3].format, QStringLiteral("hh:mm"));
+        QCOMPARE(first[3].value.toDouble(), 7.5 / 24);
+        QCOMPARE(first[5].value, QStringLiteral("15"));
+        QCOMPARE(first[6].value, QStringLiteral("255"));
+        QCOMPARE(first[7].format, QStringLiteral("0.00"));
+        QCOMPARE(first[7].value.toDouble(), 4.25);
+        QCOMPARE(read->at(2).at(1).value, QStringLiteral("12.3"));
+        QCOMPARE(read->at(2).at(1).type, QStringLiteral("s"));
+        QCOMPARE(read->at(3).at(0).value, QStringLiteral("Gesamt"));
+        QCOMPARE(read->at(3).at(6).value, QStringLiteral("315"));
     }
 
     // The total hours come from the total minutes: three shifts of 20 minutes show 0.33 hours

@@ -2,42 +2,53 @@
 
 #include "core/l10n/texts.h"
 #include "core/utils/csv.h"
+#include "core/utils/xlsx.h"
 #include "features/documents/domain/document_money.h"
 
 #include <cmath>
 
 namespace ostrelo {
 
-QByteArray receiptsCsv(const QList<Receipt>& receipts, const QString& language) {
+QList<SheetRow> receiptsSheet(const QList<Receipt>& receipts, const QString& language) {
     const Texts texts = Texts::forLanguage(language);
-    const CsvDialect dialect = CsvDialect::forLanguage(language);
-    const auto header = [&](const char* source) { return CsvCell::of(texts.text(source)); };
-    QList<CsvRow> rows;
-    rows << CsvRow{header(QT_TRANSLATE_NOOP("Texts", "Date")),
-                   header(QT_TRANSLATE_NOOP("Texts", "Type")),
-                   header(QT_TRANSLATE_NOOP("Texts", "Description")),
-                   header(QT_TRANSLATE_NOOP("Texts", "Supplier")),
-                   header(QT_TRANSLATE_NOOP("Texts", "Gross amount")),
-                   header(QT_TRANSLATE_NOOP("Texts", "VAT rate %")),
-                   header(QT_TRANSLATE_NOOP("Texts", "VAT")),
-                   header(QT_TRANSLATE_NOOP("Texts", "Net amount")),
-                   header(QT_TRANSLATE_NOOP("Texts", "Note"))};
+    const auto header = [&](const char* source) { return SheetCell::of(texts.text(source)); };
+    QList<SheetRow> rows;
+    rows.reserve(receipts.size() + 1);
+    rows << SheetRow{header(QT_TRANSLATE_NOOP("Texts", "Date")),
+                     header(QT_TRANSLATE_NOOP("Texts", "Type")),
+                     header(QT_TRANSLATE_NOOP("Texts", "Description")),
+                     header(QT_TRANSLATE_NOOP("Texts", "Supplier")),
+                     header(QT_TRANSLATE_NOOP("Texts", "Gross amount")),
+                     header(QT_TRANSLATE_NOOP("Texts", "VAT rate %")),
+                     header(QT_TRANSLATE_NOOP("Texts", "VAT")),
+                     header(QT_TRANSLATE_NOOP("Texts", "Net amount")),
+                     header(QT_TRANSLATE_NOOP("Texts", "Note"))};
     const QString expense = texts.text(QT_TRANSLATE_NOOP("Texts", "Expense"));
     const QString income = texts.text(QT_TRANSLATE_NOOP("Texts", "Income"));
     for (const Receipt& receipt : receipts) {
         const double rate = receipt.vatRate;
         const int rateDecimals = rate == std::trunc(rate) ? 0 : 2;
-        rows << CsvRow{CsvCell::numeric(receipt.date.toString(Qt::ISODate)),
-                       CsvCell::of(receipt.kind == ReceiptKind::Income ? income : expense),
-                       CsvCell::of(receipt.title.trimmed()),
-                       CsvCell::of(receipt.supplier.trimmed()),
-                       CsvCell::numeric(dialect.number(cents(receipt.gross))),
-                       CsvCell::numeric(dialect.number(rate, rateDecimals)),
-                       CsvCell::numeric(dialect.number(receipt.vat())),
-                       CsvCell::numeric(dialect.number(receipt.net())),
-                       CsvCell::of(receipt.note)};
+        rows << SheetRow{SheetCell::dated(receipt.date),
+                         SheetCell::of(receipt.kind == ReceiptKind::Income ? income : expense),
+                         SheetCell::of(receipt.title.trimmed()),
+                         SheetCell::of(receipt.supplier.trimmed()),
+                         SheetCell::numeric(cents(receipt.gross)),
+                         SheetCell::numeric(rate, rateDecimals),
+                         SheetCell::numeric(receipt.vat()),
+                         SheetCell::numeric(receipt.net()),
+                         SheetCell::of(receipt.note)};
     }
-    return csvDocument(rows, dialect);
+    return rows;
+}
+
+QByteArray receiptsCsv(const QList<Receipt>& receipts, const QString& language) {
+    return csvDocument(receiptsSheet(receipts, language), CsvDialect::forLanguage(language));
+}
+
+QByteArray receiptsXlsx(const QList<Receipt>& receipts, const QString& language) {
+    return xlsxDocument(
+        Texts::forLanguage(language).text(QT_TRANSLATE_NOOP("Texts", "Receipts")),
+        receiptsSheet(receipts, language));
 }
 
 QString receiptsCsvFileName(int year, int month) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/utils/sheet.h"
 #include "features/receipts/domain/receipt.h"
 
 #include <QByteArray>
@@ -11,6 +12,11 @@ namespace ostrelo {
 // (ISO 8601), kind, description, supplier, gross amount, VAT rate, VAT part, net amount and
 // note.
 QByteArray receiptsCsv(const QList<Receipt>& receipts, const QString& language);
+// The same table as a spreadsheet (.xlsx) with typed cells: the date as a date, amounts and
+// the rate as numbers, texts as texts.
+QByteArray receiptsXlsx(const QList<Receipt>& receipts, const QString& language);
+// The table both are made of, in `language`.
+QList<SheetRow> receiptsSheet(const QList<Receipt>& receipts, const QString& language);
 
 // "receipts-2026-11.csv".
 QString receiptsCsvFileName(int year, int month);

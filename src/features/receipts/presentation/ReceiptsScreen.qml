@@ -31,6 +31,15 @@ PageBody {
                 onClicked: vm.exportCsv()
             }
             AppButton {
+                objectName: "exportReceiptsXlsx"
+                kind: "outlined"
+                iconName: "table_chart"
+                text: qsTr("Export Excel")
+                enabled: vm.status.hasValue && !vm.exporting
+                busy: vm.exporting
+                onClicked: vm.exportXlsx()
+            }
+            AppButton {
                 objectName: "newReceipt"
                 iconName: "add"
                 text: qsTr("New receipt")

@@ -20,26 +20,6 @@ QString text(const char* source) {
     return Texts::current().text(source);
 }
 
-// The first and last day of a period as seen on `today`; nothing for "All".
-std::optional<std::pair<QDate, QDate>> periodSpan(Period period, QDate today) {
-    const QDate first(today.year(), today.month(), 1);
-    switch (period) {
-    case Period::ThisMonth:
-        return std::pair{first, first.addMonths(1).addDays(-1)};
-    case Period::LastMonth:
-        return std::pair{first.addMonths(-1), first.addDays(-1)};
-    case Period::ThisQuarter: {
-        const QDate start(today.year(), (today.month() - 1) / 3 * 3 + 1, 1);
-        return std::pair{start, start.addMonths(3).addDays(-1)};
-    }
-    case Period::ThisYear:
-        return std::pair{QDate(today.year(), 1, 1), QDate(today.year(), 12, 31)};
-    case Period::All:
-        break;
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 ReceiptRow receiptRow(const Receipt& receipt) {
@@ -140,6 +120,14 @@ void ReceiptsViewModel::refresh() {
 }
 
 void ReceiptsViewModel::exportCsv() {
+    exportAs(false);
+}
+
+void ReceiptsViewModel::exportXlsx() {
+    exportAs(true);
+}
+
+void ReceiptsViewModel::exportAs(bool spreadsheet) {
     if (!m_registry || !m_clock || m_exporting)
         return;
     const QDate today = m_clock->today();
@@ -147,16 +135,24 @@ void ReceiptsViewModel::exportCsv() {
     QList<Receipt> inPeriod = shownReceipts(all, m_period, QString(), today);
     std::reverse(inPeriod.begin(), inPeriod.end()); // oldest first, as a book is kept
     QString name;
-    const auto span = periodSpan(m_period, today);
-    if (span && span->first.month() == span->second.month() &&
-        span->first.year() == span->second.year())
-        name = receiptsCsvFileName(span->first.year(), span->first.month());
-    else if (span)
+    const auto [first, last] = periodBounds(m_period, today);
+    if (first.isValid() && first.month() == last.month() && first.year() == last.year())
+        name = receiptsCsvFileName(first.year(), first.month());
+    else if (first.isValid())
         name = QStringLiteral("receipts-%1_%2.csv")
-                   .arg(span->first.toString(Qt::ISODate), span->second.toString(Qt::ISODate));
+                   .arg(first.toString(Qt::ISODate), last.toString(Qt::ISODate));
     else
         name = QStringLiteral("receipts.csv");
-    runExport(name, receiptsCsv(inPeriod, currentLanguage()));
+    if (!spreadsheet) {
+        runExport(name, receiptsCsv(inPeriod, currentLanguage()));
+        return;
+    }
+    name.chop(int(QStringLiteral(".csv").size()));
+    try {
+        runExport(name + QStringLiteral(".xlsx"), receiptsXlsx(inPeriod, currentLanguage()));
+    } catch (...) {
+        emit exportFinished(false, ErrorInfo::fromCurrent().text);
+    }
 }
 
 QCoro::Task<void> ReceiptsViewModel::runExport(QString name, QByteArray bytes) {

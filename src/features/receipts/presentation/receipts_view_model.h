@@ -88,6 +88,8 @@ public:
     // language where the user chooses; `exportFinished` tells the outcome (nothing when
     // the user cancelled).
     Q_INVOKABLE void exportCsv();
+    // The same as a spreadsheet (.xlsx) with typed cells.
+    Q_INVOKABLE void exportXlsx();
 
 signals:
     void periodChanged();
@@ -97,6 +99,7 @@ signals:
     void exportFinished(bool ok, const QString& message);
 
 private:
+    void exportAs(bool spreadsheet);
     void refresh();
     QCoro::Task<void> runExport(QString name, QByteArray bytes);
 

@@ -3,6 +3,7 @@
 #include "core/l10n/texts.h"
 #include "core/utils/csv.h"
 #include "core/utils/formatting.h"
+#include "core/utils/xlsx.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -84,40 +85,49 @@ QList<HoursRow> hoursBetween(const QList<WorkEntry>& entries, const QList<Site>&
     return rows;
 }
 
-QByteArray hoursCsv(const QList<HoursRow>& rows, const QString& language) {
+QList<SheetRow> hoursSheet(const QList<HoursRow>& rows, const QString& language) {
     const Texts texts = Texts::forLanguage(language);
-    const CsvDialect dialect = CsvDialect::forLanguage(language);
-    const auto header = [&](const char* source) { return CsvCell::of(texts.text(source)); };
-    QList<CsvRow> table;
-    table << CsvRow{header(QT_TRANSLATE_NOOP("Texts", "Date")),
-                    header(QT_TRANSLATE_NOOP("Texts", "Person")),
-                    header(QT_TRANSLATE_NOOP("Texts", "Site")),
-                    header(QT_TRANSLATE_NOOP("Texts", "Start")),
-                    header(QT_TRANSLATE_NOOP("Texts", "End")),
-                    header(QT_TRANSLATE_NOOP("Texts", "Break (min)")),
-                    header(QT_TRANSLATE_NOOP("Texts", "Worked (min)")),
-                    header(QT_TRANSLATE_NOOP("Texts", "Worked hours"))};
+    const auto header = [&](const char* source) { return SheetCell::of(texts.text(source)); };
+    QList<SheetRow> table;
+    table.reserve(rows.size() + 2);
+    table << SheetRow{header(QT_TRANSLATE_NOOP("Texts", "Date")),
+                      header(QT_TRANSLATE_NOOP("Texts", "Person")),
+                      header(QT_TRANSLATE_NOOP("Texts", "Site")),
+                      header(QT_TRANSLATE_NOOP("Texts", "Start")),
+                      header(QT_TRANSLATE_NOOP("Texts", "End")),
+                      header(QT_TRANSLATE_NOOP("Texts", "Break (min)")),
+                      header(QT_TRANSLATE_NOOP("Texts", "Worked (min)")),
+                      header(QT_TRANSLATE_NOOP("Texts", "Worked hours"))};
     qint64 total = 0;
     for (const HoursRow& row : rows) {
         total += row.minutes;
-        table << CsvRow{CsvCell::numeric(row.date.toString(Qt::ISODate)),
-                        CsvCell::of(row.person),
-                        CsvCell::of(row.site),
-                        CsvCell::numeric(asClockTime(row.startMinutes)),
-                        CsvCell::numeric(asClockTime(row.endMinutes)),
-                        CsvCell::numeric(QString::number(row.breakMinutes)),
-                        CsvCell::numeric(QString::number(row.minutes)),
-                        CsvCell::numeric(dialect.number(row.minutes / 60.0))};
+        table << SheetRow{SheetCell::dated(row.date),
+                          SheetCell::of(row.person),
+                          SheetCell::of(row.site),
+                          SheetCell::timeOfDay(row.startMinutes),
+                          SheetCell::timeOfDay(row.endMinutes),
+                          SheetCell::numeric(row.breakMinutes, 0),
+                          SheetCell::numeric(row.minutes, 0),
+                          SheetCell::numeric(row.minutes / 60.0)};
     }
-    table << CsvRow{header(QT_TRANSLATE_NOOP("Texts", "Total")),
-                    CsvCell::of({}),
-                    CsvCell::of({}),
-                    CsvCell::of({}),
-                    CsvCell::of({}),
-                    CsvCell::of({}),
-                    CsvCell::numeric(QString::number(total)),
-                    CsvCell::numeric(dialect.number(double(total) / 60.0))};
-    return csvDocument(table, dialect);
+    table << SheetRow{header(QT_TRANSLATE_NOOP("Texts", "Total")),
+                      SheetCell::empty(),
+                      SheetCell::empty(),
+                      SheetCell::empty(),
+                      SheetCell::empty(),
+                      SheetCell::empty(),
+                      SheetCell::numeric(double(total), 0),
+                      SheetCell::numeric(double(total) / 60.0)};
+    return table;
+}
+
+QByteArray hoursCsv(const QList<HoursRow>& rows, const QString& language) {
+    return csvDocument(hoursSheet(rows, language), CsvDialect::forLanguage(language));
+}
+
+QByteArray hoursXlsx(const QList<HoursRow>& rows, const QString& language) {
+    return xlsxDocument(Texts::forLanguage(language).text(QT_TRANSLATE_NOOP("Texts", "Hours")),
+                        hoursSheet(rows, language));
 }
 
 namespace {

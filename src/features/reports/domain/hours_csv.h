@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/entries/domain/work_entry.h"
+#include "core/utils/sheet.h"
 #include "features/sites/domain/site.h"
 
 #include <QByteArray>
@@ -49,6 +50,11 @@ QList<HoursRow> monthHours(const QList<WorkEntry>& entries, const QList<Site>& s
 // and worked hours with two decimals; a last row with the total minutes and the total hours
 // worked out from them (not summed from the rounded rows), so the file adds up to the reports.
 QByteArray hoursCsv(const QList<HoursRow>& rows, const QString& language);
+// The same table as a spreadsheet (.xlsx) with typed cells: dates as dates, start and end as
+// times, minutes and hours as numbers, names as texts.
+QByteArray hoursXlsx(const QList<HoursRow>& rows, const QString& language);
+// The table both are made of, in `language`.
+QList<SheetRow> hoursSheet(const QList<HoursRow>& rows, const QString& language);
 
 // "hours-2026-11-by-site.csv" / "hours-2026-11-by-employee.csv"; with a `subject` (a site or
 // person) its name in file-safe form instead of the order ("hours-2026-11-anna-berger.csv").

@@ -82,6 +82,14 @@ PageBody {
                     onClicked: hoursExport.exportCsv()
                 }
                 AppButton {
+                    objectName: "exportEmployeeHoursXlsx"
+                    kind: "outlined"
+                    iconName: "table_chart"
+                    text: qsTr("Export Excel")
+                    enabled: hoursExport.ready && vm.known
+                    onClicked: hoursExport.exportXlsx()
+                }
+                AppButton {
                     objectName: "printEmployeeReport"
                     iconName: "print"
                     text: qsTr("Print")

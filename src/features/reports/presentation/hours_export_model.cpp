@@ -34,6 +34,14 @@ bool HoursExportModel::ready() const {
 }
 
 void HoursExportModel::exportCsv() {
+    exportAs(false);
+}
+
+void HoursExportModel::exportXlsx() {
+    exportAs(true);
+}
+
+void HoursExportModel::exportAs(bool spreadsheet) {
     if (!ready())
         return;
     const QList<WorkEntry> entries = m_entries.value().requireValue();
@@ -73,7 +81,17 @@ void HoursExportModel::exportCsv() {
         std::tie(first, last) = periodBounds(Period(m_period), today);
     const HoursOrder order = filter.employeeId ? HoursOrder::ByEmployee : HoursOrder::BySite;
     const QList<HoursRow> rows = hoursBetween(entries, sites, first, last, filter, order);
-    runExport(hoursCsvFileName(first, last, order, subject), hoursCsv(rows, currentLanguage()));
+    QString name = hoursCsvFileName(first, last, order, subject);
+    if (!spreadsheet) {
+        runExport(name, hoursCsv(rows, currentLanguage()));
+        return;
+    }
+    name.chop(int(QStringLiteral(".csv").size()));
+    try {
+        runExport(name + QStringLiteral(".xlsx"), hoursXlsx(rows, currentLanguage()));
+    } catch (...) {
+        emit finished(false, ErrorInfo::fromCurrent().text);
+    }
 }
 
 QCoro::Task<void> HoursExportModel::runExport(QString name, QByteArray bytes) {

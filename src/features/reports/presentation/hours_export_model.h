@@ -38,6 +38,8 @@ public:
 
     bool ready() const;
     Q_INVOKABLE void exportCsv();
+    // The same as a spreadsheet (.xlsx) with typed cells.
+    Q_INVOKABLE void exportXlsx();
 
 signals:
     void settingsChanged();
@@ -45,6 +47,7 @@ signals:
     void finished(bool ok, const QString& message);
 
 private:
+    void exportAs(bool spreadsheet);
     QCoro::Task<void> runExport(QString name, QByteArray bytes);
 
     Registry* m_registry = nullptr;

@@ -139,6 +139,7 @@ PageBody {
             onPreviewRequested: Qt.callLater(root.previewReport)
             onPrintRequested: root.printReport()
             onExportHoursRequested: hoursExport.exportCsv()
+            onExportHoursXlsxRequested: hoursExport.exportXlsx()
             onRenameRequested: root.popup(renameLoader).openFor(viewModel.header.siteName)
             onNewColumnRequested: root.popup(columnLoader).openFor(null)
             onDeleteRequested: root.popup(deleteSiteLoader).open()

@@ -14,6 +14,7 @@ AppMenu {
     signal previewRequested()
     signal printRequested()
     signal exportHoursRequested()
+    signal exportHoursXlsxRequested()
     signal renameRequested()
     signal newColumnRequested()
     signal deleteRequested()
@@ -49,6 +50,12 @@ AppMenu {
         iconName: "download"
         text: qsTr("Export hours (CSV)")
         onTriggered: menu.exportHoursRequested()
+    }
+    AppMenuItem {
+        objectName: "siteMenuExportHoursXlsx"
+        iconName: "table_chart"
+        text: qsTr("Export hours (Excel)")
+        onTriggered: menu.exportHoursXlsxRequested()
     }
     MenuSeparator {
         visible: menu.vm.compact
