@@ -106,6 +106,9 @@ private slots:
             dir.filePath(QStringLiteral("hours-%1-by-site.csv").arg(thisMonth()));
         const QString byEmployee =
             dir.filePath(QStringLiteral("hours-%1-by-employee.csv").arg(thisMonth()));
+        // Each file also as a spreadsheet beside it.
+        QVERIFY(QFile::exists(bySite.chopped(4) + QStringLiteral(".xlsx")));
+        QVERIFY(QFile::exists(byEmployee.chopped(4) + QStringLiteral(".xlsx")));
         const auto siteRows = readCsvWithPython(contents(bySite), QLatin1Char(';'));
         const auto personRows = readCsvWithPython(contents(byEmployee), QLatin1Char(';'));
         QVERIFY(siteRows && personRows);
