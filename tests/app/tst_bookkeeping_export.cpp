@@ -133,9 +133,8 @@ private slots:
         for (const auto& rows : {*siteRows, *personRows}) {
             QCOMPARE(rows.last().first(), QStringLiteral("Gesamt"));
             QCOMPARE(rows.last().at(6).toInt(), siteMinutes);
-            QCOMPARE(rows.last().at(7),
-                     QString::number(siteMinutes / 60.0, 'f', 2).replace(QLatin1Char('.'),
-                                                                         QLatin1Char(',')));
+            QCOMPARE(rows.last().at(7), QString::number(siteMinutes / 60.0, 'f', 2)
+                                            .replace(QLatin1Char('.'), QLatin1Char(',')));
         }
         // By employee: the persons come in order.
         for (qsizetype i = 2; i + 1 < personRows->size(); ++i)

@@ -116,9 +116,11 @@ private slots:
         QString flowed;
         QStringList kept;
         for (const LaidOutPage& page : laidOut.pages) {
-            const double footerTop = lowestBottom(page, QStringLiteral("Page {page} / {pages}")) - 10;
+            const double footerTop =
+                lowestBottom(page, QStringLiteral("Page {page} / {pages}")) - 10;
             for (const PlacedItem& item : page.items)
-                if (!item.text.startsWith(QStringLiteral("Page ")) && item.kind != PlacedItem::Kind::Fill)
+                if (!item.text.startsWith(QStringLiteral("Page ")) &&
+                    item.kind != PlacedItem::Kind::Fill)
                     QVERIFY2(item.rect.bottom() < footerTop, qPrintable(item.text));
             for (const QString& text : textsOf(page)) {
                 if (text.startsWith(QStringLiteral("w")))

@@ -10,7 +10,8 @@ namespace ostrelo {
 
 QByteArray xlsxDocument(const QString& sheetName, const QList<SheetRow>& rows) {
     using WriteXlsx = bool (*)(const QList<SheetRow>&, const QString&, const QString&, QString&);
-    const auto write = moduleFunction<WriteXlsx>(QStringLiteral("ostrelo_xlsx"), "ostreloWriteXlsx");
+    const auto write =
+        moduleFunction<WriteXlsx>(QStringLiteral("ostrelo_xlsx"), "ostreloWriteXlsx");
     // The library writes files only: the workbook goes through a folder of its own.
     QTemporaryDir folder;
     if (!folder.isValid())
@@ -22,8 +23,8 @@ QByteArray xlsxDocument(const QString& sheetName, const QList<SheetRow>& rows) {
         throw Failure(QStringLiteral("The spreadsheet could not be written: %1").arg(error));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw Failure(QStringLiteral("The spreadsheet could not be read back: %1")
-                          .arg(file.errorString()));
+        throw Failure(
+            QStringLiteral("The spreadsheet could not be read back: %1").arg(file.errorString()));
     return file.readAll();
 }
 

@@ -4,8 +4,8 @@
 #include "core/utils/sheet.h"
 
 #include <QHash>
-#include <algorithm>
 #include <QRegularExpression>
+#include <algorithm>
 #include <xlsxwriter.h>
 
 using ostrelo::SheetCell;
@@ -84,10 +84,9 @@ extern "C" Q_DECL_EXPORT bool ostreloWriteXlsx(const QList<SheetRow>& rows,
             }
             case SheetCell::Kind::Time:
                 // A time of day is the fraction of a day it has gone.
-                result = worksheet_write_number(sheet, row, column,
-                                                double(((cell.minutes % 1440) + 1440) % 1440) /
-                                                    1440.0,
-                                                time);
+                result = worksheet_write_number(
+                    sheet, row, column, double(((cell.minutes % 1440) + 1440) % 1440) / 1440.0,
+                    time);
                 break;
             }
         }

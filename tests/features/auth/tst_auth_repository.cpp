@@ -266,8 +266,8 @@ private slots:
     // let alone the owner's rights.
     void nobodyBecomesOwnerBySigningUpAgain() {
         Fixture f(false);
-        QVERIFY(await(f.repository.signUp("chefin@firma.example", "Chefin", "secret1",
-                                          UserRole::Foreman)));
+        QVERIFY(await(
+            f.repository.signUp("chefin@firma.example", "Chefin", "secret1", UserRole::Foreman)));
         await(f.repository.signOut());
         QCOMPARE(outcome(f.repository, {"signUp", "zweite@firma.example", "Zweite", "secret1"}),
                  "signUpClosed");

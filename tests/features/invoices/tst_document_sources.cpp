@@ -114,13 +114,18 @@ private slots:
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
         QTest::addColumn<bool>("same");
-        QTest::newRow("surrounding blanks") << " A1" << "A1 " << true;
-        QTest::newRow("letter case") << "re-2027-001" << "RE-2027-001" << true;
+        QTest::newRow("surrounding blanks") << " A1"
+                                            << "A1 " << true;
+        QTest::newRow("letter case") << "re-2027-001"
+                                     << "RE-2027-001" << true;
         QTest::newRow("a no-break space after it") << QStringLiteral("I-1\u00A0") << "I-1" << true;
         QTest::newRow("a zero-width space inside") << QStringLiteral("I-\u200B1") << "I-1" << true;
-        QTest::newRow("a byte order mark before it") << QStringLiteral("\uFEFFI-1") << "I-1" << true;
-        QTest::newRow("another digit") << "I-1" << "I-11" << false;
-        QTest::newRow("blank is nobody's number") << " " << "" << false;
+        QTest::newRow("a byte order mark before it")
+            << QStringLiteral("\uFEFFI-1") << "I-1" << true;
+        QTest::newRow("another digit") << "I-1"
+                                       << "I-11" << false;
+        QTest::newRow("blank is nobody's number") << " "
+                                                  << "" << false;
         QTest::newRow("only invisible characters") << QStringLiteral("\u200B") << "" << false;
     }
     void sameInvoiceNumbers() {

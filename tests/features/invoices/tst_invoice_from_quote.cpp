@@ -139,22 +139,23 @@ private slots:
             quote.positions.clear();
             const int lines = random.bounded(5);
             for (int i = 0; i < lines; ++i)
-                quote.positions << line(QString::number(i), "Arbeit", "", random.bounded(5000) / 100.0,
-                                        "m", random.bounded(2) ? random.bounded(100000) / 100.0 : 0.0);
+                quote.positions << line(QString::number(i), "Arbeit", "",
+                                        random.bounded(5000) / 100.0, "m",
+                                        random.bounded(2) ? random.bounded(100000) / 100.0 : 0.0);
             const bool small = random.bounded(4) == 0;
             const OfferTotals asked = offerTotals(quote, small);
-            const InvoiceTotals invoiced = invoiceTotals(
-                invoiceFromOffer(quote, blankInvoice().withSmallBusiness(small)));
+            const InvoiceTotals invoiced =
+                invoiceTotals(invoiceFromOffer(quote, blankInvoice().withSmallBusiness(small)));
             const QByteArray where = QByteArray::number(round);
             QVERIFY2(asked.net == invoiced.net, where);
             QVERIFY2(asked.vat == invoiced.vatTotal, where);
             QVERIFY2(asked.gross == invoiced.gross, where);
         }
-        const BusinessDocument printed = offerDocument("de", pricedQuote(), std::nullopt, {}, false);
+        const BusinessDocument printed =
+            offerDocument("de", pricedQuote(), std::nullopt, {}, false);
         QCOMPARE(printed.totals.size(), 3);
-        QCOMPARE(printed.totals.last().amount, invoiceTotals(invoiceFromOffer(pricedQuote(),
-                                                                              blankInvoice()))
-                                                   .gross);
+        QCOMPARE(printed.totals.last().amount,
+                 invoiceTotals(invoiceFromOffer(pricedQuote(), blankInvoice())).gross);
     }
 
     // From the quote's page: "Create invoice" opens a new invoice drafted from the quote;

@@ -246,9 +246,9 @@ private slots:
         const Invoice cancelled = original({line(1, 100)}).withStatus(InvoiceStatus::Cancelled);
         Invoice cancellation = cancellationOf(original({line(1, 100)}), "RE-2027-0012",
                                               QDate(2027, 3, 20), QStringLiteral("de"));
-        cancellation = issuedWith(cancellation, {IssuedFormat::Pdf, "c/pdf-1.pdf",
-                                                 QDateTime(QDate(2027, 3, 20), QTime(9, 0), Qt::UTC),
-                                                 "%PDF"});
+        cancellation =
+            issuedWith(cancellation, {IssuedFormat::Pdf, "c/pdf-1.pdf",
+                                      QDateTime(QDate(2027, 3, 20), QTime(9, 0), Qt::UTC), "%PDF"});
         const QDateTime firstDay(QDate(2027, 3, 20), QTime(12, 0));
         QCOMPARE(cancellation.status, InvoiceStatus::Sent);
         QVERIFY(!cancellation.isOverdue(firstDay));
@@ -257,7 +257,8 @@ private slots:
         QVERIFY(!statusMayBecome(cancellation, InvoiceStatus::Paid));
         QVERIFY(changesIssuedInvoice(cancellation, cancellation.withStatus(InvoiceStatus::Paid)));
         QVERIFY(statusMayBecome(original({line(1, 1)}), InvoiceStatus::Paid));
-        for (InvoiceStatus status : {InvoiceStatus::Draft, InvoiceStatus::Sent, InvoiceStatus::Paid}) {
+        for (InvoiceStatus status :
+             {InvoiceStatus::Draft, InvoiceStatus::Sent, InvoiceStatus::Paid}) {
             QVERIFY(!statusMayBecome(cancelled, status));
             QVERIFY(changesIssuedInvoice(cancelled, cancelled.withStatus(status)));
         }
@@ -267,7 +268,8 @@ private slots:
         const BusinessDocument page = invoiceDocument(QStringLiteral("de"), cancellation, {});
         const QString notes = page.notes.join(QLatin1Char('\n'));
         QVERIFY2(!notes.contains(QStringLiteral("0 Tag")), qPrintable(notes));
-        QVERIFY2(!notes.contains(QStringLiteral("zahlbar"), Qt::CaseInsensitive), qPrintable(notes));
+        QVERIFY2(!notes.contains(QStringLiteral("zahlbar"), Qt::CaseInsensitive),
+                 qPrintable(notes));
         const BusinessDocument invoicePage =
             invoiceDocument(QStringLiteral("de"), original({line(1, 1)}), {});
         QCOMPARE(invoicePage.notes.size(), page.notes.size() + 1);

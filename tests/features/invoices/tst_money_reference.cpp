@@ -23,7 +23,8 @@ using namespace ostrelo;
 
 namespace {
 
-const QString kScript = QStringLiteral(OSTRELO_SOURCE_DIR "/tests/features/invoices/money_reference.py");
+const QString kScript =
+    QStringLiteral(OSTRELO_SOURCE_DIR "/tests/features/invoices/money_reference.py");
 
 QString decimalText(double value) {
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
@@ -96,11 +97,11 @@ Customer customer() {
 // and invoice discounts, several rates, small businesses.
 QList<Invoice> invoiceTable(int count) {
     QList<Invoice> table{
-        invoiceOf({line(1, 10.03, 20), line(1, 10.03, 20)}),      // 24.07, not 24.08
-        invoiceOf({line(1, 0.25, 10), line(1, 1.50, 13)}),        // one rounding per rate
+        invoiceOf({line(1, 10.03, 20), line(1, 10.03, 20)}), // 24.07, not 24.08
+        invoiceOf({line(1, 0.25, 10), line(1, 1.50, 13)}),   // one rounding per rate
         invoiceOf({line(1, 0.05, 10), line(1, 0.05, 10), line(1, 0.05, 10)}),
-        invoiceOf({line(1, 1.005, 20)}),                          // a typed half cent
-        invoiceOf({line(1, -0.125, 20)}),                         // halves away from zero
+        invoiceOf({line(1, 1.005, 20)}),  // a typed half cent
+        invoiceOf({line(1, -0.125, 20)}), // halves away from zero
         invoiceOf({line(3, 33.33, 20, 10)}, 2.5),
         invoiceOf({line(1, 100, 20), line(1, 50, 10), line(1, -10, 20)}, 3),
         invoiceOf({line(1, 99.99, 20), line(2, 0.01, 13)}, 33.33),
@@ -116,9 +117,15 @@ QList<Invoice> invoiceTable(int count) {
         for (int i = 0; i < lines; ++i) {
             double quantity = 0;
             switch (random.bounded(3)) {
-            case 0: quantity = 1 + random.bounded(40); break;
-            case 1: quantity = random.bounded(100000) / 1000.0; break;
-            default: quantity = random.bounded(2000) / 4.0; break;
+            case 0:
+                quantity = 1 + random.bounded(40);
+                break;
+            case 1:
+                quantity = random.bounded(100000) / 1000.0;
+                break;
+            default:
+                quantity = random.bounded(2000) / 4.0;
+                break;
             }
             double price = random.bounded(2) ? random.bounded(200000) / 100.0
                                              : random.bounded(200000) / 1000.0;
@@ -134,12 +141,12 @@ QList<Invoice> invoiceTable(int count) {
 }
 
 QList<Receipt> receiptTable(int count) {
-    QList<Receipt> table{receiptOf(0.87, 20), receiptOf(0.03, 20), receiptOf(1.15, 10),
+    QList<Receipt> table{receiptOf(0.87, 20),  receiptOf(0.03, 20), receiptOf(1.15, 10),
                          receiptOf(184.9, 20), receiptOf(0.05, 13), receiptOf(0, 20)};
     QRandomGenerator random(20261219);
     while (table.size() < count) {
-        const double gross = random.bounded(5) ? random.bounded(100000) / 100.0
-                                               : random.bounded(10000000) / 100.0;
+        const double gross =
+            random.bounded(5) ? random.bounded(100000) / 100.0 : random.bounded(10000000) / 100.0;
         table.append(receiptOf(gross, receiptVatRates().at(random.bounded(4))));
     }
     return table;
@@ -229,9 +236,10 @@ private slots:
             QJsonArray vat;
             for (const auto& [rate, amount] : t.vatByRate)
                 vat.append(QJsonArray{decimalText(rate), money(amount)});
-            const QJsonObject actual{{"subtotal", money(t.subtotal)}, {"discount", money(t.discount)},
-                                     {"net", money(t.net)},           {"vat", vat},
-                                     {"vatTotal", money(t.vatTotal)}, {"gross", money(t.gross)}};
+            const QJsonObject actual{
+                {"subtotal", money(t.subtotal)}, {"discount", money(t.discount)},
+                {"net", money(t.net)},           {"vat", vat},
+                {"vatTotal", money(t.vatTotal)}, {"gross", money(t.gross)}};
             QVERIFY2(actual == expected,
                      where + "\n  app " + QJsonDocument(actual).toJson(QJsonDocument::Compact) +
                          "\n  ref " + QJsonDocument(expected).toJson(QJsonDocument::Compact));
@@ -246,11 +254,13 @@ private slots:
             QVERIFY2(xmlValue(xml, "TaxTotalAmount") == expected["vatTotal"].toString(), where);
 
             if (withPdf && i % 500 == 0) {
-                const DocumentPdf pdf = invoicePdf(QStringLiteral("de"), invoice, customer(), company());
+                const DocumentPdf pdf =
+                    invoicePdf(QStringLiteral("de"), invoice, customer(), company());
                 const QString text = pdfText(pdf.build(a4Format()));
                 const QRegularExpression total(QStringLiteral("^\\s*Gesamt\\s+(.+?)\\s*$"),
                                                QRegularExpression::MultilineOption);
-                QVERIFY2(total.match(text).captured(1) == formatPriceFor(QStringLiteral("de"), gross),
+                QVERIFY2(total.match(text).captured(1) ==
+                             formatPriceFor(QStringLiteral("de"), gross),
                          where + "\n" + text.toUtf8());
                 // Each rate's line: "MwSt. 20 %   4,01 €".
                 for (const QJsonValue& rate : expected["vat"].toArray()) {

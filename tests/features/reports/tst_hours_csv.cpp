@@ -109,9 +109,9 @@ private slots:
     // a date ("0815", "1/2", "12.3") as text.
     void theSpreadsheetKeepsItsTypes() {
         const QList<Site> named{Site{"s1", "0815", 2027, 3}};
-        const QList<WorkEntry> worked{entry("s1", QDate(2027, 3, 2),
-                                            {shift("1/2", 7 * 60 + 30, 12 * 60, 15),
-                                             shift("12.3", 8 * 60, 9 * 60, 0)})};
+        const QList<WorkEntry> worked{
+            entry("s1", QDate(2027, 3, 2),
+                  {shift("1/2", 7 * 60 + 30, 12 * 60, 15), shift("12.3", 8 * 60, 9 * 60, 0)})};
         const QList<HoursRow> rows =
             monthHours(worked, named, 2027, 3, HoursFilter{}, HoursOrder::BySite);
         const auto read = test::readXlsxWithPython(hoursXlsx(rows, QStringLiteral("de")));
@@ -146,8 +146,8 @@ private slots:
             entry("s1", QDate(2027, 3, 1),
                   {shift("Ben", 8 * 60, 8 * 60 + 20, 0), shift("Ben", 9 * 60, 9 * 60 + 20, 0),
                    shift("Ben", 10 * 60, 10 * 60 + 20, 0)})};
-        const QByteArray en = hoursCsv(
-            monthHours(short_, sites, 2027, 3, HoursFilter{}, HoursOrder::BySite), "en");
+        const QByteArray en =
+            hoursCsv(monthHours(short_, sites, 2027, 3, HoursFilter{}, HoursOrder::BySite), "en");
         QCOMPARE(en.count(",20,0.33\r\n"), 3);
         QVERIFY2(en.endsWith("\r\nTotal,,,,,,60,1.00\r\n"), en.constData());
     }
@@ -156,14 +156,13 @@ private slots:
     // after the span; a whole month keeps the month's name.
     void aSpanTakesItsDays() {
         const auto between = [](QDate first, QDate last) {
-            return people(hoursBetween(entries, sites, first, last, HoursFilter{},
-                                       HoursOrder::ByEmployee));
+            return people(
+                hoursBetween(entries, sites, first, last, HoursFilter{}, HoursOrder::ByEmployee));
         };
         QCOMPARE(between(QDate(2027, 3, 2), QDate(2027, 4, 30)),
                  (QStringList{"Anna Berger@Villa", "Anna Berger@Villa", "Ben@Villa"}));
         QCOMPARE(between(QDate(), QDate()).size(), 4);
-        QCOMPARE(between(QDate(2027, 4, 1), QDate(2027, 4, 1)),
-                 (QStringList{"Anna Berger@Villa"}));
+        QCOMPARE(between(QDate(2027, 4, 1), QDate(2027, 4, 1)), (QStringList{"Anna Berger@Villa"}));
         QCOMPARE(hoursCsvFileName(QDate(2027, 1, 1), QDate(2027, 3, 31), HoursOrder::ByEmployee,
                                   "Anna Berger"),
                  QStringLiteral("hours-2027-01-01-2027-03-31-anna-berger.csv"));

@@ -80,7 +80,8 @@ public:
         for (const QStringList& lines : columns)
             cells << lineStack(lines, small).withParts(1);
         return mark + QList<Block>{ruleBlock(s.footerRule, s.hairline),
-                                   spaceBlock(s.footerBelowRule), rowBlock(cells, s.footerColumnGap)};
+                                   spaceBlock(s.footerBelowRule),
+                                   rowBlock(cells, s.footerColumnGap)};
     }
 
 private:

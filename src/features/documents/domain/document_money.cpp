@@ -40,7 +40,8 @@ Wide dividedRounded(Wide numerator, Wide denominator) {
 Wide scaledDecimal(double value, int places) {
     value = std::clamp(finiteOrZero(value), -kLargestInput, kLargestInput);
     char text[400];
-    const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+    const auto [end, error] =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
     if (error != std::errc())
         return 0;
     const char* p = text;

@@ -103,42 +103,42 @@ QCoro::Task<bool> InvoicesController::sendByEmail(Invoice invoice, QString messa
         co_return false;
     DocumentMail mail{to, subject, message,
                       documentFileName(QStringLiteral("rechnung"), invoice.number)};
-    QCoro::Task<bool> task = run([repository = m_repository, client = m_mail, mail, document,
-                                  invoice, format, clock = m_clock,
-                                  pending = m_mailedNotKept]() -> QCoro::Task<void> {
-        // An invoice that left before goes out again exactly as it left.
-        const std::optional<IssuedDocument> kept = issuedDocument(invoice, format);
-        if (!kept)
-            requireNumber(invoice);
-        // A mail that went out before its invoice could be kept is not sent twice: this
-        // attempt only keeps what was mailed.
-        if (const auto mailed = pending->constFind(invoice.id);
-            !kept && mailed != pending->cend() && mailed->format == format) {
-            const IssuedDocument sent = *mailed;
-            QCoro::Task<Invoice> issuing =
-                repository->issue(invoice, format, sent.bytes, sent.issuedAt);
-            co_await std::move(issuing);
-            pending->remove(invoice.id);
-            co_return;
-        }
-        QByteArray pdf;
-        if (kept) {
-            QCoro::Task<QByteArray> reading = repository->keptDocument(invoice, *kept);
-            pdf = co_await std::move(reading);
-        } else {
-            pdf = document(mailedDocumentPage());
-        }
-        DocumentRenderer same = [pdf](const QPageLayout&) { return pdf; };
-        QCoro::Task<void> sending = sendDocument(client, mail, same);
-        co_await std::move(sending);
-        if (!kept) {
-            const QDateTime sentAt = clock->now();
-            pending->insert(invoice.id, IssuedDocument{format, QString(), sentAt, pdf});
-            QCoro::Task<Invoice> issuing = repository->issue(invoice, format, pdf, sentAt);
-            co_await std::move(issuing);
-            pending->remove(invoice.id);
-        }
-    });
+    QCoro::Task<bool> task =
+        run([repository = m_repository, client = m_mail, mail, document, invoice, format,
+             clock = m_clock, pending = m_mailedNotKept]() -> QCoro::Task<void> {
+            // An invoice that left before goes out again exactly as it left.
+            const std::optional<IssuedDocument> kept = issuedDocument(invoice, format);
+            if (!kept)
+                requireNumber(invoice);
+            // A mail that went out before its invoice could be kept is not sent twice: this
+            // attempt only keeps what was mailed.
+            if (const auto mailed = pending->constFind(invoice.id);
+                !kept && mailed != pending->cend() && mailed->format == format) {
+                const IssuedDocument sent = *mailed;
+                QCoro::Task<Invoice> issuing =
+                    repository->issue(invoice, format, sent.bytes, sent.issuedAt);
+                co_await std::move(issuing);
+                pending->remove(invoice.id);
+                co_return;
+            }
+            QByteArray pdf;
+            if (kept) {
+                QCoro::Task<QByteArray> reading = repository->keptDocument(invoice, *kept);
+                pdf = co_await std::move(reading);
+            } else {
+                pdf = document(mailedDocumentPage());
+            }
+            DocumentRenderer same = [pdf](const QPageLayout&) { return pdf; };
+            QCoro::Task<void> sending = sendDocument(client, mail, same);
+            co_await std::move(sending);
+            if (!kept) {
+                const QDateTime sentAt = clock->now();
+                pending->insert(invoice.id, IssuedDocument{format, QString(), sentAt, pdf});
+                QCoro::Task<Invoice> issuing = repository->issue(invoice, format, pdf, sentAt);
+                co_await std::move(issuing);
+                pending->remove(invoice.id);
+            }
+        });
     const bool ok = co_await std::move(task);
     co_return ok;
 }

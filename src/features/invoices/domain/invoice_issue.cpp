@@ -67,9 +67,8 @@ bool statusMayBecome(const Invoice& invoice, InvoiceStatus status) {
 bool changesIssuedInvoice(const Invoice& stored, const Invoice& next) {
     if (!stored.isIssued())
         return false;
-    if (next.status != stored.status &&
-        ((stored.status == InvoiceStatus::Cancelled) ||
-         (next.status == InvoiceStatus::Paid && stored.cancels)))
+    if (next.status != stored.status && ((stored.status == InvoiceStatus::Cancelled) ||
+                                         (next.status == InvoiceStatus::Paid && stored.cancels)))
         return true;
     // Each kept document stays, in its place; new formats come after them.
     if (next.issuedDocuments.size() < stored.issuedDocuments.size())

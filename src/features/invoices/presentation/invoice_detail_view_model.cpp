@@ -17,8 +17,8 @@
 
 #include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
-#include <utility>
 #include <qcorofuture.h>
+#include <utility>
 
 namespace ostrelo {
 
@@ -347,7 +347,8 @@ QCoro::Task<void> InvoiceDetailViewModel::doIssue(Invoice invoice, IssuedFormat 
         co_return;
     }
     emit self->sendFinished(
-        true, Texts::current().text(QT_TRANSLATE_NOOP("Texts", "Invoice %1 issued")).arg(invoice.number));
+        true,
+        Texts::current().text(QT_TRANSLATE_NOOP("Texts", "Invoice %1 issued")).arg(invoice.number));
 }
 
 QCoro::Task<void> InvoiceDetailViewModel::doPrint(Invoice invoice, IssuedFormat format,

@@ -7,8 +7,8 @@
 namespace ostrelo {
 
 BusinessDocument offerDocument(const QString& language, const Offer& offer,
-                               const std::optional<Customer>& customer,
-                               const QString& closingText, bool smallBusiness) {
+                               const std::optional<Customer>& customer, const QString& closingText,
+                               bool smallBusiness) {
     const auto t = [&language](PrintedText text) { return printedText(text, language); };
     const auto date = [&language](QDate d) { return formatShortDateFor(language, d); };
     // Calendar days, like the due date of an invoice.

@@ -7,10 +7,9 @@ namespace ostrelo {
 
 DocumentPdf offerPdf(const QString& language, const Offer& offer,
                      const std::optional<Customer>& customer, const Company& company) {
-    return documentPdf(offerDocument(language, offer, customer, company.invoiceFooter,
-                                     company.isSmallBusiness), company,
-                       customer, language,
-                       documentFileName(QStringLiteral("angebot"), offer.number));
+    return documentPdf(
+        offerDocument(language, offer, customer, company.invoiceFooter, company.isSmallBusiness),
+        company, customer, language, documentFileName(QStringLiteral("angebot"), offer.number));
 }
 
 } // namespace ostrelo

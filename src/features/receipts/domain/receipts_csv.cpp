@@ -46,9 +46,8 @@ QByteArray receiptsCsv(const QList<Receipt>& receipts, const QString& language) 
 }
 
 QByteArray receiptsXlsx(const QList<Receipt>& receipts, const QString& language) {
-    return xlsxDocument(
-        Texts::forLanguage(language).text(QT_TRANSLATE_NOOP("Texts", "Receipts")),
-        receiptsSheet(receipts, language));
+    return xlsxDocument(Texts::forLanguage(language).text(QT_TRANSLATE_NOOP("Texts", "Receipts")),
+                        receiptsSheet(receipts, language));
 }
 
 QString receiptsCsvFileName(int year, int month) {

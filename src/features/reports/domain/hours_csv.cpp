@@ -35,8 +35,8 @@ QList<HoursRow> monthHours(const QList<WorkEntry>& entries, const QList<Site>& s
     return hoursBetween(entries, sites, first, first.addMonths(1).addDays(-1), filter, order);
 }
 
-QList<HoursRow> hoursBetween(const QList<WorkEntry>& entries, const QList<Site>& sites,
-                             QDate first, QDate last, const HoursFilter& filter, HoursOrder order) {
+QList<HoursRow> hoursBetween(const QList<WorkEntry>& entries, const QList<Site>& sites, QDate first,
+                             QDate last, const HoursFilter& filter, HoursOrder order) {
     QHash<QString, QString> siteNames;
     for (const Site& site : sites)
         siteNames.insert(site.id, site.name);
@@ -161,10 +161,10 @@ QString hoursCsvFileName(QDate first, QDate last, HoursOrder order, const QStrin
     if (first.isValid() && last.isValid() && first.day() == 1 &&
         last == first.addMonths(1).addDays(-1))
         return hoursCsvFileName(first.year(), first.month(), order, subject);
-    const QString span = first.isValid() && last.isValid()
-                             ? first.toString(Qt::ISODate) + QLatin1Char('-') +
-                                   last.toString(Qt::ISODate)
-                             : QStringLiteral("all");
+    const QString span =
+        first.isValid() && last.isValid()
+            ? first.toString(Qt::ISODate) + QLatin1Char('-') + last.toString(Qt::ISODate)
+            : QStringLiteral("all");
     return QStringLiteral("hours-%1-%2.csv").arg(span, fileTail(order, subject));
 }
 

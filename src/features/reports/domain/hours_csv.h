@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/entries/domain/work_entry.h"
 #include "core/utils/sheet.h"
+#include "features/entries/domain/work_entry.h"
 #include "features/sites/domain/site.h"
 
 #include <QByteArray>
@@ -39,8 +39,8 @@ enum class HoursOrder { BySite, ByEmployee };
 // Every shift of the entries dated from `first` to `last` (both included; an invalid date
 // bounds nothing) that passes the filter, sorted by site (its name, then date, start and
 // person) or by employee (person, then date, start and site).
-QList<HoursRow> hoursBetween(const QList<WorkEntry>& entries, const QList<Site>& sites,
-                             QDate first, QDate last, const HoursFilter& filter, HoursOrder order);
+QList<HoursRow> hoursBetween(const QList<WorkEntry>& entries, const QList<Site>& sites, QDate first,
+                             QDate last, const HoursFilter& filter, HoursOrder order);
 // The shifts of one month.
 QList<HoursRow> monthHours(const QList<WorkEntry>& entries, const QList<Site>& sites, int year,
                            int month, const HoursFilter& filter, HoursOrder order);
