@@ -176,6 +176,47 @@ private slots:
         QTRY_VERIFY(app->visibleItem("invoiceMarkPaid"));
     }
 
+    // On a phone, in each language, a row keeps the customer, the status, the date and the
+    // total readable: none overlaps another and the date is shown whole.
+    void aRowStaysReadableOnAPhone_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("de") << "de";
+        QTest::newRow("sq") << "sq";
+        QTest::newRow("en") << "en";
+    }
+    void aRowStaysReadableOnAPhone() {
+        QFETCH(QString, locale);
+        test::AppHarness app("/", {390, 844}, {{"locale", locale}});
+        app.signInAs("admin@ostrelo.example");
+        app.router().go("/invoices");
+        app.settle();
+        QTRY_VERIFY(app.visibleItem("invoiceRow_invoice-1"));
+        QQuickItem* row = app.visibleItem("invoiceRow_invoice-1");
+        const auto inside = [&](const char* name) -> QQuickItem* {
+            for (QQuickItem* item : test::findItems(row, name))
+                if (item->isVisible())
+                    return item;
+            return nullptr;
+        };
+        QQuickItem* customer = inside("invoiceCustomer");
+        QQuickItem* date = inside("invoiceDate");
+        QQuickItem* status = inside("invoiceStatus");
+        QQuickItem* gross = inside("invoiceGross");
+        QVERIFY(customer && date && status && gross);
+        const auto box = [](QQuickItem* item) {
+            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        };
+        const QList<QQuickItem*> parts{customer, date, status, gross};
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            QVERIFY2(box(parts[i]).right() <= box(row).right() + 0.5, parts[i]->objectName().toUtf8());
+            for (qsizetype k = i + 1; k < parts.size(); ++k)
+                QVERIFY2(!box(parts[i]).intersects(box(parts[k])),
+                         (parts[i]->objectName() + " / " + parts[k]->objectName()).toUtf8());
+        }
+        QVERIFY(!date->property("truncated").toBool());
+        QVERIFY(!customer->property("truncated").toBool());
+    }
+
     // A duplicate is a new draft under the next number, opened in the editor.
     void aDuplicateGetsTheNextNumber() {
         auto app = at("/invoices/invoice-1");

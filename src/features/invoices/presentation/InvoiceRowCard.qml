@@ -22,12 +22,17 @@ AppCard {
     clickable: true
     onClicked: card.open()
 
+    // Narrow (a phone): the customer and the total over the number, the date and the status,
+    // so that none of them is squeezed; wide: all in one row.
+    readonly property bool narrow: width < 560
+
     RowLayout {
         id: content
         width: parent.width
         spacing: 12
         AppText {
             objectName: "invoiceNumber"
+            visible: !card.narrow
             Layout.preferredWidth: Math.min(implicitWidth, 96)
             Layout.maximumWidth: 96
             text: card.number
@@ -39,29 +44,54 @@ AppCard {
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 2
-            AppText {
-                objectName: "invoiceCustomer"
+            RowLayout {
                 Layout.fillWidth: true
-                text: card.customerName.length > 0 ? card.customerName : qsTr("Customers")
-                font: Theme.titleSmall
-                elide: Text.ElideRight
-                wrapMode: Text.NoWrap
-                maximumLineCount: 1
+                spacing: 8
+                AppText {
+                    objectName: "invoiceCustomer"
+                    Layout.fillWidth: true
+                    text: card.customerName.length > 0 ? card.customerName : qsTr("Customers")
+                    font: Theme.titleSmall
+                    elide: Text.ElideRight
+                    wrapMode: Text.NoWrap
+                    maximumLineCount: 1
+                }
+                AppText {
+                    objectName: "invoiceGross"
+                    visible: card.narrow
+                    text: card.grossText
+                    font: Theme.titleSmall
+                    wrapMode: Text.NoWrap
+                }
             }
-            AppText {
+            RowLayout {
                 Layout.fillWidth: true
-                text: card.dateText
-                font: Theme.bodySmall
-                color: Theme.muted
-                wrapMode: Text.NoWrap
+                spacing: 8
+                AppText {
+                    objectName: "invoiceDate"
+                    Layout.fillWidth: true
+                    text: card.narrow ? card.number + " · " + card.dateText : card.dateText
+                    font: Theme.bodySmall
+                    color: Theme.muted
+                    elide: Text.ElideLeft
+                    wrapMode: Text.NoWrap
+                    maximumLineCount: 1
+                }
+                InvoiceStatusPill {
+                    visible: card.narrow
+                    status: card.status
+                    overdue: card.overdue
+                }
             }
         }
         InvoiceStatusPill {
+            visible: !card.narrow
             status: card.status
             overdue: card.overdue
         }
         AppText {
             objectName: "invoiceGross"
+            visible: !card.narrow
             text: card.grossText
             font: Theme.titleSmall
             wrapMode: Text.NoWrap
