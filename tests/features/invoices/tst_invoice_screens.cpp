@@ -217,6 +217,27 @@ private slots:
         QVERIFY(!customer->property("truncated").toBool());
     }
 
+    // The page on the invoice's screen is zoomed in and out with its buttons, and scrolls
+    // sideways once it is wider than its place.
+    void thePreviewZooms() {
+        auto app = at("/invoices/invoice-1", {390, 844});
+        QTRY_VERIFY(app->visibleItem("invoicePaper"));
+        QQuickItem* preview = app->visibleItem("invoicePreview");
+        QQuickItem* paper = app->visibleItem("invoicePaper");
+        const double fitted = paper->width();
+        QVERIFY(!app->visibleItem("previewZoomOut")->isEnabled());
+        QVERIFY(app->click("previewZoomIn"));
+        QVERIFY(app->click("previewZoomIn"));
+        QTRY_VERIFY(paper->width() > fitted * 1.5);
+        QVERIFY(preview->property("contentWidth").toDouble() > preview->width());
+        preview->setProperty("contentX", 100);
+        QCOMPARE(preview->property("contentX").toDouble(), 100.0);
+        QTRY_VERIFY(app->visibleItem("previewZoomOut")->isEnabled());
+        QVERIFY(app->click("previewZoomOut"));
+        QVERIFY(app->click("previewZoomOut"));
+        QTRY_COMPARE(paper->width(), fitted);
+    }
+
     // A duplicate is a new draft under the next number, opened in the editor.
     void aDuplicateGetsTheNextNumber() {
         auto app = at("/invoices/invoice-1");
