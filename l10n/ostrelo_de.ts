@@ -994,6 +994,10 @@
             <source>Export CSV</source>
             <translation>Als CSV exportieren</translation>
         </message>
+        <message>
+            <source>Export Excel</source>
+            <translation>Excel exportieren</translation>
+        </message>
     </context>
     <context>
         <name>EmployeesScreen</name>
@@ -1470,16 +1474,27 @@
             <translation>So sieht die Rechnung aus</translation>
         </message>
         <message>
-            <source>Print</source>
-            <translation>Drucken</translation>
-        </message>
-        <message>
             <source>This invoice has left the company and is kept exactly as it left, so it can no longer be edited. Cancel it on its page and write a new one.</source>
             <translation>Diese Rechnung hat das Unternehmen verlassen und bleibt genau so erhalten, wie sie hinausging; sie kann daher nicht mehr bearbeitet werden. Stornieren Sie sie auf ihrer Seite und schreiben Sie eine neue.</translation>
         </message>
         <message>
             <source>Open invoice</source>
             <translation>Rechnung öffnen</translation>
+        </message>
+        <message>
+            <source>Print proof</source>
+            <translation>Probedruck</translation>
+        </message>
+    </context>
+    <context>
+        <name>InvoicePreview</name>
+        <message>
+            <source>Zoom out</source>
+            <translation>Verkleinern</translation>
+        </message>
+        <message>
+            <source>Zoom in</source>
+            <translation>Vergrößern</translation>
         </message>
     </context>
     <context>
@@ -2517,6 +2532,10 @@
             <source>Balance</source>
             <translation>Saldo</translation>
         </message>
+        <message>
+            <source>Export Excel</source>
+            <translation>Excel exportieren</translation>
+        </message>
     </context>
     <context>
         <name>RenderProgress</name>
@@ -3130,6 +3149,10 @@
         <message>
             <source>Export hours (CSV)</source>
             <translation>Stunden exportieren (CSV)</translation>
+        </message>
+        <message>
+            <source>Export hours (Excel)</source>
+            <translation>Stunden exportieren (Excel)</translation>
         </message>
     </context>
     <context>

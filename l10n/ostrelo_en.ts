@@ -994,6 +994,10 @@
             <source>Export CSV</source>
             <translation>Export CSV</translation>
         </message>
+        <message>
+            <source>Export Excel</source>
+            <translation>Export Excel</translation>
+        </message>
     </context>
     <context>
         <name>EmployeesScreen</name>
@@ -1470,16 +1474,27 @@
             <translation>How the invoice looks</translation>
         </message>
         <message>
-            <source>Print</source>
-            <translation>Print</translation>
-        </message>
-        <message>
             <source>This invoice has left the company and is kept exactly as it left, so it can no longer be edited. Cancel it on its page and write a new one.</source>
             <translation>This invoice has left the company and is kept exactly as it left, so it can no longer be edited. Cancel it on its page and write a new one.</translation>
         </message>
         <message>
             <source>Open invoice</source>
             <translation>Open invoice</translation>
+        </message>
+        <message>
+            <source>Print proof</source>
+            <translation>Print proof</translation>
+        </message>
+    </context>
+    <context>
+        <name>InvoicePreview</name>
+        <message>
+            <source>Zoom out</source>
+            <translation>Zoom out</translation>
+        </message>
+        <message>
+            <source>Zoom in</source>
+            <translation>Zoom in</translation>
         </message>
     </context>
     <context>
@@ -2517,6 +2532,10 @@
             <source>Balance</source>
             <translation>Balance</translation>
         </message>
+        <message>
+            <source>Export Excel</source>
+            <translation>Export Excel</translation>
+        </message>
     </context>
     <context>
         <name>RenderProgress</name>
@@ -3130,6 +3149,10 @@
         <message>
             <source>Export hours (CSV)</source>
             <translation>Export hours (CSV)</translation>
+        </message>
+        <message>
+            <source>Export hours (Excel)</source>
+            <translation>Export hours (Excel)</translation>
         </message>
     </context>
     <context>

@@ -994,6 +994,10 @@
             <source>Export CSV</source>
             <translation>Eksporto CSV</translation>
         </message>
+        <message>
+            <source>Export Excel</source>
+            <translation>Eksporto Excel</translation>
+        </message>
     </context>
     <context>
         <name>EmployeesScreen</name>
@@ -1470,16 +1474,27 @@
             <translation>Si duket fatura</translation>
         </message>
         <message>
-            <source>Print</source>
-            <translation>Printo</translation>
-        </message>
-        <message>
             <source>This invoice has left the company and is kept exactly as it left, so it can no longer be edited. Cancel it on its page and write a new one.</source>
             <translation>Kjo faturë ka dalë nga kompania dhe ruhet saktësisht siç doli, prandaj nuk mund të përpunohet më. Anulojeni në faqen e saj dhe shkruani një të re.</translation>
         </message>
         <message>
             <source>Open invoice</source>
             <translation>Hap faturën</translation>
+        </message>
+        <message>
+            <source>Print proof</source>
+            <translation>Printo provën</translation>
+        </message>
+    </context>
+    <context>
+        <name>InvoicePreview</name>
+        <message>
+            <source>Zoom out</source>
+            <translation>Zvogëlo</translation>
+        </message>
+        <message>
+            <source>Zoom in</source>
+            <translation>Zmadho</translation>
         </message>
     </context>
     <context>
@@ -2517,6 +2532,10 @@
             <source>Balance</source>
             <translation>Bilanci</translation>
         </message>
+        <message>
+            <source>Export Excel</source>
+            <translation>Eksporto Excel</translation>
+        </message>
     </context>
     <context>
         <name>RenderProgress</name>
@@ -3130,6 +3149,10 @@
         <message>
             <source>Export hours (CSV)</source>
             <translation>Eksporto orët (CSV)</translation>
+        </message>
+        <message>
+            <source>Export hours (Excel)</source>
+            <translation>Eksporto orët (Excel)</translation>
         </message>
     </context>
     <context>
