@@ -168,8 +168,8 @@ private slots:
         QTRY_VERIFY(offers.value().hasValue() && invoices.value().hasValue());
         const Offer draft = pricedQuote();
         const Offer quote = test::await(app.registry().read(offersRepository)->save(draft));
-        QTRY_COMPARE(offers.value().valueOrNone()->size(), 2);
-        const int invoicesBefore = int(invoices.value().valueOrNone()->size());
+        QTRY_COMPARE(offers.value().requireValue().size(), 2);
+        const int invoicesBefore = int(invoices.value().requireValue().size());
         const QString nextNumber = app.registry().read(nextInvoiceNumber(2027));
         QVERIFY(!nextNumber.isEmpty());
 
@@ -186,7 +186,7 @@ private slots:
         QVERIFY(app.click("saveInvoice"));
         QTRY_COMPARE(app.router().routeName(), QStringLiteral("invoiceDetail"));
         const QString id = app.router().path().section(QLatin1Char('/'), 2, 2);
-        QTRY_COMPARE(int(invoices.value().valueOrNone()->size()), invoicesBefore + 1);
+        QTRY_COMPARE(int(invoices.value().requireValue().size()), invoicesBefore + 1);
         std::optional<Invoice> saved;
         for (const Invoice& i : invoices.value().valueOrNone().value_or(QList<Invoice>{}))
             if (i.id == id)

@@ -272,7 +272,7 @@ private slots:
         vm->setPositionUnitPrice(second, QStringLiteral("850"));
         vm->addPosition(); // left blank: dropped
         QCOMPARE(vm->positionCount(), 3);
-        vm->chooseCustomer(QVariant::fromValue(known.value().valueOrNone()->first()));
+        vm->chooseCustomer(QVariant::fromValue(known.value().requireValue().first()));
         QCOMPARE(vm->customerId(), QStringLiteral("customer-1"));
         QCOMPARE(vm->totalText(), QStringLiteral("€5,290.00"));
         QVERIFY(vm->dirty());
@@ -312,7 +312,7 @@ private slots:
         QCOMPARE(vm->message(), QStringLiteral("Give at least one position a title."));
         QTest::qWait(50); // a save would have reached the list by now
         QCOMPARE(saved.count(), 0);
-        QCOMPARE(offers.value().valueOrNone()->size(), 1);
+        QCOMPARE(offers.value().requireValue().size(), 1);
     }
 
     // Editing keeps the quote's id, number and month folder; a new date of another month
@@ -440,7 +440,7 @@ private slots:
         QTRY_COMPARE(test::findItems(app->visibleItem("offerEditorPhotos"), "photoTile").size(), 1);
         QVERIFY(app->click("saveOffer"));
         QTRY_COMPARE(app->router().routeName(), QStringLiteral("offerMonths"));
-        QTRY_COMPARE(offers.value().valueOrNone()->size(), 2);
+        QTRY_COMPARE(offers.value().requireValue().size(), 2);
         bool found = false;
         for (const Offer& o : offers.value().valueOrNone().value_or(QList<Offer>{}))
             if (o.title == "Dachboden") {
