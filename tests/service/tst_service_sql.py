@@ -1419,6 +1419,8 @@ class Suite:
              f"select count(*) from invoices where id = '{ID('ir.b')}';", 1),
             ("a number with a control character is refused", "owner_a",
              save(row(ID("ir.x"), "IR-\u00077", issued_at=None)), "E23514"),
+            ("no invoice is issued under invisible characters alone", "owner_a",
+             save(row(ID("ir.x"), "\u200b ")), "E23514"),
             ("a cancellation takes its invoice's number and date", "owner_a",
              save(cancellation) + cancels, [["IR-1", "2027-03-01"]]),
             ("a cancellation of a draft is refused", "owner_a",

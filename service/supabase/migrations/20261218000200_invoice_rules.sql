@@ -5,7 +5,8 @@
 --   kind (a no-break space too) and invisible format characters (a zero-width space, a byte
 --   order mark), letters in any case (`private.number_key`, the unique index
 --   `invoices_company_number_norm_key`). A number holding a control character is refused
---   (`invoices_number_printable`, checked for new and changed rows). A project that already
+--   (`invoices_number_printable`, checked for new and changed rows), and no invoice is issued
+--   under a number of blanks alone (`invoices_issued_numbered`). A project that already
 --   holds two invoices of one company whose numbers differ only so stops here with the
 --   numbers named, and keeps its rows: renumber one of them, then apply again.
 -- * A cancellation invoice names an issued invoice of its own company that is no
@@ -30,7 +31,7 @@ set search_path = ''
 as $$
   select lower(regexp_replace(
     value,
-    '[\u0009-\u000d\u0020\u0085\u00a0\u00ad\u061c\u0600-\u0605\u06dd\u070f\u08e2\u1680\u180e'
+    '[\u0009-\u000d\u0020\u0085\u00a0\u00ad\u061c\u0600-\u0605\u06dd\u070f\u0890\u0891\u08e2\u1680\u180e'
     '\u2000-\u200f\u2028-\u202f\u205f-\u2064\u2066-\u206f\u3000\ufeff\ufff9-\ufffb]',
     '', 'g'))
 $$;
@@ -80,11 +81,37 @@ begin
       check (number !~ '[\u0001-\u001f\u007f-\u009f]') not valid;
   end if;
   if not exists (select 1 from pg_constraint
+                 where conname = 'invoices_issued_numbered'
+                   and conrelid = 'public.invoices'::regclass) then
+    alter table public.invoices add constraint invoices_issued_numbered
+      check (issued_at is null or private.number_key(number) <> '') not valid;
+  end if;
+  if not exists (select 1 from pg_constraint
                  where conname = 'invoices_cancels_fkey'
                    and conrelid = 'public.invoices'::regclass) then
     alter table public.invoices add constraint invoices_cancels_fkey
       foreign key (cancels_invoice_id, company_id) references public.invoices (id, company_id)
       not valid;
+  end if;
+end
+$$;
+
+-- Cancellations stored before this file take their invoice's number and date as the trigger
+-- below gives them, so that a later change of their status is not refused for these two
+-- columns; the guard of issued invoices stands aside for this one update.
+do $$
+begin
+  if exists (select 1 from public.invoices c join public.invoices o on o.id = c.cancels_invoice_id
+             where c.cancels_number is distinct from btrim(o.number)
+                or c.cancels_date is distinct from o.invoice_date) then
+    alter table public.invoices disable trigger keep_issued_invoice;
+    update public.invoices c
+      set cancels_number = btrim(o.number), cancels_date = o.invoice_date
+    from public.invoices o
+    where o.id = c.cancels_invoice_id
+      and (c.cancels_number is distinct from btrim(o.number)
+           or c.cancels_date is distinct from o.invoice_date);
+    alter table public.invoices enable trigger keep_issued_invoice;
   end if;
 end
 $$;

@@ -506,42 +506,45 @@ private:
 
     void placeAcrossPages(Slice& slice) {
         Slice rest = std::move(slice);
+        bool fresh = m_empty;
         for (;;) {
-            const double room = m_bottom - m_y;
-            const double cut = cutWithin(rest, room);
-            if (cut <= 1e-6 && !m_empty) {
-                startPageFor(rest);
-                continue;
-            }
-            if (rest.height <= room + 1e-6 || cut >= rest.height - 1e-6) {
+            if (rest.height <= m_bottom - m_y + 1e-6) {
                 put(rest);
                 return;
+            }
+            const double cut = cutWithin(rest, m_bottom - m_y);
+            if (cut <= 1e-6) {
+                // Nothing fits in what is left of this page: the next one. On a page just
+                // begun (nothing but the table's heading fits) it goes as it is.
+                if (fresh) {
+                    put(rest);
+                    return;
+                }
+                startPageFor(rest);
+                fresh = true;
+                continue;
             }
             Slice first = splitOff(rest, cut);
             put(first);
             startPageFor(rest);
+            fresh = true;
         }
     }
 
-    // The lowest place at or above `room` that cuts through no line of text; `room` itself
-    // when a single line is taller than that (it is then cut as it stands).
+    // The lowest place at or above `room` that cuts through no line of text and no image:
+    // from `room` up, to the top of whatever it would cut through; 0 when that is nothing.
     static double cutWithin(const Slice& slice, double room) {
-        if (room <= 0)
-            return 0;
-        const auto straddled = [&slice](double y) {
-            return std::any_of(slice.items.cbegin(), slice.items.cend(), [y](const PlacedItem& i) {
-                return i.kind != PlacedItem::Kind::Fill && i.rect.top() < y - 1e-6 &&
-                       i.rect.bottom() > y + 1e-6;
-            });
-        };
-        double best = 0;
-        for (const PlacedItem& item : slice.items) {
-            const double y = item.rect.bottom();
-            if (item.kind != PlacedItem::Kind::Fill && y <= room + 1e-6 && y > best &&
-                !straddled(y))
-                best = y;
+        double cut = room;
+        for (bool moved = true; moved && cut > 1e-6;) {
+            moved = false;
+            for (const PlacedItem& item : slice.items)
+                if (item.kind != PlacedItem::Kind::Fill && item.rect.top() < cut - 1e-6 &&
+                    item.rect.bottom() > cut + 1e-6) {
+                    cut = item.rect.top();
+                    moved = true;
+                }
         }
-        return best > 0 ? best : room;
+        return std::max(0.0, cut);
     }
 
     // The part of `slice` above `cut`; `slice` keeps the rest, moved up to its new top. Text

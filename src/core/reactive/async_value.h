@@ -72,6 +72,7 @@ public:
     // (On a temporary the value is moved out, and no reference into it is handed out.)
     const std::optional<T>& valueOrNone() const& { return m_value; }
     OwnedOptional<T> valueOrNone() && { return std::move(m_value); }
+    OwnedOptional<T> valueOrNone() const&& { return m_value; }
     // The data; rethrows the error when there is none, throws when still loading.
     const T& requireValue() const& {
         checkValue();
@@ -80,6 +81,10 @@ public:
     T requireValue() && {
         checkValue();
         return std::move(*m_value);
+    }
+    T requireValue() const&& {
+        checkValue();
+        return *m_value;
     }
     const ErrorInfo& error() const { return m_error; }
 

@@ -1,15 +1,13 @@
 // Spreadsheets in the Office Open XML format (.xlsx), in a module of its own: the library
 // that writes them is loaded when the first one is made, not at every start. The application
 // finds the module beside itself (see core/utils/modules.h).
-#include "core/utils/sheet.h"
-
+#include <QDate>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <algorithm>
 #include <xlsxwriter.h>
-
-using ostrelo::SheetCell;
-using ostrelo::SheetRow;
 
 namespace {
 
@@ -23,12 +21,13 @@ std::string sheetNameOf(const QString& name) {
 
 } // namespace
 
-// Writes `rows` as a workbook with one sheet to `path`: the first row bold (the headings),
+// Writes `rows` (an array of rows, each an array of cells {"k": kind, "v": value, "p":
+// decimals}; kind "s" a text, "n" a number, "d" an ISO date, "t" minutes of a day, anything
+// else empty) as a workbook with one sheet to `path`: the first row bold (the headings),
 // texts as texts, numbers with their decimals, dates as dates, times of day as times. False,
 // with `error`, when the library refused.
-extern "C" Q_DECL_EXPORT bool ostreloWriteXlsx(const QList<SheetRow>& rows,
-                                               const QString& sheetName, const QString& path,
-                                               QString& error) {
+extern "C" Q_DECL_EXPORT bool ostreloWriteXlsx(const QJsonArray& rows, const QString& sheetName,
+                                               const QString& path, QString& error) {
     const std::string file = path.toStdString();
     lxw_workbook* workbook = workbook_new(file.c_str());
     if (!workbook) {
@@ -37,6 +36,11 @@ extern "C" Q_DECL_EXPORT bool ostreloWriteXlsx(const QList<SheetRow>& rows,
     }
     const std::string name = sheetNameOf(sheetName);
     lxw_worksheet* sheet = workbook_add_worksheet(workbook, name.c_str());
+    if (!sheet) {
+        workbook_close(workbook);
+        error = QStringLiteral("the sheet cannot be added");
+        return false;
+    }
     lxw_format* heading = workbook_add_format(workbook);
     format_set_bold(heading);
     lxw_format* date = workbook_add_format(workbook);
@@ -59,35 +63,30 @@ extern "C" Q_DECL_EXPORT bool ostreloWriteXlsx(const QList<SheetRow>& rows,
     lxw_error result = LXW_NO_ERROR;
     for (qsizetype r = 0; r < rows.size() && result == LXW_NO_ERROR; ++r) {
         const auto row = lxw_row_t(r);
-        for (qsizetype c = 0; c < rows[r].size() && result == LXW_NO_ERROR; ++c) {
-            const SheetCell& cell = rows[r][c];
+        const QJsonArray cells = rows[r].toArray();
+        for (qsizetype c = 0; c < cells.size() && result == LXW_NO_ERROR; ++c) {
+            const QJsonObject cell = cells[c].toObject();
+            const QString kind = cell.value(QLatin1String("k")).toString();
+            const QJsonValue value = cell.value(QLatin1String("v"));
             const auto column = lxw_col_t(c);
-            switch (cell.kind) {
-            case SheetCell::Kind::Empty:
-                break;
-            case SheetCell::Kind::Text: {
-                const std::string text = cell.text.toStdString();
+            if (kind == QLatin1String("s")) {
+                const std::string text = value.toString().toStdString();
                 result = worksheet_write_string(sheet, row, column, text.c_str(),
                                                 r == 0 ? heading : nullptr);
-                break;
-            }
-            case SheetCell::Kind::Number:
-                result = worksheet_write_number(sheet, row, column, cell.number,
-                                                numberFormat(cell.decimals));
-                break;
-            case SheetCell::Kind::Date: {
-                if (!cell.date.isValid())
-                    break;
-                lxw_datetime value{cell.date.year(), cell.date.month(), cell.date.day(), 0, 0, 0};
-                result = worksheet_write_datetime(sheet, row, column, &value, date);
-                break;
-            }
-            case SheetCell::Kind::Time:
+            } else if (kind == QLatin1String("n")) {
+                result =
+                    worksheet_write_number(sheet, row, column, value.toDouble(),
+                                           numberFormat(cell.value(QLatin1String("p")).toInt(2)));
+            } else if (kind == QLatin1String("d")) {
+                const QDate day = QDate::fromString(value.toString(), Qt::ISODate);
+                if (day.isValid()) {
+                    lxw_datetime moment{day.year(), day.month(), day.day(), 0, 0, 0};
+                    result = worksheet_write_datetime(sheet, row, column, &moment, date);
+                }
+            } else if (kind == QLatin1String("t")) {
                 // A time of day is the fraction of a day it has gone.
-                result = worksheet_write_number(
-                    sheet, row, column, double(((cell.minutes % 1440) + 1440) % 1440) / 1440.0,
-                    time);
-                break;
+                const int minutes = ((value.toInt() % 1440) + 1440) % 1440;
+                result = worksheet_write_number(sheet, row, column, minutes / 1440.0, time);
             }
         }
     }

@@ -227,11 +227,11 @@ private slots:
         const QString missing = firstMissingInOrder(
             text, {"Angebot AN-2026-003", "POS. BESCHREIBUNG MENGE EINZELPREIS BETRAG",
                    "1 Fassade streichen 180 m² 21,00 € 3.780,00 €", "Silikatfarbe, zweifach",
-                   "Gesamt 3.780,00 €", "Dieses Angebot ist gültig bis 3.1.2027.",
-                   "Wir danken für Ihre Anfrage."});
+                   "Netto 3.780,00 €", "MwSt. 20 % 756,00 €", "Gesamt 4.536,00 €",
+                   "Dieses Angebot ist gültig bis 3.1.2027.", "Wir danken für Ihre Anfrage."});
         QVERIFY2(missing.isEmpty(), qPrintable(missing + "\n--- in ---\n" + text));
+        // The VAT is the quote's, on its net; its lines have no VAT column.
         QVERIFY(!text.contains("MWST"));
-        QVERIFY(!text.contains(" %"));
     }
 
     // The fonts are registered once per process: a second document reuses them.

@@ -262,8 +262,8 @@ private slots:
             QVERIFY(!statusMayBecome(cancelled, status));
             QVERIFY(changesIssuedInvoice(cancelled, cancelled.withStatus(status)));
         }
-        QVERIFY(!changesIssuedInvoice(original({line(1, 1)}),
-                                      original({line(1, 1)}).withStatus(InvoiceStatus::Cancelled)));
+        const Invoice sent = original({line(1, 1)});
+        QVERIFY(!changesIssuedInvoice(sent, sent.withStatus(InvoiceStatus::Cancelled)));
 
         const BusinessDocument page = invoiceDocument(QStringLiteral("de"), cancellation, {});
         const QString notes = page.notes.join(QLatin1Char('\n'));

@@ -274,7 +274,8 @@ private slots:
             Cents ofRates = 0;
             for (const auto& [rate, value] : t.vatByRate)
                 ofRates += toCents(value);
-            QVERIFY2(toCents(t.vatTotal) == ofRates, where);
+            if (std::abs(fromCents(ofRates)) < maxAmount)
+                QVERIFY2(toCents(t.vatTotal) == ofRates, where);
             if (std::abs(t.net + t.vatTotal) < maxAmount)
                 QVERIFY2(t.gross == cents(t.net + t.vatTotal), where);
             if (std::abs(t.subtotal - t.discount) < maxAmount)

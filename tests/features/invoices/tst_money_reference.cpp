@@ -193,6 +193,15 @@ QString xmlValue(const QByteArray& xml, const char* element) {
     return pattern.match(QString::fromUtf8(xml)).captured(1);
 }
 
+// Every kind of blank as a plain space: the page's text holds the spaces the printing
+// made, the formatter's texts no-break ones.
+QString plainSpaces(QString text) {
+    for (QChar& c : text)
+        if (c.isSpace() && c != QLatin1Char('\n'))
+            c = QLatin1Char(' ');
+    return text;
+}
+
 QString pdfText(const QByteArray& pdf) {
     QTemporaryDir dir;
     QFile file(dir.filePath(QStringLiteral("invoice.pdf")));
@@ -203,7 +212,7 @@ QString pdfText(const QByteArray& pdf) {
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file.fileName(), "-"});
     text.waitForFinished(-1);
-    return QString::fromUtf8(text.readAllStandardOutput());
+    return plainSpaces(QString::fromUtf8(text.readAllStandardOutput()));
 }
 
 } // namespace
@@ -260,12 +269,12 @@ private slots:
                 const QRegularExpression total(QStringLiteral("^\\s*Gesamt\\s+(.+?)\\s*$"),
                                                QRegularExpression::MultilineOption);
                 QVERIFY2(total.match(text).captured(1) ==
-                             formatPriceFor(QStringLiteral("de"), gross),
+                             plainSpaces(formatPriceFor(QStringLiteral("de"), gross)),
                          where + "\n" + text.toUtf8());
                 // Each rate's line: "MwSt. 20 %   4,01 €".
                 for (const QJsonValue& rate : expected["vat"].toArray()) {
-                    const QString amount =
-                        formatPriceFor(QStringLiteral("de"), rate[1].toString().toDouble());
+                    const QString amount = plainSpaces(
+                        formatPriceFor(QStringLiteral("de"), rate[1].toString().toDouble()));
                     const QRegularExpression vatLine(
                         QStringLiteral("^\\s*MwSt\\. [0-9,]+ %\\s+%1\\s*$")
                             .arg(QRegularExpression::escape(amount)),

@@ -129,4 +129,29 @@ Cents boundedAmount(Cents amount) {
     return limited(amount);
 }
 
+QString exactDecimalText(double value, int leastDecimals) {
+    const Wide scaled = scaledDecimal(value, kInputPlaces);
+    const bool negative = scaled < 0;
+    Wide magnitude = negative ? -scaled : scaled;
+    QString digits;
+    do {
+        digits.prepend(QLatin1Char(char('0' + int(magnitude % 10))));
+        magnitude /= 10;
+    } while (magnitude > 0);
+    while (digits.size() <= kInputPlaces)
+        digits.prepend(QLatin1Char('0'));
+    QString whole = digits.left(digits.size() - kInputPlaces);
+    QString fraction = digits.right(kInputPlaces);
+    const int least = std::clamp(leastDecimals, 0, kInputPlaces);
+    while (fraction.size() > least && fraction.endsWith(QLatin1Char('0')))
+        fraction.chop(1);
+    const bool zero = scaled == 0;
+    return (negative && !zero ? QStringLiteral("-") : QString()) + whole +
+           (fraction.isEmpty() ? QString() : QLatin1Char('.') + fraction);
+}
+
+qint64 percentKey(double percent) {
+    return qint64(scaledDecimal(boundedPercent(percent), kInputPlaces));
+}
+
 } // namespace ostrelo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 namespace ostrelo {
@@ -54,5 +55,13 @@ Cents vatContained(Cents gross, double ratePercent);
 Cents shareOf(Cents amount, Cents part, Cents whole);
 // An amount limited to ±maxAmount.
 Cents boundedAmount(Cents amount);
+
+// A quantity, price or percentage as the arithmetic takes it (six decimals, halves away from
+// zero), written with a point and as many decimals as it has, at least `leastDecimals`
+// ("1.5", "18.50", "0.000002").
+QString exactDecimalText(double value, int leastDecimals);
+// A VAT rate as the arithmetic takes it, in millionths of a percent: rates that are one to
+// six decimals are one rate.
+qint64 percentKey(double percent);
 
 } // namespace ostrelo

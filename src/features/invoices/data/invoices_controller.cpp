@@ -3,13 +3,15 @@
 #include "core/data/ids.h"
 #include "core/l10n/texts.h"
 #include "features/invoices/domain/invoice_issue.h"
+#include "features/invoices/domain/invoice_numbering.h"
 
 namespace ostrelo {
 
 namespace {
-// An invoice leaves the company only under a number.
+// An invoice leaves the company only under a number (one that is more than blanks and
+// invisible characters).
 void requireNumber(const Invoice& invoice) {
-    if (invoice.number.trimmed().isEmpty())
+    if (invoiceNumberKey(invoice.number).isEmpty())
         throw Failure(Texts::current().text(
             QT_TRANSLATE_NOOP("Texts", "An invoice without a number cannot be issued.")));
 }
@@ -103,42 +105,43 @@ QCoro::Task<bool> InvoicesController::sendByEmail(Invoice invoice, QString messa
         co_return false;
     DocumentMail mail{to, subject, message,
                       documentFileName(QStringLiteral("rechnung"), invoice.number)};
-    QCoro::Task<bool> task =
-        run([repository = m_repository, client = m_mail, mail, document, invoice, format,
-             clock = m_clock, pending = m_mailedNotKept]() -> QCoro::Task<void> {
-            // An invoice that left before goes out again exactly as it left.
-            const std::optional<IssuedDocument> kept = issuedDocument(invoice, format);
-            if (!kept)
-                requireNumber(invoice);
-            // A mail that went out before its invoice could be kept is not sent twice: this
-            // attempt only keeps what was mailed.
-            if (const auto mailed = pending->constFind(invoice.id);
-                !kept && mailed != pending->cend() && mailed->format == format) {
-                const IssuedDocument sent = *mailed;
-                QCoro::Task<Invoice> issuing =
-                    repository->issue(invoice, format, sent.bytes, sent.issuedAt);
-                co_await std::move(issuing);
-                pending->remove(invoice.id);
-                co_return;
-            }
-            QByteArray pdf;
-            if (kept) {
-                QCoro::Task<QByteArray> reading = repository->keptDocument(invoice, *kept);
-                pdf = co_await std::move(reading);
-            } else {
-                pdf = document(mailedDocumentPage());
-            }
-            DocumentRenderer same = [pdf](const QPageLayout&) { return pdf; };
-            QCoro::Task<void> sending = sendDocument(client, mail, same);
-            co_await std::move(sending);
-            if (!kept) {
-                const QDateTime sentAt = clock->now();
-                pending->insert(invoice.id, IssuedDocument{format, QString(), sentAt, pdf});
-                QCoro::Task<Invoice> issuing = repository->issue(invoice, format, pdf, sentAt);
-                co_await std::move(issuing);
-                pending->remove(invoice.id);
-            }
-        });
+    QCoro::Task<bool> task = run([repository = m_repository, client = m_mail, mail, document,
+                                  invoice, format, clock = m_clock,
+                                  pending = m_mailedNotKept]() -> QCoro::Task<void> {
+        // An invoice that left before goes out again exactly as it left.
+        const std::optional<IssuedDocument> kept = issuedDocument(invoice, format);
+        if (!kept)
+            requireNumber(invoice);
+        // A mail that went out before its invoice could be kept is not sent twice: this
+        // attempt only keeps what was mailed (an invoice changed since is mailed anew).
+        if (const auto mailed = pending->constFind(invoice.id);
+            !kept && mailed != pending->cend() && mailed->first == invoice &&
+            mailed->second.format == format) {
+            const IssuedDocument sent = mailed->second;
+            QCoro::Task<Invoice> issuing =
+                repository->issue(invoice, format, sent.bytes, sent.issuedAt);
+            co_await std::move(issuing);
+            pending->remove(invoice.id);
+            co_return;
+        }
+        QByteArray pdf;
+        if (kept) {
+            QCoro::Task<QByteArray> reading = repository->keptDocument(invoice, *kept);
+            pdf = co_await std::move(reading);
+        } else {
+            pdf = document(mailedDocumentPage());
+        }
+        DocumentRenderer same = [pdf](const QPageLayout&) { return pdf; };
+        QCoro::Task<void> sending = sendDocument(client, mail, same);
+        co_await std::move(sending);
+        if (!kept) {
+            const QDateTime sentAt = clock->now();
+            pending->insert(invoice.id, {invoice, IssuedDocument{format, QString(), sentAt, pdf}});
+            QCoro::Task<Invoice> issuing = repository->issue(invoice, format, pdf, sentAt);
+            co_await std::move(issuing);
+            pending->remove(invoice.id);
+        }
+    });
     const bool ok = co_await std::move(task);
     co_return ok;
 }
@@ -148,13 +151,25 @@ InvoicesController::issue(Invoice invoice, IssuedFormat format,
                           std::function<QByteArray()> render) {
     auto bytes = std::make_shared<QByteArray>();
     QCoro::Task<bool> task = run([repository = m_repository, invoice, format, render, bytes,
-                                  clock = m_clock]() -> QCoro::Task<void> {
+                                  clock = m_clock,
+                                  pending = m_mailedNotKept]() -> QCoro::Task<void> {
         if (const std::optional<IssuedDocument> kept = issuedDocument(invoice, format)) {
             QCoro::Task<QByteArray> reading = repository->keptDocument(invoice, *kept);
             *bytes = co_await std::move(reading);
             co_return;
         }
         requireNumber(invoice);
+        // The PDF a customer was mailed while keeping it failed is the one kept.
+        if (const auto mailed = pending->constFind(invoice.id); mailed != pending->cend() &&
+                                                                mailed->first == invoice &&
+                                                                mailed->second.format == format) {
+            *bytes = mailed->second.bytes;
+            QCoro::Task<Invoice> issuing =
+                repository->issue(invoice, format, *bytes, mailed->second.issuedAt);
+            co_await std::move(issuing);
+            pending->remove(invoice.id);
+            co_return;
+        }
         *bytes = render();
         if (bytes->isEmpty())
             throw Failure(

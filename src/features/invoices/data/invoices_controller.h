@@ -83,9 +83,11 @@ private:
     std::shared_ptr<ServiceClient> m_mail;
     Context m_context;
     QString m_suggestedNumber;
-    // Documents mailed whose invoice could not be issued yet, by invoice id.
-    std::shared_ptr<QHash<QString, IssuedDocument>> m_mailedNotKept =
-        std::make_shared<QHash<QString, IssuedDocument>>();
+    // Documents mailed whose invoice could not be issued yet, with the invoice as it was
+    // mailed, by invoice id.
+    using Mailed = std::pair<Invoice, IssuedDocument>;
+    std::shared_ptr<QHash<QString, Mailed>> m_mailedNotKept =
+        std::make_shared<QHash<QString, Mailed>>();
 };
 
 } // namespace ostrelo

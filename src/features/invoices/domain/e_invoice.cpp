@@ -33,15 +33,10 @@ QString amount(double value) {
     return QString::number(cents(value), 'f', 2);
 }
 
-// A quantity or price with as many decimals as it has (at least two for a price, at most six).
+// A quantity or price with as many decimals as it has (at least two for a price, at most six),
+// as the arithmetic takes it.
 QString decimal(double value, int least) {
-    QString text = QString::number(value, 'f', 6);
-    while (text.endsWith(QLatin1Char('0')) &&
-           text.size() - text.indexOf(QLatin1Char('.')) > least + 1)
-        text.chop(1);
-    if (text.endsWith(QLatin1Char('.')))
-        text.chop(1);
-    return text;
+    return exactDecimalText(value, least);
 }
 
 // The VAT category of a position: exempt for a small business, zero-rated at 0 %, else the

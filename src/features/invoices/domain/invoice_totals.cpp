@@ -23,6 +23,7 @@ ExactAmounts exactAmounts(const InvoicePosition& position) {
 
 struct ExactGroup {
     double rate = 0;
+    qint64 key = 0; // the rate as the arithmetic takes it
     Cents lines = 0;
     Cents allowance = 0;
 };
@@ -42,10 +43,11 @@ InvoiceTotals invoiceTotals(const Invoice& invoice) {
         const Cents net = exactAmounts(position).net;
         subtotal = boundedAmount(subtotal + net);
         const double rate = invoice.isSmallBusiness ? 0.0 : boundedPercent(position.vatRate);
+        const qint64 key = percentKey(rate);
         auto it = std::find_if(groups.begin(), groups.end(),
-                               [rate](const ExactGroup& group) { return group.rate == rate; });
+                               [key](const ExactGroup& group) { return group.key == key; });
         if (it == groups.end()) {
-            groups.append(ExactGroup{rate, 0, 0});
+            groups.append(ExactGroup{rate, key, 0, 0});
             it = groups.end() - 1;
         }
         it->lines = boundedAmount(it->lines + net);
@@ -77,7 +79,7 @@ InvoiceTotals invoiceTotals(const Invoice& invoice) {
         totals.groups.append(VatGroup{group.rate, fromCents(group.lines),
                                       fromCents(group.allowance), fromCents(basis),
                                       fromCents(vat)});
-        if (group.rate != 0)
+        if (group.key != 0)
             totals.vatByRate.append({group.rate, fromCents(vat)});
     }
     totals.vatTotal = fromCents(vatTotal);
