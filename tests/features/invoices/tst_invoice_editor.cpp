@@ -1,4 +1,5 @@
 #include "core/print/print_sources.h"
+#include "core/l10n/language.h"
 #include "core/utils/formatting.h"
 #include "features/customers/data/customers_sources.h"
 #include "features/documents/domain/document_pdf.h"
@@ -324,37 +325,41 @@ private slots:
     void totalsCard_data() {
         QTest::addColumn<double>("discount");
         QTest::addColumn<bool>("smallBusiness");
-        QTest::addColumn<int>("label");
+        QTest::addColumn<double>("label");
         QTest::addColumn<double>("net");
         QTest::addColumn<QVariantList>("vat");
         QTest::addColumn<double>("gross");
         // 100 at 20 % and 100 at 10 %.
-        QTest::newRow("no discount") << 0.0 << false << 0 << 200.0 << QVariantList{20, 10} << 230.0;
-        QTest::newRow("12.5 % labelled 13 %")
-            << 12.5 << false << 13 << 175.0 << QVariantList{20, 10} << 201.25;
-        QTest::newRow("small business") << 0.0 << true << 0 << 200.0 << QVariantList{} << 200.0;
+        QTest::newRow("no discount") << 0.0 << false << 0.0 << 200.0 << QVariantList{20, 10} << 230.0;
+        QTest::newRow("12.5 % labelled as reckoned")
+            << 12.5 << false << 12.5 << 175.0 << QVariantList{20, 10} << 201.25;
+        QTest::newRow("7.5 % VAT labelled as reckoned")
+            << 0.0 << false << 0.0 << 200.0 << QVariantList{20, 7.5} << 227.5;
+        QTest::newRow("small business") << 0.0 << true << 0.0 << 200.0 << QVariantList{} << 200.0;
     }
     void totalsCard() {
         QFETCH(double, discount);
         QFETCH(bool, smallBusiness);
-        QFETCH(int, label);
+        QFETCH(double, label);
         QFETCH(double, net);
         QFETCH(QVariantList, vat);
         QFETCH(double, gross);
         Invoice invoice;
-        invoice.positions = {line("a", 1, 100, 20), line("b", 2, 50, 10)};
+        invoice.positions = {line("a", 1, 100, 20),
+                             line("b", 2, 50, vat.size() > 1 ? vat.at(1).toDouble() : 10)};
         invoice.discountPercent = discount;
         invoice.isSmallBusiness = smallBusiness;
         InvoiceTotalsModel totals;
         totals.show(invoice);
         QCOMPARE(totals.hasDiscount(), discount > 0);
         QCOMPARE(totals.subtotalText(), formatPrice(200));
-        QCOMPARE(totals.discountLabelPercent(), label);
+        QCOMPARE(totals.discountLabelPercent(), formatDecimalFor(currentLanguage(), label));
         QCOMPARE(totals.discountText(), QString("−") + formatPrice(200 - net));
         QCOMPARE(totals.netText(), formatPrice(net));
         QCOMPARE(totals.vatRows().size(), vat.size());
         for (int i = 0; i < vat.size(); ++i)
-            QCOMPARE(totals.vatRows().at(i).toMap().value("rate").toInt(), vat.at(i).toInt());
+            QCOMPARE(totals.vatRows().at(i).toMap().value("rate").toString(),
+                     formatDecimalFor(currentLanguage(), vat.at(i).toDouble()));
         QCOMPARE(totals.smallBusiness(), smallBusiness);
         QCOMPARE(totals.grossText(), formatPrice(gross));
     }

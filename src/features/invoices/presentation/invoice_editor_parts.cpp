@@ -1,6 +1,7 @@
 #include "features/invoices/presentation/invoice_editor_parts.h"
 
 #include "core/data/ids.h"
+#include "core/l10n/language.h"
 #include "core/utils/formatting.h"
 #include "core/widgets/assign_notify.h"
 #include "features/invoices/domain/invoice_totals.h"
@@ -201,14 +202,15 @@ void InvoiceTotalsModel::show(const Invoice& invoice) {
     assignNotify(this, m_subtotalText, formatPrice(totals.subtotal),
                  &InvoiceTotalsModel::subtotalTextChanged);
     const double percent = std::isfinite(invoice.discountPercent) ? invoice.discountPercent : 0;
-    assignNotify(this, m_discountLabelPercent, int(std::round(percent)),
+    // The percentages as they are reckoned with ("12,5", not a rounded "13").
+    assignNotify(this, m_discountLabelPercent, formatDecimalFor(currentLanguage(), percent),
                  &InvoiceTotalsModel::discountLabelPercentChanged);
     assignNotify(this, m_discountText, QStringLiteral("−") + formatPrice(totals.discount),
                  &InvoiceTotalsModel::discountTextChanged);
     assignNotify(this, m_netText, formatPrice(totals.net), &InvoiceTotalsModel::netTextChanged);
     QVariantList vat;
     for (const auto& [rate, amount] : totals.vatByRate)
-        vat.append(QVariantMap{{QStringLiteral("rate"), int(std::round(rate))},
+        vat.append(QVariantMap{{QStringLiteral("rate"), formatDecimalFor(currentLanguage(), rate)},
                                {QStringLiteral("amountText"), formatPrice(amount)}});
     assignNotify(this, m_vatRows, vat, &InvoiceTotalsModel::vatRowsChanged);
     assignNotify(this, m_smallBusiness, invoice.isSmallBusiness,

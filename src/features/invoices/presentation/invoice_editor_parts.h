@@ -125,7 +125,7 @@ class InvoiceTotalsModel : public QObject {
     Q_PROPERTY(QString subtotalText READ subtotalText NOTIFY subtotalTextChanged)
     // The discount percentage as labelled: rounded to a whole number.
     Q_PROPERTY(
-        int discountLabelPercent READ discountLabelPercent NOTIFY discountLabelPercentChanged)
+        QString discountLabelPercent READ discountLabelPercent NOTIFY discountLabelPercentChanged)
     Q_PROPERTY(QString discountText READ discountText NOTIFY discountTextChanged)
     Q_PROPERTY(QString netText READ netText NOTIFY netTextChanged)
     // One row per VAT rate, in the order of the rates: {rate (whole number), amountText}.
@@ -140,7 +140,7 @@ public:
 
     bool hasDiscount() const { return m_hasDiscount; }
     QString subtotalText() const { return m_subtotalText; }
-    int discountLabelPercent() const { return m_discountLabelPercent; }
+    QString discountLabelPercent() const { return m_discountLabelPercent; }
     QString discountText() const { return m_discountText; }
     QString netText() const { return m_netText; }
     QVariantList vatRows() const { return m_vatRows; }
@@ -160,7 +160,7 @@ signals:
 private:
     bool m_hasDiscount = false;
     QString m_subtotalText;
-    int m_discountLabelPercent = 0;
+    QString m_discountLabelPercent;
     QString m_discountText;
     QString m_netText;
     QVariantList m_vatRows;
