@@ -23,7 +23,8 @@ def cents(value):
 
 
 def text(value):
-    return str(cents(value))
+    amount = cents(value)
+    return str(amount if amount != 0 else Decimal("0.00"))  # no "-0.00"
 
 
 def invoice(data):

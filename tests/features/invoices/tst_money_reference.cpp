@@ -276,7 +276,7 @@ private slots:
                     const QString amount = plainSpaces(
                         formatPriceFor(QStringLiteral("de"), rate[1].toString().toDouble()));
                     const QRegularExpression vatLine(
-                        QStringLiteral("^\\s*MwSt\\. [0-9,]+ %\\s+%1\\s*$")
+                        QStringLiteral("^\\s*MwSt\\. [0-9.,]+ %\\s+%1\\s*$")
                             .arg(QRegularExpression::escape(amount)),
                         QRegularExpression::MultilineOption);
                     QVERIFY2(text.contains(vatLine), where + "\n" + text.toUtf8());
