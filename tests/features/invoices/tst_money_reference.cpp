@@ -2,6 +2,7 @@
 // decimal numbers (money_reference.py) must give the same cents as the screen's figures, the
 // printed PDF, the e-invoice XML and the bookkeeper's CSV.
 #include "core/utils/formatting.h"
+#include "features/documents/document_fixtures.h"
 #include "features/invoices/domain/e_invoice.h"
 #include "features/invoices/domain/invoice_totals.h"
 #include "features/invoices/presentation/invoice_list_items.h"
@@ -65,31 +66,6 @@ Receipt receiptOf(double gross, double rate) {
     receipt.gross = gross;
     receipt.vatRate = rate;
     return receipt;
-}
-
-Company company() {
-    Company c;
-    c.name = QStringLiteral("Keller Bau GmbH");
-    c.street = QStringLiteral("Werkstraße 7");
-    c.postalCode = QStringLiteral("71634");
-    c.city = QStringLiteral("Ludwigsburg");
-    c.country = QStringLiteral("Deutschland");
-    c.vatId = QStringLiteral("DE123456789");
-    c.iban = QStringLiteral("DE12 6045 0050 0000 1234 56");
-    c.email = QStringLiteral("office@keller-bau.example");
-    return c;
-}
-
-Customer customer() {
-    Customer c;
-    c.id = QStringLiteral("customer-1");
-    c.kind = CustomerKind::Organisation;
-    c.companyName = QStringLiteral("Hausverwaltung Berger GmbH");
-    c.street = QStringLiteral("Mariahilfer Straße 12");
-    c.postalCode = QStringLiteral("1060");
-    c.city = QStringLiteral("Wien");
-    c.country = QStringLiteral("Österreich");
-    return c;
 }
 
 // The fixed edge cases, then seeded random invoices as a trade company writes them: hours and
@@ -255,8 +231,9 @@ private slots:
             const double gross = expected["gross"].toString().toDouble();
             QCOMPARE(invoiceRow(invoice, QDateTime()).grossText, formatPrice(gross));
 
-            const QByteArray xml = ciiInvoiceXml(invoice, customer(), company(),
-                                                 EInvoiceProfile::En16931, QStringLiteral("de"));
+            const QByteArray xml =
+                ciiInvoiceXml(invoice, demoCustomers().first(), fixtures::printCompany(),
+                              EInvoiceProfile::En16931, QStringLiteral("de"));
             QVERIFY2(xmlValue(xml, "GrandTotalAmount") == expected["gross"].toString(), where);
             QVERIFY2(xmlValue(xml, "DuePayableAmount") == expected["gross"].toString(), where);
             QVERIFY2(xmlValue(xml, "TaxBasisTotalAmount") == expected["net"].toString(), where);
@@ -264,7 +241,8 @@ private slots:
 
             if (withPdf && i % 500 == 0) {
                 const DocumentPdf pdf =
-                    invoicePdf(QStringLiteral("de"), invoice, customer(), company());
+                    invoicePdf(QStringLiteral("de"), invoice, demoCustomers().first(),
+                               fixtures::printCompany());
                 const QString text = pdfText(pdf.build(a4Format()));
                 const QRegularExpression total(QStringLiteral("^\\s*Gesamt\\s+(.+?)\\s*$"),
                                                QRegularExpression::MultilineOption);
