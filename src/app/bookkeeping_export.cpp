@@ -4,6 +4,7 @@
 #include "core/reactive/error_info.h"
 #include "core/reactive/registry.h"
 #include "core/reactive/wait.h"
+#include "core/utils/xlsx.h"
 #include "features/entries/data/entries_sources.h"
 #include "features/receipts/data/receipts_sources.h"
 #include "features/receipts/domain/receipts_csv.h"
@@ -21,13 +22,6 @@ QDir madeFolder(const QString& path) {
     if (!QDir().mkpath(path))
         throw Failure(QStringLiteral("The folder %1 could not be made.").arg(path));
     return QDir(path);
-}
-
-// "<name>.xlsx" beside "<name>.csv".
-QString spreadsheetPath(const QString& csvPath) {
-    QString path = csvPath;
-    path.chop(int(QStringLiteral(".csv").size()));
-    return path + QStringLiteral(".xlsx");
 }
 
 } // namespace
@@ -56,8 +50,8 @@ QStringList exportHours(Registry& registry, const BookkeepingExport& request) {
             monthHours(entries, sites, request.year, request.month, HoursFilter{}, order);
         const QString path = folder.filePath(hoursCsvFileName(request.year, request.month, order));
         writeFileAtomically(path, hoursCsv(rows, request.language));
-        writeFileAtomically(spreadsheetPath(path), hoursXlsx(rows, request.language));
-        written << path << spreadsheetPath(path);
+        writeFileAtomically(xlsxFileName(path), hoursXlsx(rows, request.language));
+        written << path << xlsxFileName(path);
     }
     return written;
 }
@@ -68,8 +62,8 @@ QStringList exportReceipts(Registry& registry, const BookkeepingExport& request)
     const QString path = folder.filePath(receiptsCsvFileName(request.year, request.month));
     const QList<Receipt> month = receiptsOfMonth(receipts, request.year, request.month);
     writeFileAtomically(path, receiptsCsv(month, request.language));
-    writeFileAtomically(spreadsheetPath(path), receiptsXlsx(month, request.language));
-    return {path, spreadsheetPath(path)};
+    writeFileAtomically(xlsxFileName(path), receiptsXlsx(month, request.language));
+    return {path, xlsxFileName(path)};
 }
 
 } // namespace ostrelo

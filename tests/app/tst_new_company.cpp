@@ -42,6 +42,20 @@ bool next(AppHarness& app) {
     return app.click(QStringLiteral("wizardPrimary"));
 }
 
+// From the first step of the sign-up to its end: the address as the route gave it, the
+// person's name and a password.
+void signUpFromTheRoute(AppHarness& app, const QString& fullName) {
+    QTRY_VERIFY(app.visibleItem("signUpEmail"));
+    for (int step = 0; step < 3; ++step)
+        QVERIFY(next(app));
+    QTRY_VERIFY(app.visibleItem("signUpFullName"));
+    QVERIFY(app.type("signUpFullName", fullName));
+    QVERIFY(next(app));
+    QTRY_VERIFY(app.visibleItem("signUpPassword"));
+    QVERIFY(app.type("signUpPassword", "secret1"));
+    QVERIFY(next(app));
+}
+
 } // namespace
 
 // A company that starts from nothing on a new machine: sign-up, the profile, a first worker
@@ -167,14 +181,9 @@ private slots:
         QTRY_VERIFY(app.visibleItem("signUpEmail"));
         QCOMPARE(app.visibleItem("signUpEmail")->property("text").toString(),
                  QStringLiteral("worker@ostrelo.example"));
-        for (int step = 0; step < 3; ++step)
-            QVERIFY(next(app));
-        QTRY_VERIFY(app.visibleItem("signUpFullName"));
-        QVERIFY(app.type("signUpFullName", "Someone"));
-        QVERIFY(next(app));
-        QTRY_VERIFY(app.visibleItem("signUpPassword"));
-        QVERIFY(app.type("signUpPassword", "secret1"));
-        QVERIFY(next(app));
+        signUpFromTheRoute(app, QStringLiteral("Someone"));
+        if (QTest::currentTestFailed())
+            return;
         QTRY_COMPARE(app.text("wizardError"), QStringLiteral("This email is already registered"));
         QCOMPARE(app.router().location().section('?', 0, 0), QStringLiteral("/sign-up"));
         QVERIFY(!app.registry().read(currentUser));
@@ -184,15 +193,9 @@ private slots:
     // is told to be added instead, and gets no account: nobody becomes owner that way.
     void signingUpAgainMakesNobodyOwner() {
         AppHarness app("/sign-up?email=other@ostrelo.example", {390, 844}, {{"locale", "en"}});
-        QTRY_VERIFY(app.visibleItem("signUpEmail"));
-        for (int step = 0; step < 3; ++step)
-            QVERIFY(next(app));
-        QTRY_VERIFY(app.visibleItem("signUpFullName"));
-        QVERIFY(app.type("signUpFullName", "Someone Else"));
-        QVERIFY(next(app));
-        QTRY_VERIFY(app.visibleItem("signUpPassword"));
-        QVERIFY(app.type("signUpPassword", "secret1"));
-        QVERIFY(next(app));
+        signUpFromTheRoute(app, QStringLiteral("Someone Else"));
+        if (QTest::currentTestFailed())
+            return;
         QTRY_COMPARE(app.text("wizardError"),
                      QStringLiteral("This company already has its owner. Ask the owner or a "
                                     "foreman to add your account."));

@@ -101,12 +101,12 @@ private slots:
     // opens with its header again.
     void aRowTallerThanAPageContinues() {
         PageDocument document = tableDocument(3);
-        TableSpec spec = *document.body.last().table;
+        TableSpec rows = *document.body.last().table;
         QStringList words;
         for (int i = 0; i < 600; ++i)
             words << QStringLiteral("w%1").arg(i, 3, 10, QChar('0'));
-        spec.rows.insert(1, {QStringLiteral("2a"), words.join(u' '), QStringLiteral("99")});
-        document.body.last() = tableBlock(spec);
+        rows.rows.insert(1, {QStringLiteral("2a"), words.join(u' '), QStringLiteral("99")});
+        document.body.last() = tableBlock(rows);
         QStringList manyLines;
         for (int i = 0; i < 90; ++i)
             manyLines << QStringLiteral("Kept line %1").arg(i, 2, 10, QChar('0'));

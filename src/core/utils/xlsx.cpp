@@ -43,6 +43,12 @@ QJsonArray moduleRows(const QList<SheetRow>& rows) {
 
 } // namespace
 
+QString xlsxFileName(QString csvName) {
+    if (csvName.endsWith(QLatin1String(".csv")))
+        csvName.chop(4);
+    return csvName + QStringLiteral(".xlsx");
+}
+
 QByteArray xlsxDocument(const QString& sheetName, const QList<SheetRow>& rows) {
     using WriteXlsx = bool (*)(const QJsonArray&, const QString&, const QString&, QString&);
     const auto write =

@@ -11,4 +11,8 @@ namespace ostrelo {
 // without an import dialog in any locale. Throws Failure when it cannot be written.
 QByteArray xlsxDocument(const QString& sheetName, const QList<SheetRow>& rows);
 
+// The spreadsheet's name beside a CSV file's: "hours-2026-11.csv" → "hours-2026-11.xlsx" (a
+// path keeps its folder).
+QString xlsxFileName(QString csvName);
+
 } // namespace ostrelo

@@ -1,5 +1,5 @@
-#include "core/print/print_sources.h"
 #include "core/l10n/language.h"
+#include "core/print/print_sources.h"
 #include "core/utils/formatting.h"
 #include "features/customers/data/customers_sources.h"
 #include "features/documents/domain/document_pdf.h"
@@ -330,7 +330,8 @@ private slots:
         QTest::addColumn<QVariantList>("vat");
         QTest::addColumn<double>("gross");
         // 100 at 20 % and 100 at 10 %.
-        QTest::newRow("no discount") << 0.0 << false << 0.0 << 200.0 << QVariantList{20, 10} << 230.0;
+        QTest::newRow("no discount")
+            << 0.0 << false << 0.0 << 200.0 << QVariantList{20, 10} << 230.0;
         QTest::newRow("12.5 % labelled as reckoned")
             << 12.5 << false << 12.5 << 175.0 << QVariantList{20, 10} << 201.25;
         QTest::newRow("7.5 % VAT labelled as reckoned")

@@ -33,12 +33,6 @@ QString amount(double value) {
     return QString::number(cents(value), 'f', 2);
 }
 
-// A quantity or price with as many decimals as it has (at least two for a price, at most six),
-// as the arithmetic takes it.
-QString decimal(double value, int least) {
-    return exactDecimalText(value, least);
-}
-
 // The VAT category of a position: exempt for a small business, zero-rated at 0 %, else the
 // standard category.
 QString taxCategory(const Invoice& invoice, double rate) {
@@ -179,25 +173,26 @@ private:
         close();
         open("SpecifiedLineTradeAgreement");
         open("NetPriceProductTradePrice");
-        text("ChargeAmount", decimal(boundedUnitPrice(position.unitPrice), 2));
+        text("ChargeAmount", exactDecimalText(boundedUnitPrice(position.unitPrice), 2));
         close();
         close();
         open("SpecifiedLineTradeDelivery");
         m_xml.writeStartElement(kRam, QStringLiteral("BilledQuantity"));
         m_xml.writeAttribute(QStringLiteral("unitCode"), code);
-        m_xml.writeCharacters(decimal(boundedQuantity(position.quantity), 0));
+        m_xml.writeCharacters(exactDecimalText(boundedQuantity(position.quantity), 0));
         m_xml.writeEndElement();
         close();
         open("SpecifiedLineTradeSettlement");
         open("ApplicableTradeTax");
         text("TypeCode", QStringLiteral("VAT"));
         text("CategoryCode", taxCategory(m_invoice, rate));
-        text("RateApplicablePercent", decimal(rate, 0));
+        text("RateApplicablePercent", exactDecimalText(rate, 0));
         close();
         if (amounts.discount != 0) {
             open("SpecifiedTradeAllowanceCharge");
             indicator(false);
-            text("CalculationPercent", decimal(boundedPercent(position.discountPercent), 0));
+            text("CalculationPercent",
+                 exactDecimalText(boundedPercent(position.discountPercent), 0));
             money("BasisAmount", amounts.amount);
             money("ActualAmount", amounts.discount);
             text("Reason", t(PrintedText::Discount));
@@ -320,7 +315,7 @@ private:
                 text("ExemptionReason", t(PrintedText::SmallBusinessNote));
             money("BasisAmount", group.amounts.basis);
             text("CategoryCode", group.category);
-            text("RateApplicablePercent", decimal(group.amounts.rate, 0));
+            text("RateApplicablePercent", exactDecimalText(group.amounts.rate, 0));
             close();
         }
         if (m_invoice.serviceFrom && m_invoice.serviceFrom->isValid()) {
@@ -340,7 +335,7 @@ private:
             open("CategoryTradeTax");
             text("TypeCode", QStringLiteral("VAT"));
             text("CategoryCode", group.category);
-            text("RateApplicablePercent", decimal(group.amounts.rate, 0));
+            text("RateApplicablePercent", exactDecimalText(group.amounts.rate, 0));
             close();
             close();
         }

@@ -35,7 +35,7 @@ PageBody {
 
     ColumnLayout {
         anchors.fill: parent
-        spacing: 16
+        spacing: Theme.space16
         PageHeader {
             Layout.fillWidth: true
             title: vm.found ? qsTr("Invoice %1").arg(vm.number) : qsTr("Invoice")

@@ -29,7 +29,7 @@ AppCard {
     RowLayout {
         id: content
         width: parent.width
-        spacing: 12
+        spacing: Theme.space12
         AppText {
             objectName: "invoiceNumber"
             visible: !card.narrow
@@ -43,10 +43,10 @@ AppCard {
         }
         ColumnLayout {
             Layout.fillWidth: true
-            spacing: 2
+            spacing: Theme.space4 / 2
             RowLayout {
                 Layout.fillWidth: true
-                spacing: 8
+                spacing: Theme.space8
                 AppText {
                     objectName: "invoiceCustomer"
                     Layout.fillWidth: true
@@ -66,7 +66,7 @@ AppCard {
             }
             RowLayout {
                 Layout.fillWidth: true
-                spacing: 8
+                spacing: Theme.space8
                 AppText {
                     objectName: "invoiceDate"
                     Layout.fillWidth: true

@@ -5,6 +5,7 @@
 #include "core/l10n/texts.h"
 #include "core/reactive/error_info.h"
 #include "core/utils/formatting.h"
+#include "core/utils/xlsx.h"
 #include "core/widgets/assign_notify.h"
 #include "features/receipts/data/receipts_sources.h"
 #include "features/receipts/domain/receipts_csv.h"
@@ -147,9 +148,8 @@ void ReceiptsViewModel::exportAs(bool spreadsheet) {
         runExport(name, receiptsCsv(inPeriod, currentLanguage()));
         return;
     }
-    name.chop(int(QStringLiteral(".csv").size()));
     try {
-        runExport(name + QStringLiteral(".xlsx"), receiptsXlsx(inPeriod, currentLanguage()));
+        runExport(xlsxFileName(name), receiptsXlsx(inPeriod, currentLanguage()));
     } catch (...) {
         emit exportFinished(false, ErrorInfo::fromCurrent().text);
     }

@@ -6,6 +6,7 @@
 #include "core/reactive/error_info.h"
 #include "core/utils/clock.h"
 #include "core/utils/period.h"
+#include "core/utils/xlsx.h"
 #include "features/entries/data/entries_sources.h"
 #include "features/reports/domain/hours_csv.h"
 #include "features/sites/data/sites_sources.h"
@@ -81,14 +82,13 @@ void HoursExportModel::exportAs(bool spreadsheet) {
         std::tie(first, last) = periodBounds(Period(m_period), today);
     const HoursOrder order = filter.employeeId ? HoursOrder::ByEmployee : HoursOrder::BySite;
     const QList<HoursRow> rows = hoursBetween(entries, sites, first, last, filter, order);
-    QString name = hoursCsvFileName(first, last, order, subject);
+    const QString name = hoursCsvFileName(first, last, order, subject);
     if (!spreadsheet) {
         runExport(name, hoursCsv(rows, currentLanguage()));
         return;
     }
-    name.chop(int(QStringLiteral(".csv").size()));
     try {
-        runExport(name + QStringLiteral(".xlsx"), hoursXlsx(rows, currentLanguage()));
+        runExport(xlsxFileName(name), hoursXlsx(rows, currentLanguage()));
     } catch (...) {
         emit finished(false, ErrorInfo::fromCurrent().text);
     }
